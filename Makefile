@@ -1,0 +1,32 @@
+# Thin wrapper around CMake and CTest.
+BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
+JOBS ?= $(shell nproc)
+SCENARIOS = $(BUILD)/root/Scenarios
+DEMO_UNTIL ?= 120
+
+.PHONY: build demo test sanitize bench clean
+
+build:
+	@scripts/check-tools
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Runs the bundled station scenario headlessly and prints its log.
+demo: build
+	$(BUILD)/host/cli/kyr2sim run "$(SCENARIOS)/Kyr-2 station.scn" \
+	    --events "$(SCENARIOS)/Kyr-2 station.events" --until $(DEMO_UNTIL) \
+	    --save "$(BUILD)/Kyr-2 station (end).scn"
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize:
+	@scripts/check-tools
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKYR2_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -1,0 +1,23 @@
+// Reading and writing the modules' own lines of a scenario block.
+#pragma once
+
+#include <Orbitersdk.h>
+
+#include "deployable_mechanism.h"
+
+namespace kyr2 {
+
+// When the line's first characters equal `key` without regard to case (over the
+// key's length only), the rest of the line just after the key; else null.
+const char* MatchKey(const char* line, const char* key);
+
+// A mechanism's value: status and progress as "%d %0.4f".
+void WriteMechanismLine(FILEHANDLE scn, const char* key, MechStatus status, double progress);
+
+// Parses "%d%lf" into status and progress; a field that does not parse keeps its value.
+void ParseMechanismValue(const char* text, MechStatus& status, double& progress);
+
+// Parses "%lf" into value; when it does not parse, value keeps its value.
+void ParseDoubleValue(const char* text, double& value);
+
+}  // namespace kyr2

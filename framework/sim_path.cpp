@@ -1,0 +1,61 @@
+#include "sim_path.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace kyr2 {
+
+namespace {
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The entry of `folder` that `component` names: itself when it exists, else
+// the first entry equal to it without regard to case, else itself.
+std::string MatchComponent(const std::filesystem::path& folder, const std::string& component) {
+    std::error_code ec;
+    if (std::filesystem::exists(folder / component, ec)) return component;
+    std::string best;
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (SameIgnoringCase(name, component) && (best.empty() || name < best)) best = name;
+    }
+    return best.empty() ? component : best;
+}
+
+}  // namespace
+
+std::string ResolveSimPath(const std::string& simPath) {
+    std::string path = simPath;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    std::filesystem::path resolved = path.rfind('/', 0) == 0 ? "/" : "";
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string component = path.substr(start, end - start);
+        if (!component.empty() && component != "." && component != "..") {
+            resolved /= MatchComponent(resolved, component);
+        } else if (component == "..") {
+            resolved /= component;
+        }
+        start = end + 1;
+    }
+    return resolved.string();
+}
+
+std::string ModuleFileName(const std::string& module) {
+#if defined(_WIN32)
+    return module + ".dll";
+#else
+    return module + ".so";
+#endif
+}
+
+}  // namespace kyr2

@@ -1,0 +1,1 @@
+#include <kyr2host/simulation.h>

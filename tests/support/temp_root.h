@@ -1,0 +1,34 @@
+// A private installation folder for one test: a copy of the staged one, so
+// that tests running side by side never share the crew records in config/
+// or each other's extra class files.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace kyr2test {
+
+class TempRoot {
+public:
+    TempRoot();  // Modules/ linked to the staged plug-ins; everything else copied
+    ~TempRoot(); // removes the folder
+    TempRoot(const TempRoot&) = delete;
+    TempRoot& operator=(const TempRoot&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // Writes a file below the root, making its folders.
+    std::filesystem::path Write(const std::string& relative, const std::string& content) const;
+    // Links an extra plug-in (a test module) into Modules/ under `module`.so.
+    void AddModule(const std::filesystem::path& library, const std::string& module) const;
+    // Removes a file or folder below the root.
+    void Remove(const std::string& relative) const;
+    std::string Read(const std::string& relative) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// The staged installation folder of the build.
+std::filesystem::path StagedRoot();
+
+}  // namespace kyr2test
