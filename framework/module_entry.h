@@ -16,16 +16,17 @@ int ModuleVersion();
 // ovcInit allocates one object of the module class, built from the vessel
 // handle and flight model; ovcExit destroys it through its own type (the
 // class has no virtual destructor) and ignores a null interface.
-#define KYR2_VESSEL_MODULE(ModuleClass)                                           \
-    DLLCLBK VESSEL* ovcInit(OBJHANDLE hvessel, int flightmodel) {                 \
-        return new ModuleClass(hvessel, flightmodel);                             \
-    }                                                                             \
-    DLLCLBK void ovcExit(VESSEL* vessel) {                                        \
-        if (vessel != nullptr) delete static_cast<ModuleClass*>(                  \
-            static_cast<VESSEL2*>(vessel));                                       \
-    }                                                                             \
-    DLLCLBK int GetModuleVersion() { return kyr2::ModuleVersion(); }
+#define KYR2_VESSEL_MODULE(ModuleClass)                                                         \
+    DLLCLBK VESSEL* ovcInit(OBJHANDLE hvessel, int flightmodel) {                               \
+        return new ModuleClass(hvessel, flightmodel);                                           \
+    }                                                                                           \
+    DLLCLBK void ovcExit(VESSEL* vessel) {                                                      \
+        if (vessel != nullptr) delete static_cast<ModuleClass*>(static_cast<VESSEL2*>(vessel)); \
+    }                                                                                           \
+    DLLCLBK int GetModuleVersion() {                                                            \
+        return kyr2::ModuleVersion();                                                           \
+    }
 
-#define KYR2_EMPTY_MODULE_HOOKS()        \
+#define KYR2_EMPTY_MODULE_HOOKS()         \
     DLLCLBK void InitModule(HINSTANCE) {} \
     DLLCLBK void ExitModule(HINSTANCE) {}

@@ -40,8 +40,8 @@ void UpdateSunDirection(const VESSEL& vessel, const TrackingAxes& axes, VECTOR3&
     VECTOR3 local{0, 0, 0};
     vessel.Global2Local(sunGlobal, local);
     sunLocal = local / kAstronomicalUnit;
-    sunDistance = std::sqrt(sunLocal.x * sunLocal.x + sunLocal.y * sunLocal.y +
-                            sunLocal.z * sunLocal.z);
+    sunDistance =
+        std::sqrt(sunLocal.x * sunLocal.x + sunLocal.y * sunLocal.y + sunLocal.z * sunLocal.z);
     const double ref = Component(sunLocal, axes.reference);
     const double sign = Component(sunLocal, axes.sign);
     sunOffAxis = std::sqrt(ref * ref + sign * sign);

@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 
 namespace kyr2test {
 
-fs::path StagedRoot() { return fs::path(KYR2_STAGED_ROOT); }
+fs::path StagedRoot() {
+    return fs::path(KYR2_STAGED_ROOT);
+}
 
 TempRoot::TempRoot() {
     std::string pattern = (fs::temp_directory_path() / "kyr2-test-XXXXXX").string();

@@ -1,0 +1,121 @@
+#include "cli_options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace kyr2sim {
+
+namespace {
+
+const char kUsage[] =
+    "usage: kyr2sim run SCENARIO [--root DIR] [--dt S] [--until T | --steps N]\n"
+    "                   [--events FILE] [--save FILE] [--trace FILE] [--seed N] [--quiet]\n"
+    "       kyr2sim --help\n"
+    "\n"
+    "Runs a scenario of the simulator headlessly: loads its vessels' plug-ins from the\n"
+    "installation folder, runs fixed steps, carries out the events and prints a log.\n"
+    "\n"
+    "  --root DIR     installation folder (Modules/, Config/, Meshes/, Scenarios/);\n"
+    "                 default: the one the build stages\n"
+    "  --dt S         step length in seconds (default 0.05)\n"
+    "  --until T      stop at simulation time T (default 60 s)\n"
+    "  --steps N      or stop after exactly N steps\n"
+    "  --events FILE  one event a line: TIME VERB ARGS...  (# starts a comment)\n"
+    "                   key KEY [lshift] [rshift] [lctrl] [rctrl] [up]\n"
+    "                   focus VESSEL\n"
+    "                   thrust VESSEL GROUP LEVEL\n"
+    "                   place VESSEL REFERENCE X Y Z\n"
+    "                   dock VESSEL PORT OTHER PORT\n"
+    "                   undock VESSEL PORT\n"
+    "                   save FILE\n"
+    "  --save FILE    write the scenario after the last step\n"
+    "  --trace FILE   CSV of every animation state set: time,vessel,animation,state\n"
+    "  --seed N       seed of the host's random numbers (default 1)\n"
+    "  --quiet        no log on standard output\n"
+    "\n"
+    "Exit status: 0 done, 1 a scenario or events file that cannot be used, 2 bad usage.\n";
+
+bool ParsePositive(const std::string& text, double& value) {
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && errno == 0 && std::isfinite(value) && value > 0;
+}
+
+bool ParseCount(const std::string& text, uint64_t& value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtoull(text.c_str(), &end, 10);
+    return errno == 0;
+}
+
+ParsedCommand UsageError(std::string message) {
+    ParsedCommand parsed;
+    parsed.error = std::move(message);
+    return parsed;
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return kUsage;
+}
+
+ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
+    ParsedCommand parsed;
+    if (args.empty()) return UsageError("no command given");
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") return parsed;
+    if (args[0] != "run") return UsageError("unknown command '" + args[0] + "'");
+    parsed.command = Command::Run;
+    RunOptions& run = parsed.run;
+    run.root = KYR2_DEFAULT_ROOT;
+    bool haveScenario = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--quiet") {
+            run.quiet = true;
+            continue;
+        }
+        if (arg == "--help") return ParsedCommand{};
+        if (arg.rfind("--", 0) != 0) {
+            if (haveScenario) return UsageError("more than one scenario: '" + arg + "'");
+            run.scenario = std::filesystem::absolute(arg);
+            haveScenario = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) return UsageError(arg + " needs a value");
+        const std::string& value = args[++i];
+        double number = 0;
+        uint64_t count = 0;
+        if (arg == "--root") {
+            run.root = std::filesystem::absolute(value);
+        } else if (arg == "--events") {
+            run.events = std::filesystem::absolute(value);
+        } else if (arg == "--save") {
+            run.save = std::filesystem::absolute(value);
+        } else if (arg == "--trace") {
+            run.trace = std::filesystem::absolute(value);
+        } else if (arg == "--dt") {
+            if (!ParsePositive(value, number)) return UsageError("--dt needs a positive number");
+            run.dt = number;
+        } else if (arg == "--until") {
+            if (!ParsePositive(value, number)) return UsageError("--until needs a positive time");
+            run.until = number;
+        } else if (arg == "--steps") {
+            if (!ParseCount(value, count)) return UsageError("--steps needs a whole number");
+            run.steps = count;
+        } else if (arg == "--seed") {
+            if (!ParseCount(value, count)) return UsageError("--seed needs a whole number");
+            run.seed = count;
+        } else {
+            return UsageError("unknown option '" + arg + "'");
+        }
+    }
+    if (!haveScenario) return UsageError("run needs a SCENARIO file");
+    if (run.until && run.steps) return UsageError("give --until or --steps, not both");
+    return parsed;
+}
+
+}  // namespace kyr2sim

@@ -1,0 +1,36 @@
+// The command line of `kyr2sim`.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kyr2sim {
+
+struct RunOptions {
+    std::filesystem::path scenario;
+    std::filesystem::path root;   // installation folder
+    double dt = 0.05;             // step length, s
+    std::optional<double> until;  // stop at this simulation time
+    std::optional<uint64_t> steps;
+    std::filesystem::path events, save, trace;  // empty: none
+    uint64_t seed = 1;
+    bool quiet = false;
+};
+
+enum class Command { Run, Help };
+
+struct ParsedCommand {
+    Command command = Command::Help;
+    RunOptions run;
+    std::string error;  // a usage error; empty when the line is good
+};
+
+// Relative paths are made absolute against the current directory.
+ParsedCommand ParseCommandLine(const std::vector<std::string>& args);
+
+const char* UsageText();
+
+}  // namespace kyr2sim

@@ -1,0 +1,207 @@
+#include "events.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "key_names.h"
+
+namespace kyr2sim {
+
+namespace {
+
+using kyr2host::Result;
+
+// The arguments each verb takes: n a name, i a whole number, d a number.
+struct VerbRow {
+    const char* word;
+    Verb verb;
+    const char* arguments;
+    const char* usage;
+};
+
+const VerbRow kVerbs[] = {
+    {"key", Verb::Key, "", "key KEY [lshift] [rshift] [lctrl] [rctrl] [up]"},
+    {"focus", Verb::Focus, "n", "focus VESSEL"},
+    {"thrust", Verb::Thrust, "nid", "thrust VESSEL GROUP LEVEL"},
+    {"place", Verb::Place, "nnddd", "place VESSEL REFERENCE X Y Z"},
+    {"dock", Verb::Dock, "nini", "dock VESSEL PORT OTHER PORT"},
+    {"undock", Verb::Undock, "ni", "undock VESSEL PORT"},
+    {"save", Verb::Save, "n", "save FILE"},
+};
+
+// Splits a line into words; double quotes group blanks into a word, and `#`
+// outside quotes ends the line. False when a quote is left open.
+bool SplitWords(const std::string& line, std::vector<std::string>& words) {
+    std::string word;
+    bool quoted = false, inWord = false;
+    for (char c : line) {
+        if (quoted) {
+            if (c == '"') {
+                quoted = false;
+            } else {
+                word += c;
+            }
+        } else if (c == '"') {
+            quoted = inWord = true;
+        } else if (c == '#') {
+            break;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    return !quoted;
+}
+
+bool ParseNumber(const std::string& text, double& value) {
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && errno == 0 && std::isfinite(value);
+}
+
+bool ParseWhole(const std::string& text, double& value) {
+    return ParseNumber(text, value) && value == std::floor(value) && std::fabs(value) < 1e9;
+}
+
+Result ParseKeyArguments(const std::vector<std::string>& words, Event& event) {
+    if (words.size() < 3) return Result::Fail("key needs a KEY");
+    const auto key = ParseKey(words[2]);
+    if (!key) return Result::Fail("unknown key '" + words[2] + "' (a letter, a digit or 0xNN)");
+    event.key = *key;
+    for (size_t i = 3; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "lshift") {
+            event.mods.lshift = true;
+        } else if (word == "rshift") {
+            event.mods.rshift = true;
+        } else if (word == "lctrl") {
+            event.mods.lctrl = true;
+        } else if (word == "rctrl") {
+            event.mods.rctrl = true;
+        } else if (word == "up") {
+            event.down = false;
+        } else {
+            return Result::Fail("unknown key modifier '" + word +
+                                "' (lshift, rshift, lctrl, rctrl or up)");
+        }
+    }
+    return Result::Ok();
+}
+
+Result ParseArguments(const VerbRow& row, const std::vector<std::string>& words, Event& event) {
+    if (row.verb == Verb::Key) return ParseKeyArguments(words, event);
+    const std::string pattern = row.arguments;
+    if (words.size() - 2 != pattern.size()) {
+        return Result::Fail("wrong number of arguments, expected: " + std::string(row.usage));
+    }
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const std::string& word = words[i + 2];
+        if (pattern[i] == 'n') {
+            event.names.push_back(word);
+            continue;
+        }
+        double value = 0;
+        const bool ok = pattern[i] == 'i' ? ParseWhole(word, value) : ParseNumber(word, value);
+        if (!ok) {
+            return Result::Fail("'" + word + "' is not " +
+                                (pattern[i] == 'i' ? "a whole number" : "a number") +
+                                ", expected: " + row.usage);
+        }
+        event.numbers.push_back(value);
+    }
+    if (row.verb == Verb::Thrust && (event.numbers[1] < 0 || event.numbers[1] > 1)) {
+        return Result::Fail("thrust level " + words[4] + " is outside 0..1");
+    }
+    // Read before the host moves into its installation folder.
+    if (row.verb == Verb::Save) event.names[0] = std::filesystem::absolute(event.names[0]).string();
+    return Result::Ok();
+}
+
+Result ParseLine(const std::vector<std::string>& words, Event& event) {
+    if (!ParseNumber(words[0], event.time) || event.time < 0) {
+        return Result::Fail("'" + words[0] + "' is not a time in seconds");
+    }
+    if (words.size() < 2) return Result::Fail("a verb must follow the time");
+    for (const VerbRow& row : kVerbs) {
+        if (words[1] == row.word) {
+            event.verb = row.verb;
+            return ParseArguments(row, words, event);
+        }
+    }
+    return Result::Fail("unknown verb '" + words[1] +
+                        "' (key, focus, thrust, place, dock, undock or save)");
+}
+
+}  // namespace
+
+Result ParseEvents(const std::string& text, const std::string& file, std::vector<Event>& events) {
+    std::istringstream lines(text);
+    std::string line;
+    std::vector<Event> parsed;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        std::vector<std::string> words;
+        const std::string location = file + ":" + std::to_string(number);
+        if (!SplitWords(line, words)) return Result::Fail(location + ": a quote is not closed");
+        if (words.empty()) continue;
+        Event event;
+        event.location = location;
+        const Result result = ParseLine(words, event);
+        if (!result) return Result::Fail(location + ": " + result.message);
+        parsed.push_back(std::move(event));
+    }
+    std::stable_sort(parsed.begin(), parsed.end(),
+                     [](const Event& a, const Event& b) { return a.time < b.time; });
+    events = std::move(parsed);
+    return Result::Ok();
+}
+
+Result ReadEvents(const std::filesystem::path& file, std::vector<Event>& events) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Result::Fail(file.string() + ": cannot read the events file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseEvents(text.str(), file.string(), events);
+}
+
+Result RunEvent(kyr2host::Simulation& sim, const Event& event) {
+    const auto& n = event.names;
+    const auto& x = event.numbers;
+    Result result;
+    switch (event.verb) {
+        case Verb::Key:
+            sim.Key(event.key, event.mods, event.down);
+            break;
+        case Verb::Focus:
+            result = sim.SetFocus(n[0]);
+            break;
+        case Verb::Thrust:
+            result = sim.Thrust(n[0], static_cast<int>(x[0]), x[1]);
+            break;
+        case Verb::Place:
+            result = sim.Place(n[0], n[1], VECTOR3{x[0], x[1], x[2]});
+            break;
+        case Verb::Dock:
+            result = sim.Dock(n[0], static_cast<int>(x[0]), n[1], static_cast<int>(x[1]));
+            break;
+        case Verb::Undock:
+            result = sim.Undock(n[0], static_cast<int>(x[0]));
+            break;
+        case Verb::Save:
+            result = sim.Save(n[0]);
+            break;
+    }
+    if (!result) return Result::Fail(event.location + ": " + result.message);
+    return result;
+}
+
+}  // namespace kyr2sim

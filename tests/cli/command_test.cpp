@@ -1,0 +1,108 @@
+// The command as a user runs it: its exit statuses and messages.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "temp_root.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;  // standard output and error together
+};
+
+Outcome RunCommand(const std::string& arguments) {
+    Outcome outcome;
+    const std::string command = std::string(KYR2SIM_PATH) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return outcome;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        outcome.output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+const char kEmptyScenario[] =
+    "BEGIN_DESC\nNothing but the environment.\nEND_DESC\n"
+    "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51544.5\nEND_ENVIRONMENT\n"
+    "BEGIN_SHIPS\nEND_SHIPS\n";
+
+class Command : public ::testing::Test {
+  protected:
+    std::string Quoted(const std::string& relative) const {
+        return "'" + (root.path() / relative).string() + "'";
+    }
+    std::string RootOption() const { return " --root " + Quoted(""); }
+    kyr2test::TempRoot root;
+};
+
+TEST_F(Command, HelpAndUsageErrors) {
+    struct Case {
+        std::string arguments;
+        int status;
+        const char* says;
+    };
+    root.Write("Scenarios/empty.scn", kEmptyScenario);
+    const std::string scenario = Quoted("Scenarios/empty.scn");
+    const Case cases[] = {
+        {"--help", 0, "usage: kyr2sim run SCENARIO"},
+        {"", 2, "no command given"},
+        {"fly " + scenario, 2, "unknown command 'fly'"},
+        {"run", 2, "run needs a SCENARIO"},
+        {"run " + scenario + " --until 5 --steps 3", 2, "not both"},
+        {"run " + scenario + " --dt 0", 2, "--dt needs a positive number"},
+        {"run " + scenario + " --steps", 2, "--steps needs a value"},
+        {"run " + scenario + " --wobble 1", 2, "unknown option '--wobble'"},
+        {"run " + scenario + " --root /nonexistent/kyr2", 2, "does not exist"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunCommand(c.arguments);
+        EXPECT_EQ(outcome.status, c.status) << c.arguments << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << c.arguments << "\n"
+                                                                  << outcome.output;
+    }
+}
+
+TEST_F(Command, UnusableFilesExitWithOneAndNameTheFile) {
+    root.Write("Scenarios/empty.scn", kEmptyScenario);
+    root.Write("bad.events", "0 key D\n2 teleport X\n");
+    root.Write("focus.events", "1 focus Nobody\n");
+    const std::string scenario = Quoted("Scenarios/empty.scn");
+    const Outcome missing = RunCommand("run " + Quoted("Scenarios/none.scn") + RootOption());
+    EXPECT_EQ(missing.status, 1) << missing.output;
+    EXPECT_NE(missing.output.find("none.scn"), std::string::npos) << missing.output;
+
+    const Outcome badEvents =
+        RunCommand("run " + scenario + RootOption() + " --events " + Quoted("bad.events"));
+    EXPECT_EQ(badEvents.status, 1) << badEvents.output;
+    EXPECT_NE(badEvents.output.find("bad.events:2: unknown verb 'teleport'"), std::string::npos)
+        << badEvents.output;
+
+    const Outcome unknownVessel =
+        RunCommand("run " + scenario + RootOption() + " --events " + Quoted("focus.events") +
+                   " --save " + Quoted("out.scn"));
+    EXPECT_EQ(unknownVessel.status, 1) << unknownVessel.output;
+    EXPECT_NE(unknownVessel.output.find("focus.events:1: "), std::string::npos)
+        << unknownVessel.output;
+    EXPECT_FALSE(std::filesystem::exists(root.path() / "out.scn"));
+}
+
+TEST_F(Command, ARunSavesTheScenarioItRan) {
+    root.Write("Scenarios/empty.scn", kEmptyScenario);
+    root.Write("save.events", "0.5 save " + (root.path() / "middle.scn").string() + "\n");
+    const Outcome outcome =
+        RunCommand("run " + Quoted("Scenarios/empty.scn") + RootOption() + " --steps 20 --events " +
+                   Quoted("save.events") + " --save " + Quoted("end.scn") + " --quiet");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_NE(root.Read("middle.scn").find("BEGIN_SHIPS"), std::string::npos);
+    EXPECT_NE(root.Read("end.scn").find("BEGIN_SHIPS"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "scenario_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kyr2 {
+namespace {
+
+TEST(MatchKey, ComparesThePrefixWithoutRegardToCase) {
+    struct Case {
+        const char* line;
+        const char* key;
+        const char* rest;  // null: no match
+    };
+    const Case cases[] = {
+        {"DEPLOY 1 1.0000", "DEPLOY", " 1 1.0000"},
+        {"deploy 3 0.25", "DEPLOY", " 3 0.25"},
+        {"DEPLOYED 1", "DEPLOY", "ED 1"},
+        {"DEPLO", "DEPLOY", nullptr},
+        {"AERIAL 0 0", "DEPLOY", nullptr},
+        {"SPROTATE_1 0.3", "SPROTATE", "_1 0.3"},
+        {"ant 2 0.5", "ANT", " 2 0.5"},
+        {"", "DEPLOY", nullptr},
+    };
+    for (const Case& c : cases) {
+        const char* rest = MatchKey(c.line, c.key);
+        if (c.rest == nullptr) {
+            EXPECT_EQ(rest, nullptr) << c.line;
+        } else {
+            ASSERT_NE(rest, nullptr) << c.line;
+            EXPECT_STREQ(rest, c.rest) << c.line;
+        }
+    }
+}
+
+TEST(ParseMechanismValue, FieldsThatDoNotParseKeepTheirValues) {
+    struct Case {
+        const char* text;
+        int status;
+        double progress;
+    };
+    const Case cases[] = {
+        {" 3 0.25", 3, 0.25}, {" 2", 2, 0.7},       {"ED 1", 1, 0.7},      {" x 0.5", 1, 0.7},
+        {"", 1, 0.7},         {" -1 1.5", -1, 1.5}, {" 7 0.5000", 7, 0.5},
+    };
+    for (const Case& c : cases) {
+        MechStatus status = Open;
+        double progress = 0.7;
+        ParseMechanismValue(c.text, status, progress);
+        EXPECT_EQ(status, c.status) << "'" << c.text << "'";
+        EXPECT_EQ(progress, c.progress) << "'" << c.text << "'";
+    }
+}
+
+TEST(ParseDoubleValue, KeepsTheValueWhenNothingParses) {
+    double value = 0.5;
+    ParseDoubleValue(" 0.3", value);
+    EXPECT_EQ(value, 0.3);
+    ParseDoubleValue(" abc", value);
+    EXPECT_EQ(value, 0.3);
+    ParseDoubleValue("", value);
+    EXPECT_EQ(value, 0.3);
+}
+
+}  // namespace
+}  // namespace kyr2
