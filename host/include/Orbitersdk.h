@@ -26,17 +26,17 @@ typedef unsigned int UINT;
 typedef uint32_t DWORD;
 typedef uint16_t WORD;
 
-typedef void* OBJHANDLE;       // any object: vessel or celestial body
-typedef void* VISHANDLE;       // a vessel's visual
-typedef void* MESHHANDLE;      // a mesh loaded by the host
-typedef void* DOCKHANDLE;      // a docking port
+typedef void* OBJHANDLE;   // any object: vessel or celestial body
+typedef void* VISHANDLE;   // a vessel's visual
+typedef void* MESHHANDLE;  // a mesh loaded by the host
+typedef void* DOCKHANDLE;  // a docking port
 typedef void* THRUSTER_HANDLE;
 typedef void* THGROUP_HANDLE;
 typedef void* PROPELLANT_HANDLE;
 typedef void* ATTACHMENTHANDLE;
-typedef void* SURFHANDLE;      // a texture
-typedef void* FILEHANDLE;      // a scenario or configuration file being read or written
-typedef void* HINSTANCE;       // a loaded module
+typedef void* SURFHANDLE;  // a texture
+typedef void* FILEHANDLE;  // a scenario or configuration file being read or written
+typedef void* HINSTANCE;   // a loaded module
 typedef void* HDC;
 typedef void* ANIMATIONCOMPONENT_HANDLE;
 
@@ -44,20 +44,30 @@ struct VECTOR3 {
     double x, y, z;
 };
 
-inline VECTOR3 _V(double x, double y, double z) { return VECTOR3{x, y, z}; }
+inline VECTOR3 _V(double x, double y, double z) {
+    return VECTOR3{x, y, z};
+}
 inline VECTOR3 operator+(const VECTOR3& a, const VECTOR3& b) {
     return VECTOR3{a.x + b.x, a.y + b.y, a.z + b.z};
 }
 inline VECTOR3 operator-(const VECTOR3& a, const VECTOR3& b) {
     return VECTOR3{a.x - b.x, a.y - b.y, a.z - b.z};
 }
-inline VECTOR3 operator*(const VECTOR3& a, double f) { return VECTOR3{a.x * f, a.y * f, a.z * f}; }
-inline VECTOR3 operator/(const VECTOR3& a, double f) { return VECTOR3{a.x / f, a.y / f, a.z / f}; }
-inline double dotp(const VECTOR3& a, const VECTOR3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline VECTOR3 operator*(const VECTOR3& a, double f) {
+    return VECTOR3{a.x * f, a.y * f, a.z * f};
+}
+inline VECTOR3 operator/(const VECTOR3& a, double f) {
+    return VECTOR3{a.x / f, a.y / f, a.z / f};
+}
+inline double dotp(const VECTOR3& a, const VECTOR3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 inline VECTOR3 crossp(const VECTOR3& a, const VECTOR3& b) {
     return VECTOR3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline double length(const VECTOR3& a) { return std::sqrt(dotp(a, a)); }
+inline double length(const VECTOR3& a) {
+    return std::sqrt(dotp(a, a));
+}
 
 // A 3x3 matrix, row by row.
 struct MATRIX3 {
@@ -70,7 +80,9 @@ inline MATRIX3 _M(double m11, double m12, double m13, double m21, double m22, do
                   double m31, double m32, double m33) {
     return MATRIX3{m11, m12, m13, m21, m22, m23, m31, m32, m33};
 }
-inline MATRIX3 identity() { return MATRIX3{1, 0, 0, 0, 1, 0, 0, 0, 1}; }
+inline MATRIX3 identity() {
+    return MATRIX3{1, 0, 0, 0, 1, 0, 0, 0, 1};
+}
 inline MATRIX3 mul(const MATRIX3& a, const MATRIX3& b) {
     return MATRIX3{a.m11 * b.m11 + a.m12 * b.m21 + a.m13 * b.m31,
                    a.m11 * b.m12 + a.m12 * b.m22 + a.m13 * b.m32,
@@ -100,17 +112,17 @@ const double DEG = 180.0 / PI;  // radians to degrees
 // Vessel state record, as handed to oapiCreateVessel and filled by GetStatus.
 
 struct VESSELSTATUS {
-    VECTOR3 rpos;    // position relative to rbody, global frame (m)
-    VECTOR3 rvel;    // velocity relative to rbody, global frame (m/s)
-    VECTOR3 vrot;    // angular velocity, vessel frame (rad/s)
-    VECTOR3 arot;    // orientation: Euler angles against the global frame (rad)
-    double fuel;     // propellant level of the default tank, 0..1
-    double eng_main; // main/retro engine level, -1..1
-    double eng_hovr; // hover engine level, 0..1
-    OBJHANDLE rbody; // reference body
-    OBJHANDLE base;  // landed at this base, or 0
-    int port;        // landing pad, when landed
-    int status;      // 0 free flight, 1 landed
+    VECTOR3 rpos;     // position relative to rbody, global frame (m)
+    VECTOR3 rvel;     // velocity relative to rbody, global frame (m/s)
+    VECTOR3 vrot;     // angular velocity, vessel frame (rad/s)
+    VECTOR3 arot;     // orientation: Euler angles against the global frame (rad)
+    double fuel;      // propellant level of the default tank, 0..1
+    double eng_main;  // main/retro engine level, -1..1
+    double eng_hovr;  // hover engine level, 0..1
+    OBJHANDLE rbody;  // reference body
+    OBJHANDLE base;   // landed at this base, or 0
+    int port;         // landing pad, when landed
+    int status;       // 0 free flight, 1 landed
     VECTOR3 vdata[10];
     double fdata[10];
     DWORD flag[10];
@@ -120,7 +132,7 @@ struct VESSELSTATUS {
 // Animation transforms. The module owns them; the host keeps pointers to them.
 
 class MGROUP_TRANSFORM {
-public:
+  public:
     enum TYPE { NULLTRANSFORM, ROTATE, TRANSLATE, SCALE };
     MGROUP_TRANSFORM() : mesh(0), grp(nullptr), ngrp(0) {}
     MGROUP_TRANSFORM(UINT mesh_, UINT* grp_, UINT ngrp_) : mesh(mesh_), grp(grp_), ngrp(ngrp_) {}
@@ -132,7 +144,7 @@ public:
 };
 
 class MGROUP_ROTATE : public MGROUP_TRANSFORM {
-public:
+  public:
     // A rotation by angle (radians) about the axis through ref. With the host's
     // convention a positive angle about +z turns +x towards +y.
     MGROUP_ROTATE(UINT mesh_, UINT* grp_, UINT ngrp_, const VECTOR3& ref_, const VECTOR3& axis_,
@@ -145,7 +157,7 @@ public:
 };
 
 class MGROUP_TRANSLATE : public MGROUP_TRANSFORM {
-public:
+  public:
     MGROUP_TRANSLATE(UINT mesh_, UINT* grp_, UINT ngrp_, const VECTOR3& shift_)
         : MGROUP_TRANSFORM(mesh_, grp_, ngrp_), shift(shift_) {}
     TYPE Type() const override { return TRANSLATE; }
@@ -207,7 +219,7 @@ const DWORD OAPI_KEY_RCONTROL = 0x9D;
 // VESSEL: the host's operations on one vessel. No virtual operations.
 
 class OAPIFUNC VESSEL {
-public:
+  public:
     VESSEL(OBJHANDLE hVessel, int fmodel = 1);
     ~VESSEL();
 
@@ -254,9 +266,9 @@ public:
 
     // Animations
     UINT CreateAnimation(double initial_state) const;
-    ANIMATIONCOMPONENT_HANDLE AddAnimationComponent(UINT anim, double state0, double state1,
-                                                    MGROUP_TRANSFORM* trans,
-                                                    ANIMATIONCOMPONENT_HANDLE parent = nullptr) const;
+    ANIMATIONCOMPONENT_HANDLE AddAnimationComponent(
+        UINT anim, double state0, double state1, MGROUP_TRANSFORM* trans,
+        ANIMATIONCOMPONENT_HANDLE parent = nullptr) const;
     bool SetAnimation(UINT anim, double state) const;
     double GetAnimation(UINT anim) const;
 
@@ -313,7 +325,7 @@ public:
     void SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos, const VECTOR3& dir,
                              const VECTOR3& rot) const;
 
-protected:
+  protected:
     void* vessel_;  // the host's record of this vessel
     int version_;   // set by the derived interface classes
 };
@@ -323,7 +335,7 @@ protected:
 // destructor (module classes are final and deleted through their own type).
 
 class OAPIFUNC VESSEL2 : public VESSEL {
-public:
+  public:
     VESSEL2(OBJHANDLE hVessel, int fmodel = 1);
 
     virtual void clbkSetClassCaps(FILEHANDLE cfg);
@@ -391,7 +403,7 @@ OAPIFUNC void oapiWriteScenario_float(FILEHANDLE scn, const char* item, double d
 OAPIFUNC double oapiGetSimTime();
 OAPIFUNC double oapiGetSimStep();
 OAPIFUNC double oapiGetSimMJD();
-OAPIFUNC double oapiRand();  // uniform in [0, 1]
+OAPIFUNC double oapiRand();        // uniform in [0, 1]
 OAPIFUNC char* oapiDebugString();  // the host's one-line display; 256 bytes
 
 // Module load glue

@@ -22,11 +22,11 @@ namespace kyr2host {
 using LogSink = std::function<void(double simt, const std::string& text)>;
 
 struct SimulationOptions {
-    std::filesystem::path root;    // installation folder: Modules/, Config/, Meshes/, ...
-    uint64_t seed = 1;             // seed of oapiRand
-    LogSink log;                   // may be empty: no log
-    std::ostream* trace = nullptr; // CSV "time,vessel,animation,state", one row per SetAnimation
-    bool recordCalls = false;      // keep every vessel's host calls for the test view
+    std::filesystem::path root;     // installation folder: Modules/, Config/, Meshes/, ...
+    uint64_t seed = 1;              // seed of oapiRand
+    LogSink log;                    // may be empty: no log
+    std::ostream* trace = nullptr;  // CSV "time,vessel,animation,state", one row per SetAnimation
+    bool recordCalls = false;       // keep every vessel's host calls for the test view
 };
 
 // Modifier keys held with a buffered key.
@@ -47,7 +47,7 @@ struct Result {
 class World;  // the host's inner state
 
 class Simulation {
-public:
+  public:
     // One simulation per process at a time: the oapi functions act on it.
     // Makes `root` the process's working directory, as the simulator runs in
     // its installation folder.
@@ -95,7 +95,7 @@ public:
     const char* DebugString() const;
     World& world();
 
-private:
+  private:
     std::unique_ptr<World> world_;
 };
 
