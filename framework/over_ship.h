@@ -5,7 +5,7 @@
 #include <Orbitersdk.h>
 
 class Kyr2_OverShip : public VESSEL2 {
-  public:
+public:
     Kyr2_OverShip(OBJHANDLE hVessel, int fmodel) : VESSEL2(hVessel, fmodel) {}
 
     // 0: start unfolding, 1: start folding. The base does nothing.

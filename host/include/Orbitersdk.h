@@ -132,7 +132,7 @@ struct VESSELSTATUS {
 // Animation transforms. The module owns them; the host keeps pointers to them.
 
 class MGROUP_TRANSFORM {
-  public:
+public:
     enum TYPE { NULLTRANSFORM, ROTATE, TRANSLATE, SCALE };
     MGROUP_TRANSFORM() : mesh(0), grp(nullptr), ngrp(0) {}
     MGROUP_TRANSFORM(UINT mesh_, UINT* grp_, UINT ngrp_) : mesh(mesh_), grp(grp_), ngrp(ngrp_) {}
@@ -144,7 +144,7 @@ class MGROUP_TRANSFORM {
 };
 
 class MGROUP_ROTATE : public MGROUP_TRANSFORM {
-  public:
+public:
     // A rotation by angle (radians) about the axis through ref. With the host's
     // convention a positive angle about +z turns +x towards +y.
     MGROUP_ROTATE(UINT mesh_, UINT* grp_, UINT ngrp_, const VECTOR3& ref_, const VECTOR3& axis_,
@@ -157,7 +157,7 @@ class MGROUP_ROTATE : public MGROUP_TRANSFORM {
 };
 
 class MGROUP_TRANSLATE : public MGROUP_TRANSFORM {
-  public:
+public:
     MGROUP_TRANSLATE(UINT mesh_, UINT* grp_, UINT ngrp_, const VECTOR3& shift_)
         : MGROUP_TRANSFORM(mesh_, grp_, ngrp_), shift(shift_) {}
     TYPE Type() const override { return TRANSLATE; }
@@ -219,7 +219,7 @@ const DWORD OAPI_KEY_RCONTROL = 0x9D;
 // VESSEL: the host's operations on one vessel. No virtual operations.
 
 class OAPIFUNC VESSEL {
-  public:
+public:
     VESSEL(OBJHANDLE hVessel, int fmodel = 1);
     ~VESSEL();
 
@@ -325,7 +325,7 @@ class OAPIFUNC VESSEL {
     void SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos, const VECTOR3& dir,
                              const VECTOR3& rot) const;
 
-  protected:
+protected:
     void* vessel_;  // the host's record of this vessel
     int version_;   // set by the derived interface classes
 };
@@ -335,7 +335,7 @@ class OAPIFUNC VESSEL {
 // destructor (module classes are final and deleted through their own type).
 
 class OAPIFUNC VESSEL2 : public VESSEL {
-  public:
+public:
     VESSEL2(OBJHANDLE hVessel, int fmodel = 1);
 
     virtual void clbkSetClassCaps(FILEHANDLE cfg);

@@ -14,7 +14,7 @@ using ExitFunction = void (*)(HINSTANCE);
 const char* const kExitFunctions[] = {"ExitModule", "opcDLLExit"};
 
 class ModuleGlue {
-  public:
+public:
     ModuleGlue() {
         Dl_info info{};
         if (dladdr(static_cast<void*>(this), &info) == 0) return;
@@ -37,7 +37,7 @@ class ModuleGlue {
     ModuleGlue(const ModuleGlue&) = delete;
     ModuleGlue& operator=(const ModuleGlue&) = delete;
 
-  private:
+private:
     HINSTANCE instance_ = nullptr;
     ExitFunction exit_ = nullptr;
 };

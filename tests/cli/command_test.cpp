@@ -35,7 +35,7 @@ const char kEmptyScenario[] =
     "BEGIN_SHIPS\nEND_SHIPS\n";
 
 class Command : public ::testing::Test {
-  protected:
+protected:
     std::string Quoted(const std::string& relative) const {
         return "'" + (root.path() / relative).string() + "'";
     }

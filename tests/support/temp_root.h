@@ -9,7 +9,7 @@
 namespace kyr2test {
 
 class TempRoot {
-  public:
+public:
     TempRoot();   // Modules/ linked to the staged plug-ins; everything else copied
     ~TempRoot();  // removes the folder
     TempRoot(const TempRoot&) = delete;
@@ -24,7 +24,7 @@ class TempRoot {
     void Remove(const std::string& relative) const;
     std::string Read(const std::string& relative) const;
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

@@ -47,7 +47,7 @@ struct Result {
 class World;  // the host's inner state
 
 class Simulation {
-  public:
+public:
     // One simulation per process at a time: the oapi functions act on it.
     // Makes `root` the process's working directory, as the simulator runs in
     // its installation folder.
@@ -95,7 +95,7 @@ class Simulation {
     const char* DebugString() const;
     World& world();
 
-  private:
+private:
     std::unique_ptr<World> world_;
 };
 
