@@ -1,33 +1,12 @@
 // The command as a user runs it: its exit statuses and messages.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
+#include "run_command.h"
 #include "temp_root.h"
 
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string output;  // standard output and error together
-};
-
-Outcome RunCommand(const std::string& arguments) {
-    Outcome outcome;
-    const std::string command = std::string(KYR2SIM_PATH) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return outcome;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        outcome.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
-}
 
 const char kEmptyScenario[] =
     "BEGIN_DESC\nNothing but the environment.\nEND_DESC\n"
@@ -37,7 +16,7 @@ const char kEmptyScenario[] =
 class Command : public ::testing::Test {
 protected:
     std::string Quoted(const std::string& relative) const {
-        return "'" + (root.path() / relative).string() + "'";
+        return kyr2test::QuotedPath((root.path() / relative).string());
     }
     std::string RootOption() const { return " --root " + Quoted(""); }
     kyr2test::TempRoot root;
@@ -63,7 +42,7 @@ TEST_F(Command, HelpAndUsageErrors) {
         {"run " + scenario + " --root /nonexistent/kyr2", 2, "does not exist"},
     };
     for (const Case& c : cases) {
-        const Outcome outcome = RunCommand(c.arguments);
+        const kyr2test::CommandOutcome outcome = kyr2test::RunKyr2sim(c.arguments);
         EXPECT_EQ(outcome.status, c.status) << c.arguments << "\n" << outcome.output;
         EXPECT_NE(outcome.output.find(c.says), std::string::npos) << c.arguments << "\n"
                                                                   << outcome.output;
@@ -75,19 +54,20 @@ TEST_F(Command, UnusableFilesExitWithOneAndNameTheFile) {
     root.Write("bad.events", "0 key D\n2 teleport X\n");
     root.Write("focus.events", "1 focus Nobody\n");
     const std::string scenario = Quoted("Scenarios/empty.scn");
-    const Outcome missing = RunCommand("run " + Quoted("Scenarios/none.scn") + RootOption());
+    const kyr2test::CommandOutcome missing =
+        kyr2test::RunKyr2sim("run " + Quoted("Scenarios/none.scn") + RootOption());
     EXPECT_EQ(missing.status, 1) << missing.output;
     EXPECT_NE(missing.output.find("none.scn"), std::string::npos) << missing.output;
 
-    const Outcome badEvents =
-        RunCommand("run " + scenario + RootOption() + " --events " + Quoted("bad.events"));
+    const kyr2test::CommandOutcome badEvents = kyr2test::RunKyr2sim(
+        "run " + scenario + RootOption() + " --events " + Quoted("bad.events"));
     EXPECT_EQ(badEvents.status, 1) << badEvents.output;
     EXPECT_NE(badEvents.output.find("bad.events:2: unknown verb 'teleport'"), std::string::npos)
         << badEvents.output;
 
-    const Outcome unknownVessel =
-        RunCommand("run " + scenario + RootOption() + " --events " + Quoted("focus.events") +
-                   " --save " + Quoted("out.scn"));
+    const kyr2test::CommandOutcome unknownVessel =
+        kyr2test::RunKyr2sim("run " + scenario + RootOption() + " --events " +
+                             Quoted("focus.events") + " --save " + Quoted("out.scn"));
     EXPECT_EQ(unknownVessel.status, 1) << unknownVessel.output;
     EXPECT_NE(unknownVessel.output.find("focus.events:1: "), std::string::npos)
         << unknownVessel.output;
@@ -97,9 +77,9 @@ TEST_F(Command, UnusableFilesExitWithOneAndNameTheFile) {
 TEST_F(Command, ARunSavesTheScenarioItRan) {
     root.Write("Scenarios/empty.scn", kEmptyScenario);
     root.Write("save.events", "0.5 save " + (root.path() / "middle.scn").string() + "\n");
-    const Outcome outcome =
-        RunCommand("run " + Quoted("Scenarios/empty.scn") + RootOption() + " --steps 20 --events " +
-                   Quoted("save.events") + " --save " + Quoted("end.scn") + " --quiet");
+    const kyr2test::CommandOutcome outcome = kyr2test::RunKyr2sim(
+        "run " + Quoted("Scenarios/empty.scn") + RootOption() + " --steps 20 --events " +
+        Quoted("save.events") + " --save " + Quoted("end.scn") + " --quiet");
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_NE(root.Read("middle.scn").find("BEGIN_SHIPS"), std::string::npos);
     EXPECT_NE(root.Read("end.scn").find("BEGIN_SHIPS"), std::string::npos);

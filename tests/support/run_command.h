@@ -1,0 +1,17 @@
+// Runs the `kyr2sim` command as a user would, for tests of the command itself.
+#pragma once
+
+#include <string>
+
+namespace kyr2test {
+
+struct CommandOutcome {
+    int status = -1;     // exit status, -1 when it did not exit normally
+    std::string output;  // standard output and error together
+};
+
+// `arguments` go to the shell as they stand: quote paths with QuotedPath.
+CommandOutcome RunKyr2sim(const std::string& arguments);
+std::string QuotedPath(const std::string& path);
+
+}  // namespace kyr2test
