@@ -1,0 +1,103 @@
+#include "tav_l3.h"
+
+#include <iterator>
+
+#include "tav_l3_tables.h"
+
+using namespace tav_l3;
+
+Tav_L3::Tav_L3(OBJHANDLE hVessel, int flightModel) : Kyr2_OverShip(hVessel, flightModel) {}
+
+Tav_L3::~Tav_L3() {
+    for (MGROUP_ROTATE* component : components) delete component;
+}
+
+void Tav_L3::clbkSetClassCaps(FILEHANDLE) {
+    SetSize(kSize);
+    SetEmptyMass(kEmptyMass);
+    SetCameraOffset(kCameraOffset);
+    SetTouchdownPoints(kTouchdownPoints[0], kTouchdownPoints[1], kTouchdownPoints[2]);
+    SetRotDrag(kRotDrag);
+    SetCW(kCW[0], kCW[1], kCW[2], kCW[3]);
+    SetCrossSections(kCrossSections);
+    SetPMI(kPMI);
+    EnableTransponder(true);
+    InitNavRadios(kNavRadios);
+
+    const DockPort& forward = kDocks[kForwardPort];
+    CreateDock(forward.pos, forward.dir, forward.rot);
+    const DockPort& plusZ = kDocks[kSidePortPlusZ];
+    sideDock1 = CreateDock(plusZ.pos, plusZ.dir, plusZ.rot);
+    const DockPort& minusZ = kDocks[kSidePortMinusZ];
+    sideDock2 = CreateDock(minusZ.pos, minusZ.dir, minusZ.rot);
+
+    const UINT mesh = AddMesh(oapiLoadMeshGlobal(kMeshName));
+
+    trackAnim = CreateAnimation(kNodeRestAngle);
+    components[0] = new MGROUP_ROTATE(mesh, kNodeGroups, std::size(kNodeGroups), kNodePivot,
+                                      kNodeAxis, static_cast<float>(kNodeAngle * kyr2::kDegree));
+    AddAnimationComponent(trackAnim, 0, 1, components[0]);
+    SetAnimation(trackAnim, trackState);
+}
+
+void Tav_L3::clbkSaveState(FILEHANDLE scn) {
+    SaveDefaultState(scn);
+    kyr2::WriteMechanismLine(scn, kDeployKey, deployStatus, deployProgress);
+    oapiWriteScenario_float(scn, kNodeAngleKey, trackState);
+}
+
+void Tav_L3::clbkLoadStateEx(FILEHANDLE scn, void* status) {
+    char* line = nullptr;
+    while (oapiReadScenario_nextline(scn, line)) {
+        if (const char* value = kyr2::MatchKey(line, kDeployKey)) {
+            kyr2::ParseMechanismValue(value, deployStatus, deployProgress);
+        } else if (const char* angle = kyr2::MatchKey(line, kNodeAngleKey)) {
+            kyr2::ParseDoubleValue(angle, trackState);
+        } else {
+            ParseScenarioLineEx(line, status);
+        }
+    }
+    SetAnimation(trackAnim, trackState);
+}
+
+void Tav_L3::clbkPostStep(double, double simdt, double) {
+    sideMate1 = GetDockStatus(sideDock1);
+    sideMate2 = GetDockStatus(sideDock2);
+
+    // The fold sequence has no animation: it only times the fold, and runs
+    // while the node stands exactly at its rest angle.
+    kyr2::DeployableMechanism{deployStatus, deployProgress}.Advance(kFoldRate, simdt,
+                                                                    trackState == kNodeRestAngle);
+
+    kyr2::UpdateSunDirection(*this, kNodeAxes, sunLocal, sunDistance, sunOffAxis);
+    if (deployStatus == kyr2::Open) {
+        trackTarget = kyr2::ComputeTarget(sunLocal, sunDistance, sunOffAxis, kNodeAxes, trackState);
+    }
+    if (kyr2::Slew(trackState, trackTarget, kNodeRate, simdt)) SetAnimation(trackAnim, trackState);
+}
+
+int Tav_L3::clbkConsumeBufferedKey(DWORD key, bool down, char* keystate) {
+    if (!kyr2::KeyCounts(down, keystate) || key != OAPI_KEY_D) return 0;
+    const kyr2::MechStatus newStatus = kyr2::ToggledStatus(deployStatus);
+    trackTarget = kNodeRestAngle;
+    deployStatus = newStatus;
+    SendDeployCommand(newStatus == kyr2::Closing ? kCloseCommand : kOpenCommand);
+    return 1;
+}
+
+void Tav_L3::SendDeployCommand(int command) {
+    for (OBJHANDLE mate : {sideMate1, sideMate2}) {
+        if (mate == nullptr) continue;
+        VESSEL* vessel = oapiGetVesselInterface(mate);
+        if (vessel == nullptr) continue;
+        const char* className = vessel->GetClassNameA();
+        if (className == nullptr || kyr2::MatchKey(className, kTurbineUnitClass) == nullptr)
+            continue;
+        // A vessel of that name whose object is not one of the station's
+        // modules is skipped.
+        if (Kyr2_OverShip* unit = kyr2::AsOverShip(vessel)) unit->CommandDeploy(command);
+    }
+}
+
+KYR2_VESSEL_MODULE(Tav_L3)
+KYR2_EMPTY_MODULE_HOOKS()

@@ -1,0 +1,43 @@
+// The power platform's left section. Its node turns about the section's x
+// axis to face the Sun while the platform is open; key D folds or unfolds the
+// platform: the node first turns back to its rest angle, then the fold
+// sequence runs as a timer, and the turbine units docked at the two side
+// ports are told to fold or unfold with it.
+#pragma once
+
+#include <Orbitersdk.h>
+
+#include "module_framework.h"
+
+class Tav_L3 final : public Kyr2_OverShip {
+public:
+    Tav_L3(OBJHANDLE hVessel, int flightModel);
+    ~Tav_L3();
+    Tav_L3(const Tav_L3&) = delete;
+    Tav_L3& operator=(const Tav_L3&) = delete;
+
+    void clbkSetClassCaps(FILEHANDLE cfg) override;
+    void clbkSaveState(FILEHANDLE scn) override;
+    void clbkLoadStateEx(FILEHANDLE scn, void* status) override;
+    void clbkPostStep(double simt, double simdt, double mjd) override;
+    int clbkConsumeBufferedKey(DWORD key, bool down, char* keystate) override;
+
+private:
+    // Passes the command to the turbine units that the last step found at
+    // the side ports, the +z port's first.
+    void SendDeployCommand(int command);
+
+    double deployProgress = 1.0;  // fold sequence, 1 = unfolded
+    kyr2::MechStatus deployStatus = kyr2::Open;
+    DOCKHANDLE sideDock1 = nullptr;     // side port facing +z
+    DOCKHANDLE sideDock2 = nullptr;     // side port facing -z
+    OBJHANDLE sideMate1 = nullptr;      // docked at sideDock1, refreshed every step
+    OBJHANDLE sideMate2 = nullptr;      // docked at sideDock2, refreshed every step
+    MGROUP_ROTATE* components[1] = {};  // the node's rotation, owned
+    UINT trackAnim = 0;                 // node animation
+    double trackState = 0.5;            // node angle, fraction of a full turn
+    double trackTarget = 0.5;           // node target angle
+    double sunDistance = 0;
+    double sunOffAxis = 0;
+    VECTOR3 sunLocal = {0, 0, 0};
+};

@@ -1,0 +1,57 @@
+// The solar turbine unit. A two-axis gimbal carries the whole structure and
+// points the concentrator at the Sun while it is open; the concentrator
+// folds and unfolds only while the gimbal stands at home, on the command of
+// the platform section the unit is docked to.
+#pragma once
+
+#include <Orbitersdk.h>
+
+#include "kvru_tables.h"
+#include "module_framework.h"
+
+class KVRU final : public Kyr2_OverShip {
+public:
+    KVRU(OBJHANDLE hVessel, int flightModel);
+    ~KVRU();
+    KVRU(const KVRU&) = delete;
+    KVRU& operator=(const KVRU&) = delete;
+
+    void clbkSetClassCaps(FILEHANDLE cfg) override;
+    void clbkSaveState(FILEHANDLE scn) override;
+    void clbkLoadStateEx(FILEHANDLE scn, void* status) override;
+    void clbkPostStep(double simt, double simdt, double mjd) override;
+    // 0 opens, 1 closes; any command sends the gimbal home first.
+    void CommandDeploy(int command) override;
+
+private:
+    void DefineAnimations();
+    // Creates the components of rows [first, end) and adds them to their
+    // animations; `handles` receives what the host returns, by row.
+    void AddComponents(size_t first, size_t end, ANIMATIONCOMPONENT_HANDLE* handles);
+    UINT AnimationId(kvru::Animation animation) const;
+    // Reads a line of this module's keys; false for any other line.
+    bool ReadOwnLine(const char* line);
+    bool GimbalAtHome() const;
+
+    // The lines after the deploy line: the gimbal angles, saved and read in
+    // this order.
+    struct AngleLine {
+        const char* key;
+        double KVRU::*angle;
+    };
+    static const AngleLine kAngleLines[2];
+
+    UINT deployAnim = 0;
+    double deployProgress = kvru::kUnfolded;  // 0 = folded, 1 = unfolded
+    kyr2::MechStatus deployStatus = kyr2::Open;
+    MGROUP_ROTATE* components[kvru::kComponentCount] = {};  // owned, in creation order
+    UINT trackAnim1 = 0;
+    UINT trackAnim2 = 0;
+    double trackState1 = kvru::kHomeAngle1;  // in [0, 1)
+    double trackState2 = kvru::kHomeAngle2;  // in [0, 1]
+    double trackTarget1 = kvru::kHomeAngle1;
+    double trackTarget2 = kvru::kHomeAngle2;
+    double sunDistance = 0;
+    double sunOffAxis = 0;
+    VECTOR3 sunLocal = {0, 0, 0};
+};
