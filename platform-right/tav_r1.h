@@ -1,0 +1,53 @@
+// The right section of the power platform: a folding radiator assembly
+// (key D) that turns about an axis parallel to the section's z axis to follow
+// the Sun while it is unfolded.
+#pragma once
+
+#include <Orbitersdk.h>
+
+#include "module_framework.h"
+
+class Tav_R1 final : public VESSEL2 {
+public:
+    Tav_R1(OBJHANDLE hVessel, int flightModel) : VESSEL2(hVessel, flightModel) {}
+    ~Tav_R1();
+    Tav_R1(const Tav_R1&) = delete;
+    Tav_R1& operator=(const Tav_R1&) = delete;
+
+    void clbkSetClassCaps(FILEHANDLE cfg) override;
+    void clbkSaveState(FILEHANDLE scn) override;
+    void clbkLoadStateEx(FILEHANDLE scn, void* status) override;
+    void clbkPostStep(double simt, double simdt, double mjd) override;
+    int clbkConsumeBufferedKey(DWORD key, bool down, char* keystate) override;
+
+private:
+    static constexpr int kComponentSlots = 8;
+
+    // One line of this module's scenario block: a mechanism ("%d %0.4f")
+    // when it has a status, else a single value.
+    struct ScenarioLine {
+        const char* key;
+        kyr2::MechStatus Tav_R1::*status;
+        double Tav_R1::*value;
+    };
+    static const ScenarioLine kScenarioLines[];
+
+    kyr2::DeployableMechanism Radiators() { return {deployStatus, deployProgress}; }
+
+    void DefineAnimations();
+    void AddTableComponents(UINT anim, int firstSlot, int endSlot,
+                            ANIMATIONCOMPONENT_HANDLE (&handles)[kComponentSlots]);
+
+    // Components 1 to 7 unfold the radiators, 8 turns them; owned, created
+    // in clbkSetClassCaps.
+    MGROUP_ROTATE* components[kComponentSlots] = {};
+    UINT radAnim;
+    UINT deployAnim;
+    double radState = 0.5;
+    double deployProgress = 1.0;
+    double radTarget = 0.5;
+    kyr2::MechStatus deployStatus = kyr2::Open;
+    double sunDistance;
+    double sunOffAxis;
+    VECTOR3 sunLocal;
+};

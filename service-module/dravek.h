@@ -1,0 +1,71 @@
+// The service module: the station's propulsion module, with a main engine, a
+// retro engine and eighteen reaction-control thrusters on one tank, an antenna
+// (key G) and two folding solar-array wings (key K) that turn about the
+// module's x axis to face the Sun while they are unfolded.
+#pragma once
+
+#include <Orbitersdk.h>
+
+#include "module_framework.h"
+
+class Dravek final : public VESSEL2 {
+public:
+    Dravek(OBJHANDLE hVessel, int flightModel);
+    ~Dravek();
+    Dravek(const Dravek&) = delete;
+    Dravek& operator=(const Dravek&) = delete;
+
+    void clbkSetClassCaps(FILEHANDLE cfg) override;
+    void clbkSaveState(FILEHANDLE scn) override;
+    void clbkLoadStateEx(FILEHANDLE scn, void* status) override;
+    void clbkPostStep(double simt, double simdt, double mjd) override;
+    int clbkConsumeBufferedKey(DWORD key, bool down, char* keystate) override;
+
+private:
+    static constexpr int kComponentSlots = 12;
+    static constexpr int kThrusterSlots = 20;
+    using ThrusterHandles = THRUSTER_HANDLE[kThrusterSlots];
+
+    // One line of this module's scenario block: a mechanism ("%d %0.4f")
+    // when it has a status, else a single value.
+    struct ScenarioLine {
+        const char* key;
+        kyr2::MechStatus Dravek::*status;
+        double Dravek::*value;
+    };
+    static const ScenarioLine kScenarioLines[];
+
+    kyr2::DeployableMechanism Antenna() { return {aerialStatus, aerialProgress}; }
+    kyr2::DeployableMechanism Arrays() { return {deployStatus, deployProgress}; }
+
+    void DefineEngines(ThrusterHandles& thrusters);
+    void DefineReactionControl(ThrusterHandles& thrusters);
+    THRUSTER_HANDLE CreateTableThruster(int number) const;
+    THGROUP_HANDLE CreateTableGroup(int number, ThrusterHandles& thrusters) const;
+    void AddTablePlumes(int first, int last, ThrusterHandles& thrusters) const;
+    void DefineAnimations();
+    UINT CreateTableAnimation(int firstEntry, int endEntry,
+                              ANIMATIONCOMPONENT_HANDLE (&handles)[kComponentSlots]);
+
+    UINT deployAnim;
+    UINT aerialAnim;
+    double deployProgress = 0.0;
+    double aerialProgress = 0.0;
+    SURFHANDLE exhaustTexture;
+    PROPELLANT_HANDLE propellant;
+    THRUSTER_HANDLE mainThruster;
+    THRUSTER_HANDLE retroThruster;
+    THGROUP_HANDLE mainGroup;
+    THGROUP_HANDLE retroGroup;
+    kyr2::MechStatus deployStatus = kyr2::Closed;
+    kyr2::MechStatus aerialStatus = kyr2::Closed;
+    // Entry 0 the antenna, 1 to 5 the +x wing, 6 to 10 the -x wing, 11 the
+    // rotation of both wings; owned, created in clbkSetClassCaps.
+    MGROUP_ROTATE* components[kComponentSlots] = {};
+    UINT trackAnim;
+    double trackState = 0.0;
+    double trackTarget = 0.0;
+    double sunOffAxis;
+    double sunDistance;
+    VECTOR3 sunLocal;
+};
