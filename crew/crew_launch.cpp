@@ -1,0 +1,180 @@
+// Astronaut vessels for members who leave: out through the airlock's exit on
+// extra-vehicular activity, or into the airlock box of the vessel docked at
+// the airlock's port, addressed to it.
+#include <cmath>
+#include <cstring>
+
+#include "crew_engine.h"
+#include "crew_text.h"
+#include "handover_record.h"
+
+namespace kyr2 {
+
+namespace {
+
+constexpr const char* kAstronautClass = "UMmu";
+constexpr const char* kAirlockId = "UMmu";
+constexpr const char* kBoardingId = "U-Mm";
+constexpr const char* kAstronautPrefix = "UMmu_";
+constexpr const char* kHandoverPrefix = "UMmuT";
+constexpr size_t kVesselNameRoom = 40;  // bytes
+
+// Record limits: [min, max] and the value that replaces one outside them.
+struct RecordLimit {
+    int min, max, fallback;
+};
+constexpr RecordLimit kAgeLimit = {0, 120, 41};
+constexpr RecordLimit kValueLimit = {0, 4000, 100};
+constexpr RecordLimit kPulseLimit = {0, 140, 60};
+
+int Limited(int value, const RecordLimit& limit) {
+    return (value < limit.min || value > limit.max) ? limit.fallback : value;
+}
+
+// The record of a member who leaves, with its values limited. The name
+// field ("UMmu_" and at most 30 characters of member text) always fits.
+HandoverRecord MemberRecord(const LaunchRequest& request) {
+    HandoverRecord record;
+    CopyText(record.name, sizeof record.name, kAstronautPrefix);
+    AppendText(record.name, sizeof record.name, request.memberText);
+    record.age = Limited(request.age, kAgeLimit);
+    record.pulse = Limited(request.pulse, kPulseLimit);
+    record.value = Limited(request.value, kValueLimit);
+    record.weight = request.weight;
+    return record;
+}
+
+// A status for a vessel that leaves free-flying from `status`.
+void MakeFreeFlight(VESSELSTATUS& status) {
+    status.fuel = 1;
+    status.eng_main = 0;
+    status.eng_hovr = 0;
+    status.status = 0;
+}
+
+// Rotation matrices about the vessel axes, row by row.
+MATRIX3 RotationX(double a) {
+    return _M(1, 0, 0, 0, std::cos(a), std::sin(a), 0, -std::sin(a), std::cos(a));
+}
+MATRIX3 RotationY(double b) {
+    return _M(std::cos(b), 0, std::sin(b), 0, 1, 0, -std::sin(b), 0, std::cos(b));
+}
+MATRIX3 RotationZ(double c) {
+    return _M(std::cos(c), std::sin(c), 0, -std::sin(c), std::cos(c), 0, 0, 0, 1);
+}
+
+// Turns a new vessel by the angles, from the orientation it was created with.
+void Orient(OBJHANDLE created, const VECTOR3& angles) {
+    VESSEL* astronaut = oapiGetVesselInterface(created);
+    if (astronaut == nullptr) return;
+    MATRIX3 m;
+    astronaut->GetRotationMatrix(m);
+    astronaut->SetRotationMatrix(
+        mul(mul(mul(m, RotationX(angles.x)), RotationY(angles.y)), RotationZ(angles.z)));
+}
+
+// Creates the astronaut vessel; a blank in the name becomes "_".
+OBJHANDLE CreateAstronaut(char* name, const VESSELSTATUS& status, const VECTOR3& angles) {
+    ReplaceAll(name, ' ', '_');
+    OBJHANDLE created = oapiCreateVessel(name, kAstronautClass, status);
+    if (created != nullptr) Orient(created, angles);
+    return created;
+}
+
+// The first airlock that `other` publishes, or the first open one.
+struct PublishedAirlock {
+    bool seen = false;   // it has a "UMmu" point
+    bool found = false;  // one that was asked for
+    VECTOR3 pos{}, dir{}, rot{};
+};
+
+PublishedAirlock FindAirlock(const VESSEL& other, bool openOnly) {
+    PublishedAirlock airlock;
+    const DWORD count = other.AttachmentCount(false);
+    for (DWORD i = 0; i < count && !airlock.found; ++i) {
+        const ATTACHMENTHANDLE point = other.GetAttachmentHandle(false, i);
+        const char* id = other.GetAttachmentId(point);
+        if (id == nullptr || std::strcmp(id, kAirlockId) != 0) continue;
+        airlock.seen = true;
+        other.GetAttachmentParams(point, airlock.pos, airlock.dir, airlock.rot);
+        airlock.found = !openOnly || airlock.rot.x != 0;
+    }
+    return airlock;
+}
+
+}  // namespace
+
+OBJHANDLE CrewEngine::DockedAt(int port) const {
+    if (vessel == nullptr || port < 0 || vessel->DockCount() <= static_cast<UINT>(port)) {
+        return nullptr;
+    }
+    return vessel->GetDockStatus(vessel->GetDockHandle(static_cast<UINT>(port)));
+}
+
+int CrewEngine::DockedFreeSeats(int port) const {
+    if (airlockAttachment == nullptr || vessel == nullptr) return -1;
+    const OBJHANDLE docked = DockedAt(port);
+    VESSEL* other = docked != nullptr ? oapiGetVesselInterface(docked) : nullptr;
+    if (other == nullptr) return -1;
+    const PublishedAirlock airlock = FindAirlock(*other, false);
+    return airlock.found ? TruncateToInt(airlock.rot.z) : -1;
+}
+
+int CrewEngine::Launch(const LaunchRequest& request) {
+    if (vessel == nullptr) return -3;
+    const OBJHANDLE docked = DockedAt(dockIndex);
+    return docked != nullptr ? HandOver(docked, request) : GoOutside(request);
+}
+
+int CrewEngine::GoOutside(const LaunchRequest& request) {
+    VECTOR3 w;
+    vessel->GetAngularVel(w);
+    const double s = 5 * (std::fabs(w.x) + std::fabs(w.y));  // m/s along the vessel's z axis
+    VESSELSTATUS status;
+    vessel->GetStatus(status);
+    MakeFreeFlight(status);
+    VECTOR3 push;
+    vessel->GlobalRot(_V(0, 0, s), push);
+    status.rvel = status.rvel + push;
+    vessel->Local2Rel(request.position, status.rpos);
+
+    HandoverRecord record = MemberRecord(request);
+    CopyText(record.mesh, sizeof record.mesh, request.mesh, kRecordTextMax);
+    char name[kVesselNameRoom];
+    CopyText(name, sizeof name, record.name);
+    // The astronaut vessel reads its data from this file as it is created.
+    WriteHandoverRecord(kEvaRecordFile, record);
+    return CreateAstronaut(name, status, request.rotation) != nullptr ? 1 : -6;
+}
+
+int CrewEngine::HandOver(OBJHANDLE docked, const LaunchRequest& request) {
+    VESSEL* receiver = oapiGetVesselInterface(docked);
+    if (receiver == nullptr) return -3;
+    const PublishedAirlock airlock = FindAirlock(*receiver, true);
+    if (!airlock.found) return airlock.seen ? -2 : -1;
+
+    const char* receiverName = receiver->GetName();
+    if (receiverName == nullptr || !FitsIn(receiverName, kReceiverNameMax)) return -6;
+    char name[kVesselNameRoom];
+    CopyText(name, sizeof name, kHandoverPrefix);
+    AppendText(name, sizeof name, receiverName);
+
+    // The centre of the receiver's published box: (x1, x2, y1) and (y2, z1, z2).
+    const VECTOR3& p = airlock.pos;
+    const VECTOR3& d = airlock.dir;
+    const VECTOR3 centre = _V((p.x + p.y) / 2, (p.z + d.x) / 2, (d.y + d.z) / 2);
+    VESSELSTATUS status;
+    receiver->GetStatus(status);
+    MakeFreeFlight(status);
+    receiver->Local2Rel(centre, status.rpos);
+
+    const HandoverRecord record = MemberRecord(request);
+    if (!WriteHandoverRecord(kHandoverRecordFile, record)) return -6;
+    VESSEL* astronaut = oapiGetVesselInterface(CreateAstronaut(name, status, request.rotation));
+    if (astronaut == nullptr) return 3;
+    astronaut->CreateAttachment(true, _V(record.age, record.pulse, record.weight), _V(0, 0, 0),
+                                _V(0, 0, 0), kBoardingId, false);
+    return 2;
+}
+
+}  // namespace kyr2

@@ -1,0 +1,132 @@
+// The crew's scenario lines: one "UMMUCREW" line per member, its value
+// role-name-age-pulse-weight with every blank as "_", for example
+//   UMMUCREW Capt-Test_Pilot-30-70-80
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "crew_manager.h"
+#include "crew_text.h"
+#include "scenario_lines.h"
+
+namespace kyr2 {
+
+namespace {
+
+constexpr const char* kCrewKey = "UMMUCREW";
+constexpr size_t kNumberKept = 5;   // characters of a number field
+constexpr size_t kTokenRoom = 256;  // bytes
+
+// Ranges a crew line's values must lie in: [min, max].
+constexpr int kLineAgeMin = 1, kLineAgeMax = 140;
+constexpr int kLinePulseMin = 1, kLinePulseMax = 180;
+constexpr int kLineWeightMin = 5, kLineWeightMax = 300;  // kg
+
+bool InRange(int value, int min, int max) {
+    return value >= min && value <= max;
+}
+
+// The decimal number that leads the field behind a "-": up to 5 characters,
+// cut at the next "-"; no digits give 0.
+int NumberField(const char* field) {
+    int value = 0;
+    for (size_t i = 0; i < kNumberKept && std::isdigit(static_cast<unsigned char>(field[i])); ++i) {
+        value = value * 10 + (field[i] - '0');
+    }
+    return value;
+}
+
+// The field behind the next "-" after `from`, or null when there is none.
+const char* NextField(const char* from) {
+    const char* dash = std::strchr(from, '-');
+    return dash != nullptr ? dash + 1 : nullptr;
+}
+
+// The first blank-separated word of the text behind the key.
+void TokenOf(const char* rest, char* token, size_t room) {
+    const char* start = rest;
+    while (*start != '\0' && std::isspace(static_cast<unsigned char>(*start))) ++start;
+    size_t n = 0;
+    while (n + 1 < room && start[n] != '\0' &&
+           !std::isspace(static_cast<unsigned char>(start[n]))) {
+        token[n] = start[n];
+        ++n;
+    }
+    token[n] = '\0';
+}
+
+// Parses a crew line's token into `member`; false when a field is missing
+// or outside its range.
+bool ParseToken(const char* token, CrewMember& member) {
+    if (token[0] != '-') {
+        CopyText(member.role, sizeof member.role, token, kRoleKept);
+        if (char* dash = std::strchr(member.role, '-')) *dash = '\0';
+    }
+    const char* nameField = NextField(token);
+    if (nameField == nullptr) return false;
+    CopyText(member.name, sizeof member.name, nameField, kNameKept);
+    if (char* dash = std::strchr(member.name, '-')) *dash = '\0';
+    ReplaceAll(member.name, '_', ' ');
+    NormaliseName(member.name);
+    if (member.name[0] == '\0') return false;
+
+    const char* ageField = NextField(nameField);
+    if (ageField == nullptr) return false;
+    member.age = NumberField(ageField);
+    if (!InRange(member.age, kLineAgeMin, kLineAgeMax)) return false;
+    const char* pulseField = NextField(ageField);
+    if (pulseField == nullptr) return false;
+    member.pulse = NumberField(pulseField);
+    if (!InRange(member.pulse, kLinePulseMin, kLinePulseMax)) return false;
+    const char* weightField = NextField(pulseField);
+    if (weightField == nullptr) return false;
+    const int weight = NumberField(weightField);
+    if (!InRange(weight, kLineWeightMin, kLineWeightMax)) return false;
+    member.weight = weight;
+    return true;
+}
+
+}  // namespace
+
+int CrewManager::SaveCrew(FILEHANDLE scn) const {
+    if (!Ready() || memberCount == 0 || scn == nullptr) return 0;
+    for (int i = 0; i < memberCount; ++i) {
+        const CrewMember& member = members[i];
+        char value[kTokenRoom];
+        std::snprintf(value, sizeof value, "%s-%s-%i-%i-%i", member.role, member.name, member.age,
+                      member.pulse, TruncateToInt(member.weight));
+        ReplaceAll(value, ' ', '_');
+        oapiWriteScenario_string(scn, kCrewKey, value);
+    }
+    return 1;
+}
+
+int CrewManager::LoadCrewLine(const char* line) {
+    if (!Ready() || line == nullptr) return 0;
+    if (loadedCount == -1) {
+        // The first line of the block: the scenario's crew replaces the one
+        // the module set up.
+        ChangeEmptyMass(-crewMass);
+        ClearRoster();
+        loadedCount = 0;
+        PublishFreeSeats();
+    }
+    if (memberCount >= maxSeats) return 0;
+    const char* rest = MatchKey(line, kCrewKey);
+    if (rest == nullptr) return 0;
+    char token[kTokenRoom];
+    TokenOf(rest, token, sizeof token);
+    CrewMember member{};
+    if (!ParseToken(token, member)) return 0;
+
+    members[memberCount] = member;
+    ++loadedCount;
+    ++memberCount;
+    // The member's weight counts in the vessel's mass, as for one added.
+    crewMass += member.weight;
+    ChangeEmptyMass(member.weight);
+    PublishFreeSeats();
+    return 1;
+}
+
+}  // namespace kyr2

@@ -1,0 +1,73 @@
+#include "crew_text.h"
+
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace kyr2 {
+
+void CopyText(char* dst, size_t room, const char* src, size_t maxChars) {
+    if (room == 0) return;
+    size_t n = 0;
+    if (src != nullptr) {
+        while (n < maxChars && n + 1 < room && src[n] != '\0') {
+            dst[n] = src[n];
+            ++n;
+        }
+    }
+    dst[n] = '\0';
+}
+
+bool AppendText(char* dst, size_t room, const char* src) {
+    const size_t used = std::strlen(dst);
+    const size_t extra = std::strlen(src);
+    if (used + extra + 1 > room) return false;
+    std::memcpy(dst + used, src, extra + 1);
+    return true;
+}
+
+bool FitsIn(const char* text, size_t maxChars) {
+    for (size_t n = 0; n <= maxChars; ++n) {
+        if (text[n] == '\0') return true;
+    }
+    return false;
+}
+
+bool SameIgnoringCase(const char* a, const char* b) {
+    for (;; ++a, ++b) {
+        if (std::tolower(static_cast<unsigned char>(*a)) !=
+            std::tolower(static_cast<unsigned char>(*b))) {
+            return false;
+        }
+        if (*a == '\0') return true;
+    }
+}
+
+bool StartsWith(const char* text, const char* prefix) {
+    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+void ReplaceAll(char* text, char from, char to) {
+    for (; *text != '\0'; ++text) {
+        if (*text == from) *text = to;
+    }
+}
+
+void NormaliseName(char* name) {
+    for (; *name != '\0'; ++name) {
+        const unsigned char c = static_cast<unsigned char>(*name);
+        const bool kept =
+            (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (!kept) *name = ' ';
+    }
+}
+
+int TruncateToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+}  // namespace kyr2

@@ -1,0 +1,91 @@
+// Members who leave through the airlock and astronauts who come aboard.
+#include <cstring>
+
+#include "crew_manager.h"
+#include "crew_text.h"
+
+namespace kyr2 {
+
+namespace {
+
+constexpr size_t kPrefixLength = 5;  // "UMmu_"
+constexpr int kRecordValue = 100;
+
+// Role and name of an arrival, from its text behind the prefix.
+struct ArrivalName {
+    char role[kRoleKept + 1] = {};
+    char name[kNameKept + 1] = {};
+};
+
+ArrivalName SplitArrival(const char* arrivalName) {
+    char text[kArrivalKept + 1];
+    CopyText(text, sizeof text,
+             FitsIn(arrivalName, kPrefixLength) ? "" : arrivalName + kPrefixLength);
+    ArrivalName arrival;
+    if (char* dash = std::strchr(text, '-')) {
+        *dash = '\0';
+        CopyText(arrival.role, sizeof arrival.role, text);
+        CopyText(arrival.name, sizeof arrival.name, dash + 1);
+    } else {
+        CopyText(arrival.name, sizeof arrival.name, text);
+    }
+    return arrival;
+}
+
+}  // namespace
+
+int CrewManager::EvaMember(const char* name) {
+    if (!Ready()) return -6;
+    if (name == nullptr || !FitsIn(name, kLongestName)) return -4;
+    if (memberCount == 0) return 0;
+    lastEvaName[0] = '\0';
+    if (airlockOpen == 0) return -1;
+    CrewEngine& engine = Engine();
+    if (engine.DockedAt(engine.dockIndex) != nullptr) {
+        const int seats = engine.DockedFreeSeats(engine.dockIndex);
+        if (seats == 0) return -3;
+        if (seats < 0) return -5;
+    }
+    const int i = Find(name);
+    if (i < 0) return -4;
+
+    const CrewMember& member = members[i];
+    // Role, "-" and name, or the name alone.
+    char memberText[kRoleKept + 1 + kNameKept + 1] = {};
+    if (member.role[0] != '\0') {
+        CopyText(memberText, sizeof memberText, member.role);
+        AppendText(memberText, sizeof memberText, "-");
+    }
+    AppendText(memberText, sizeof memberText, member.name);
+    const int r = engine.Launch(LaunchRequest{memberText, member.age, kRecordValue, member.pulse,
+                                              TruncateToInt(member.weight), suitMesh, exitPosition,
+                                              exitRotation});
+    if (r == 1 || r == 2) {
+        CopyText(lastEvaName, sizeof lastEvaName, member.name);
+        RemoveMember(lastEvaName);
+        return r;
+    }
+    if (r == -2) return -2;
+    if (r == -1) return -5;
+    return -6;
+}
+
+int CrewManager::ProcessArrivals() {
+    if (!Ready()) return -1;
+    if (airlockOpen == 0) return 0;
+    CrewEngine& engine = Engine();
+    const int a = engine.Scan();
+    if (a <= 0) return 0;
+    const ArrivalName arrival = SplitArrival(engine.arrivalName);
+    if (engine.arrivedVessel == nullptr) return 0;
+    // Coming back through the airlock brings the focus to this vessel.
+    if (a == 1) oapiSetFocusObject(vesselHandle);
+    oapiDeleteVessel(engine.arrivedVessel);
+    engine.arrivedVessel = nullptr;
+    CopyText(lastArrivedName, sizeof lastArrivedName, arrival.name);
+    AddMember(arrival.name, engine.arrivalAge, engine.arrivalPulse, engine.arrivalWeight,
+              arrival.role);
+    return a;
+}
+
+}  // namespace kyr2
