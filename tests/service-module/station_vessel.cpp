@@ -1,0 +1,259 @@
+#include "station_vessel.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace kyr2test {
+
+namespace {
+
+constexpr double kAstronomicalUnit = 149597870691.0;  // m
+constexpr double kDegree = 0.017453292519943278;      // radians
+
+kyr2host::SimulationOptions Options(const TempRoot& root, std::vector<std::string>& log) {
+    kyr2host::SimulationOptions options;
+    options.root = root.path();
+    options.recordCalls = true;
+    options.log = [&log](double, const std::string& text) { log.push_back(text); };
+    return options;
+}
+
+std::string Trimmed(const std::string& line) {
+    const size_t first = line.find_first_not_of(" \t");
+    return first == std::string::npos ? std::string() : line.substr(first);
+}
+
+const char* const kHostKeys[] = {"STATUS", "RPOS", "RVEL", "AROT", "VROT", "PRPLEVEL", "DOCKINFO"};
+
+bool IsHostLine(const std::string& line) {
+    for (const char* key : kHostKeys) {
+        if (line.rfind(std::string(key) + " ", 0) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string Ship(const std::string& name, const std::string& className,
+                 const std::vector<std::string>& lines) {
+    std::string block = name + ":" + className +
+                        "\n  STATUS Orbiting Earth\n  RPOS 7000000 0 0\n  RVEL 0 0 0\n"
+                        "  AROT 0 0 0\n";
+    for (const std::string& line : lines) block += "  " + line + "\n";
+    return block + "END\n";
+}
+
+std::string Scenario(const std::string& ships, const std::string& focus,
+                     const VECTOR3& sunDirection) {
+    const VECTOR3 sun = sunDirection * (kAstronomicalUnit / length(sunDirection));
+    std::ostringstream text;
+    text.precision(17);
+    text << "BEGIN_DESC\nA station-module test.\nEND_DESC\n"
+         << "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51544.5\n  Sun " << sun.x << " " << sun.y
+         << " " << sun.z << "\nEND_ENVIRONMENT\n"
+         << "BEGIN_FOCUS\n  Ship " << focus << "\nEND_FOCUS\n"
+         << "BEGIN_SHIPS\n"
+         << ships << "END_SHIPS\n";
+    return text.str();
+}
+
+Station::Station(const std::string& scenario) : sim(Options(root, log)) {
+    const kyr2host::Result loaded = sim.LoadScenarioText(scenario, "test.scn");
+    if (!loaded) ADD_FAILURE() << loaded.message << "\n" << scenario;
+}
+
+void Station::Run(double seconds, double dt) {
+    const long steps = std::lround(seconds / dt);
+    for (long i = 0; i < steps; ++i) sim.Step(dt);
+}
+
+int Station::StepsUntil(const std::function<bool()>& reached, int limit, double dt) {
+    int steps = 0;
+    for (; steps < limit && !reached(); ++steps) sim.Step(dt);
+    return steps;
+}
+
+kyr2host::VesselView Station::View(const std::string& vessel) {
+    const std::optional<kyr2host::VesselView> view = kyr2host::ViewVessel(sim, vessel);
+    if (!view) {
+        ADD_FAILURE() << "no vessel " << vessel;
+        return {};
+    }
+    return *view;
+}
+
+std::vector<std::string> Station::SavedLines(const std::string& vessel) {
+    std::istringstream text(sim.SaveText());
+    std::vector<std::string> lines;
+    std::string line;
+    bool inBlock = false;
+    while (std::getline(text, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!inBlock) {
+            inBlock = line.rfind(vessel + ":", 0) == 0;
+        } else if (line == "END") {
+            break;
+        } else {
+            lines.push_back(Trimmed(line));
+        }
+    }
+    return lines;
+}
+
+std::string Station::Saved(const std::string& vessel, const std::string& key) {
+    for (const std::string& line : SavedLines(vessel)) {
+        if (line.rfind(key + " ", 0) == 0) return line.substr(key.size() + 1);
+    }
+    return {};
+}
+
+int Station::SavedStatus(const std::string& vessel, const std::string& key) {
+    return std::atoi(Saved(vessel, key).c_str());
+}
+
+double Station::AnimationState(const std::string& vessel, int anim) {
+    const kyr2host::VesselView view = View(vessel);
+    if (anim < 0 || anim >= static_cast<int>(view.animations.size())) {
+        ADD_FAILURE() << vessel << " has no animation " << anim;
+        return -1;
+    }
+    return view.animations[anim].state;
+}
+
+VECTOR3 Station::SunInVesselFrame(const std::string& vessel) {
+    const kyr2host::VesselView view = View(vessel);
+    VECTOR3 sun{0, 0, 0};
+    oapiGetGlobalPos(oapiGetObjectByName("Sun"), &sun);
+    return tmul(view.rotation, sun - view.globalPos);
+}
+
+std::vector<std::string> ModuleLines(const std::vector<std::string>& blockLines) {
+    std::vector<std::string> lines;
+    for (const std::string& line : blockLines) {
+        if (!IsHostLine(line)) lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<kyr2host::RecordedCall> CallsDuring(const kyr2host::VesselView& view,
+                                                const std::string& callback) {
+    std::vector<kyr2host::RecordedCall> calls;
+    bool inside = false;
+    for (const kyr2host::RecordedCall& call : view.calls) {
+        const bool isCallback = call.name.rfind("clbk", 0) == 0 || call.name.rfind("ovc", 0) == 0;
+        if (inside && isCallback) break;
+        if (inside) calls.push_back(call);
+        if (call.name == callback) inside = true;
+    }
+    return calls;
+}
+
+std::vector<std::string> CallNames(const std::vector<kyr2host::RecordedCall>& calls) {
+    std::vector<std::string> names;
+    for (const kyr2host::RecordedCall& call : calls) names.push_back(call.name);
+    return names;
+}
+
+void ExpectLeadingArguments(const std::vector<kyr2host::RecordedCall>& calls,
+                            const std::vector<CallArguments>& cases) {
+    for (const CallArguments& c : cases) {
+        const auto call =
+            std::find_if(calls.begin(), calls.end(),
+                         [&](const kyr2host::RecordedCall& r) { return r.name == c.name; });
+        ASSERT_NE(call, calls.end()) << c.name;
+        ASSERT_GE(call->numbers.size(), c.numbers.size()) << c.name;
+        for (size_t i = 0; i < c.numbers.size(); ++i) {
+            EXPECT_DOUBLE_EQ(call->numbers[i], c.numbers[i]) << c.name << " argument " << i;
+        }
+    }
+}
+
+void ExpectVector(const VECTOR3& actual, const VECTOR3& expected, const std::string& what) {
+    EXPECT_DOUBLE_EQ(actual.x, expected.x) << what;
+    EXPECT_DOUBLE_EQ(actual.y, expected.y) << what;
+    EXPECT_DOUBLE_EQ(actual.z, expected.z) << what;
+}
+
+void ExpectDocks(const kyr2host::VesselView& view, const std::vector<ExpectedDock>& expected) {
+    ASSERT_EQ(view.docks.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const std::string port = "port " + std::to_string(i);
+        ExpectVector(view.docks[i].pos, expected[i].pos, port);
+        ExpectVector(view.docks[i].dir, expected[i].dir, port);
+        ExpectVector(view.docks[i].rot, expected[i].rot, port);
+    }
+}
+
+void ExpectRotations(const kyr2host::VesselView& view,
+                     const std::vector<ExpectedRotation>& expected) {
+    std::vector<const kyr2host::ComponentView*> made;
+    for (const kyr2host::AnimationView& animation : view.animations) {
+        for (const kyr2host::ComponentView& component : animation.components) {
+            made.push_back(&component);
+        }
+    }
+    ASSERT_EQ(made.size(), expected.size());
+    for (size_t i = 0; i < made.size(); ++i) {
+        const std::string component = "component " + std::to_string(i);
+        const kyr2host::ComponentView& c = *made[i];
+        const ExpectedRotation& e = expected[i];
+        EXPECT_EQ(c.type, MGROUP_TRANSFORM::ROTATE) << component;
+        EXPECT_EQ(c.mesh, 0u) << component;
+        EXPECT_EQ(c.groups, e.groups) << component;
+        ExpectVector(c.ref, e.ref, component);
+        ExpectVector(c.axis, e.axis, component);
+        EXPECT_EQ(c.angle, static_cast<float>(e.degrees * kDegree)) << component;
+        EXPECT_EQ(c.state0, e.state0) << component;
+        EXPECT_EQ(c.state1, e.state1) << component;
+        EXPECT_EQ(c.parentAnimation, e.parent < 0 ? -1 : e.animation) << component;
+        EXPECT_EQ(c.parentComponent, e.parent) << component;
+    }
+}
+
+VECTOR3 MeshGroupNormal(const std::filesystem::path& mesh, int group) {
+    std::ifstream in(mesh);
+    std::string word;
+    int groups = 0;
+    in >> word >> word >> groups;
+    for (int g = 0; g < groups; ++g) {
+        int vertices = 0, triangles = 0;
+        in >> word >> vertices >> triangles;
+        std::vector<VECTOR3> v(vertices);
+        for (VECTOR3& p : v) in >> p.x >> p.y >> p.z;
+        int a = 0, b = 0, c = 0;
+        in >> a >> b >> c;
+        for (int t = 1; t < triangles; ++t) in >> word >> word >> word;
+        if (g == group) return crossp(v[b] - v[a], v[c] - v[a]);
+    }
+    ADD_FAILURE() << mesh << " has no group " << group;
+    return {0, 0, 0};
+}
+
+double AngleDegrees(const VECTOR3& a, const VECTOR3& b) {
+    const double cosine = dotp(a, b) / (length(a) * length(b));
+    return std::acos(std::fmax(-1.0, std::fmin(1.0, cosine))) * 180 / PI;
+}
+
+void CreateAndDestroyWithoutSetUp(const std::filesystem::path& plugin, OBJHANDLE vessel) {
+    void* library = dlopen(plugin.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    using Init = VESSEL* (*)(OBJHANDLE, int);
+    using Exit = void (*)(VESSEL*);
+    const auto init = reinterpret_cast<Init>(dlsym(library, "ovcInit"));
+    const auto exit = reinterpret_cast<Exit>(dlsym(library, "ovcExit"));
+    ASSERT_NE(init, nullptr);
+    ASSERT_NE(exit, nullptr);
+    VESSEL* object = init(vessel, 1);
+    EXPECT_NE(object, nullptr);
+    exit(object);
+    exit(nullptr);
+    dlclose(library);
+}
+
+}  // namespace kyr2test

@@ -1,0 +1,106 @@
+// What the station-module suites share: a scenario built around one or more
+// vessels with the Sun in a chosen direction, a running simulation over a
+// private installation folder, the module lines of a saved scenario, and the
+// face normals of the stand-in meshes.
+#pragma once
+
+#include <Orbitersdk.h>
+#include <kyr2host/simulation.h>
+#include <kyr2host/test_view.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "temp_root.h"
+
+namespace kyr2test {
+
+// One vessel block: at rest 7000 km from the planet's centre along +x, its
+// axes along the global axes, then `lines`.
+std::string Ship(const std::string& name, const std::string& className,
+                 const std::vector<std::string>& lines = {});
+
+// A scenario with the given ship blocks, the focus on `focus`, and the Sun one
+// astronomical unit away in `sunDirection` (any length) from the planet.
+std::string Scenario(const std::string& ships, const std::string& focus,
+                     const VECTOR3& sunDirection = {1, 0, 0});
+
+// A simulation over a private copy of the installation folder, with every host
+// call recorded and the log kept, and the scenario loaded.
+class Station {
+public:
+    explicit Station(const std::string& scenario);
+
+    // Steps of dt until `seconds` of simulation time have passed.
+    void Run(double seconds, double dt);
+    // Steps of dt until `reached` holds, at most `limit` of them; how many it took.
+    int StepsUntil(const std::function<bool()>& reached, int limit, double dt);
+    kyr2host::VesselView View(const std::string& vessel);
+    // The lines of the vessel's block as the host saves it now, unindented.
+    std::vector<std::string> SavedLines(const std::string& vessel);
+    // The value saved under `key` for the vessel (empty when there is none).
+    std::string Saved(const std::string& vessel, const std::string& key);
+    // The mechanism status saved under `key`: the first number of its value.
+    int SavedStatus(const std::string& vessel, const std::string& key);
+    double AnimationState(const std::string& vessel, int anim);
+    // The Sun's direction in the vessel's own frame.
+    VECTOR3 SunInVesselFrame(const std::string& vessel);
+
+    TempRoot root;
+    std::vector<std::string> log;
+    kyr2host::Simulation sim;
+};
+
+// The lines the module wrote after the host's own lines (STATUS, RPOS, RVEL,
+// AROT, VROT, PRPLEVEL, DOCKINFO), in order.
+std::vector<std::string> ModuleLines(const std::vector<std::string>& blockLines);
+
+// The calls the vessel made while its callback `callback` ran for the first time.
+std::vector<kyr2host::RecordedCall> CallsDuring(const kyr2host::VesselView& view,
+                                                const std::string& callback);
+
+// The names of the calls, in order.
+std::vector<std::string> CallNames(const std::vector<kyr2host::RecordedCall>& calls);
+
+// A host call by name, with its leading numeric arguments.
+struct CallArguments {
+    const char* name;
+    std::vector<double> numbers;
+};
+// For each case, the first call of that name among `calls` begins with its numbers.
+void ExpectLeadingArguments(const std::vector<kyr2host::RecordedCall>& calls,
+                            const std::vector<CallArguments>& cases);
+
+void ExpectVector(const VECTOR3& actual, const VECTOR3& expected, const std::string& what);
+
+struct ExpectedDock {
+    VECTOR3 pos, dir, rot;
+};
+// The vessel's docking ports, in index order, are these.
+void ExpectDocks(const kyr2host::VesselView& view, const std::vector<ExpectedDock>& expected);
+
+// A rotation component as a module's table gives it.
+struct ExpectedRotation {
+    int animation;
+    std::vector<UINT> groups;  // of mesh 0
+    VECTOR3 ref, axis;
+    double degrees, state0, state1;
+    int parent;  // component index within the same animation, -1 for none
+};
+// The vessel's animation components, all animations in id order, are these.
+void ExpectRotations(const kyr2host::VesselView& view,
+                     const std::vector<ExpectedRotation>& expected);
+
+// The face normal (by the winding of its triangle) of a group of a stand-in mesh.
+VECTOR3 MeshGroupNormal(const std::filesystem::path& mesh, int group);
+
+// The angle between two directions, in degrees.
+double AngleDegrees(const VECTOR3& a, const VECTOR3& b);
+
+// Creates and destroys one vessel object of the plug-in without its set-up:
+// ovcInit with the handle of an existing vessel, then ovcExit.
+void CreateAndDestroyWithoutSetUp(const std::filesystem::path& plugin, OBJHANDLE vessel);
+
+}  // namespace kyr2test
