@@ -44,6 +44,9 @@ struct ComponentView {
     double angle = 0;  // radians, as the transform holds it
     double state0 = 0, state1 = 1;
     int parentAnimation = -1, parentComponent = -1;  // -1: no parent
+    // Named a mesh or group the vessel does not have (checked once
+    // clbkSetClassCaps has returned); such a component moves nothing.
+    bool refused = false;
 };
 
 struct AnimationView {

@@ -1,0 +1,40 @@
+// Meshes loaded by name from Meshes/<name>.msh ("\" in the name is a folder),
+// each parsed once and kept for the whole run, so that its handle is stable.
+//
+// Stand-in mesh format: `MSHX1`, `GROUPS n`, then n groups, each a line
+// `GEOM nv nt` (other lines before it are skipped), nv vertex lines and nt
+// triangle lines. A group without a triangle is dropped and the groups after
+// it are renumbered, as the simulator does.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace kyr2host {
+
+struct MeshRecord {
+    std::string name;
+    int groupCount = 0;
+};
+
+class MeshStore {
+public:
+    using LogFunction = std::function<void(const std::string&)>;
+    MeshStore(std::filesystem::path root, LogFunction log);
+
+    // The mesh, parsed on the first request; null when it cannot be read (logged).
+    MeshRecord* Load(const std::string& name);
+    MeshRecord* Find(const void* handle) const;
+
+private:
+    std::filesystem::path root_;
+    LogFunction log_;
+    std::unordered_map<std::string, std::unique_ptr<MeshRecord>> byName_;  // lower-case name
+    std::unordered_set<const void*> handles_;
+};
+
+}  // namespace kyr2host

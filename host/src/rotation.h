@@ -1,0 +1,27 @@
+// Rotations of the host. Orientation angles (VESSELSTATUS::arot, scenario
+// AROT) are (alpha, beta, gamma) with R = Rx(alpha) * Ry(beta) * Rz(gamma),
+// written row by row as
+//   Rx(a) = ((1, 0, 0), (0, cos a, sin a), (0, -sin a, cos a)),
+//   Ry(b) = ((cos b, 0, sin b), (0, 1, 0), (-sin b, 0, cos b)),
+//   Rz(c) = ((cos c, sin c, 0), (-sin c, cos c, 0), (0, 0, 1)),
+// the same matrices a plug-in uses to turn a new vessel; (0, 0, 0) leaves the
+// vessel's axes along the global axes.
+#pragma once
+
+#include <Orbitersdk.h>
+
+namespace kyr2host {
+
+MATRIX3 RotationFromAngles(const VECTOR3& angles);
+// Angles that give `rotation` back through RotationFromAngles (beta in
+// [-pi/2, pi/2], alpha and gamma in (-pi, pi]).
+VECTOR3 AnglesFromRotation(const MATRIX3& rotation);
+
+// The rotation by `angle` (radians) about the unit `axis`; with it a positive
+// angle about +z turns +x towards +y.
+MATRIX3 AxisRotation(const VECTOR3& axis, double angle);
+MATRIX3 Transpose(const MATRIX3& m);
+// The nearest orthonormal matrix by Gram-Schmidt on the columns.
+MATRIX3 Orthonormalize(const MATRIX3& m);
+
+}  // namespace kyr2host

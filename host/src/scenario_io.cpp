@@ -1,0 +1,151 @@
+#include "scenario_io.h"
+
+#include <unordered_set>
+
+#include "world.h"
+
+namespace kyr2host {
+
+namespace {
+
+std::string Where(std::string_view name, int line) {
+    return std::string(name) + ":" + std::to_string(line) + ": ";
+}
+
+// Empty when every block can be created: names free and classes loadable.
+std::string CheckShips(World& world, const ScenarioDocument& doc, std::string_view name) {
+    std::unordered_set<std::string> names;
+    const std::string planet = LowerCase(doc.hasPlanet ? doc.planetName : world.planet().name);
+    for (const ShipBlock& ship : doc.ships) {
+        const std::string key = LowerCase(ship.name);
+        if (!names.insert(key).second || key == planet ||
+            world.ObjectByName(ship.name) != nullptr) {
+            return Where(name, ship.line) + "the name " + ship.name + " is taken";
+        }
+        std::string error;
+        if (world.modules().LoadClass(ship.className, error) == nullptr) {
+            return Where(name, ship.line) + "vessel " + ship.name + ": " + error;
+        }
+    }
+    if (doc.hasPlanet && LowerCase(doc.planetName) != LowerCase(world.planet().name) &&
+        world.ObjectByName(doc.planetName) != nullptr) {
+        return std::string(name) + ": the planet's name " + doc.planetName + " is taken";
+    }
+    return {};
+}
+
+void ApplyEnvironment(World& world, const ScenarioDocument& doc) {
+    Environment& environment = world.environment();
+    environment.system = doc.system;
+    environment.mjd0 = doc.mjd - world.simTime() / 86400.0;
+    environment.hasDescription = doc.hasDescription;
+    environment.description = doc.description;
+    if (doc.hasSun) world.sun().pos = doc.sun;
+    if (doc.hasPlanet) {
+        world.RenamePlanet(doc.planetName);
+        world.planet().pos = doc.planet;
+        world.planet().radius = doc.planetRadius;
+    }
+}
+
+void LoadState(World& world, VesselRecord& vessel, const std::vector<std::string>& lines) {
+    ScenarioReader reader(vessel, lines, world.planet());
+    if (vessel.callbacks != nullptr) {
+        World::CallbackScope scope(world, vessel, "clbkLoadStateEx");
+        vessel.callbacks->clbkLoadStateEx(reader.handle(), &reader.state());
+    } else {
+        char* line = nullptr;
+        while (reader.Next(line)) ParseHostLine(world, vessel, reader.state(), line);
+    }
+    reader.state().Apply(vessel);
+}
+
+}  // namespace
+
+Result LoadScenario(World& world, std::string_view text, std::string_view name) {
+    ScenarioDocument doc;
+    std::string error = ParseScenario(text, name, doc, [&](const std::string& w) { world.Log(w); });
+    if (error.empty()) error = CheckShips(world, doc, name);
+    if (!error.empty()) return Result::Fail(error);
+    ApplyEnvironment(world, doc);
+
+    ++world.depth;
+    std::vector<VesselRecord*> created;
+    for (const ShipBlock& ship : doc.ships) {
+        VesselRecord* vessel = world.CreateRecord(ship.name, ship.className, error);
+        if (vessel == nullptr) {
+            for (VesselRecord* made : created) world.DeleteVessel(made);
+            --world.depth;
+            world.FlushDeletions();
+            return Result::Fail(Where(name, ship.line) + "vessel " + ship.name + ": " + error);
+        }
+        created.push_back(vessel);
+        LoadState(world, *vessel, ship.lines);
+    }
+    world.LinkPendingDocks(created);
+    for (VesselRecord* vessel : created) {
+        if (!vessel->deleted) world.PostCreation(*vessel);
+    }
+    for (VesselRecord* vessel : created) {
+        if (!vessel->deleted) world.VisualCreated(*vessel);
+    }
+    VesselRecord* focus = doc.focus.empty() ? nullptr : world.VesselByName(doc.focus);
+    if (!doc.focus.empty() && focus == nullptr) {
+        world.Log(std::string(name) + ": focus vessel " + doc.focus + " does not exist");
+    }
+    if (focus == nullptr && world.focus() == nullptr && !world.vessels().empty()) {
+        focus = world.vessels().front();
+    }
+    if (world.focus() == nullptr) {
+        world.GiveInitialFocus(focus);
+    } else if (focus != nullptr) {
+        world.SetFocus(focus);
+    }
+    --world.depth;
+    world.FlushDeletions();
+    return Result::Ok();
+}
+
+std::string SaveScenario(World& world) {
+    const Environment& environment = world.environment();
+    std::string out;
+    if (environment.hasDescription) {
+        out += "BEGIN_DESC\n";
+        for (const std::string& line : environment.description) out += line + "\n";
+        out += "END_DESC\n\n";
+    }
+    const BodyRecord& sun = world.sun();
+    const BodyRecord& planet = world.planet();
+    out += "BEGIN_ENVIRONMENT\n";
+    out += "  System " + environment.system + "\n";
+    out += "  Date MJD " + ShortestText(world.mjd()) + "\n";
+    out += "  Sun " + ShortestText(sun.pos.x) + " " + ShortestText(sun.pos.y) + " " +
+           ShortestText(sun.pos.z) + "\n";
+    out += "  Planet " + planet.name + " " + ShortestText(planet.pos.x) + " " +
+           ShortestText(planet.pos.y) + " " + ShortestText(planet.pos.z) + " " +
+           ShortestText(planet.radius) + "\n";
+    out += "END_ENVIRONMENT\n\n";
+    if (world.focus() != nullptr) {
+        out += "BEGIN_FOCUS\n  Ship " + world.focus()->name + "\nEND_FOCUS\n\n";
+    }
+    out += "BEGIN_SHIPS\n";
+    ++world.depth;
+    for (VesselRecord* vessel : std::vector<VesselRecord*>(world.vessels())) {
+        if (vessel->deleted) continue;
+        out += vessel->name + ":" + vessel->className + "\n";
+        ScenarioWriter writer(out);
+        if (vessel->callbacks != nullptr) {
+            World::CallbackScope scope(world, *vessel, "clbkSaveState");
+            vessel->callbacks->clbkSaveState(writer.handle());
+        } else {
+            WriteDefaultState(world, *vessel, writer);
+        }
+        out += "END\n";
+    }
+    --world.depth;
+    world.FlushDeletions();
+    out += "END_SHIPS\n";
+    return out;
+}
+
+}  // namespace kyr2host

@@ -1,0 +1,173 @@
+#include "scenario_parser.h"
+
+#include "text.h"
+
+namespace kyr2host {
+
+namespace {
+
+// The lines of a text, each cut at kMaxScenarioLine characters.
+class LineReader {
+public:
+    LineReader(std::string_view text, std::string_view name,
+               const std::function<void(const std::string&)>& warn)
+        : text_(text), name_(name), warn_(warn) {}
+
+    bool Next(std::string_view& line) {
+        if (position_ >= text_.size()) return false;
+        const size_t end = std::min(text_.find('\n', position_), text_.size());
+        line = text_.substr(position_, end - position_);
+        position_ = end + 1;
+        ++number_;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.size() > kMaxScenarioLine) {
+            warn_(Where() + "line longer than " + std::to_string(kMaxScenarioLine) +
+                  " characters, cut");
+            line = line.substr(0, kMaxScenarioLine);
+        }
+        return true;
+    }
+    int number() const { return number_; }
+    std::string Where() const { return std::string(name_) + ":" + std::to_string(number_) + ": "; }
+    std::string Where(int line) const {
+        return std::string(name_) + ":" + std::to_string(line) + ": ";
+    }
+
+private:
+    std::string_view text_, name_;
+    const std::function<void(const std::string&)>& warn_;
+    size_t position_ = 0;
+    int number_ = 0;
+};
+
+bool ParseNumbers(const std::vector<std::string_view>& words, size_t first, double* values,
+                  size_t count) {
+    if (words.size() != first + count) return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (!ParseNumber(words[first + i], values[i])) return false;
+    }
+    return true;
+}
+
+// One environment line; empty when it was used, else the fault.
+std::string EnvironmentLine(std::string_view line, ScenarioDocument& doc, bool& known) {
+    const std::vector<std::string_view> words = Words(line);
+    known = true;
+    if (SameIgnoringCase(words[0], "System")) {
+        if (words.size() != 2) return "System wants one name";
+        doc.system = std::string(words[1]);
+    } else if (SameIgnoringCase(words[0], "Date")) {
+        if (words.size() != 3 || !SameIgnoringCase(words[1], "MJD") ||
+            !ParseNumber(words[2], doc.mjd)) {
+            return "Date wants 'MJD' and a number";
+        }
+    } else if (SameIgnoringCase(words[0], "Sun")) {
+        double v[3];
+        if (!ParseNumbers(words, 1, v, 3)) return "Sun wants three numbers X Y Z (m)";
+        doc.sun = VECTOR3{v[0], v[1], v[2]};
+        doc.hasSun = true;
+    } else if (SameIgnoringCase(words[0], "Planet")) {
+        double v[4];
+        if (words.size() < 2 || !ParseNumbers(words, 2, v, 4) || v[3] <= 0) {
+            return "Planet wants NAME X Y Z RADIUS (m, radius above 0)";
+        }
+        doc.planetName = std::string(words[1]);
+        doc.planet = VECTOR3{v[0], v[1], v[2]};
+        doc.planetRadius = v[3];
+        doc.hasPlanet = true;
+    } else {
+        known = false;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string ParseScenario(std::string_view text, std::string_view name, ScenarioDocument& doc,
+                          const std::function<void(const std::string&)>& warn) {
+    LineReader reader(text, name, warn);
+    std::string_view raw;
+    enum class Section { None, Desc, Environment, Focus, Ships };
+    Section section = Section::None;
+    int sectionLine = 0;
+    ShipBlock* block = nullptr;
+    const char* const ends[] = {"", "END_DESC", "END_ENVIRONMENT", "END_FOCUS", "END_SHIPS"};
+    while (reader.Next(raw)) {
+        const std::string_view line = Trim(raw);
+        if (section == Section::Desc) {
+            if (line == "END_DESC") {
+                section = Section::None;
+            } else {
+                doc.description.emplace_back(raw);
+            }
+            continue;
+        }
+        if (line.empty()) continue;
+        if (section == Section::None) {
+            if (line.front() == ';') continue;
+            sectionLine = reader.number();
+            if (line == "BEGIN_DESC") {
+                section = Section::Desc;
+                doc.hasDescription = true;
+            } else if (line == "BEGIN_ENVIRONMENT") {
+                section = Section::Environment;
+            } else if (line == "BEGIN_FOCUS") {
+                section = Section::Focus;
+            } else if (line == "BEGIN_SHIPS") {
+                section = Section::Ships;
+            } else {
+                return reader.Where() + "unknown section '" + std::string(line) + "'";
+            }
+            continue;
+        }
+        if (block != nullptr) {
+            if (line == "END") {
+                block = nullptr;
+            } else if (line == "END_SHIPS") {
+                return reader.Where(block->line) + "vessel block " + block->name + " has no END";
+            } else {
+                block->lines.emplace_back(line);
+            }
+            continue;
+        }
+        if (line == ends[static_cast<int>(section)]) {
+            section = Section::None;
+            continue;
+        }
+        if (section == Section::Environment) {
+            bool known = false;
+            const std::string fault = EnvironmentLine(line, doc, known);
+            if (!fault.empty()) return reader.Where() + fault;
+            if (!known)
+                warn(reader.Where() + "unknown environment line '" + std::string(line) +
+                     "' dropped");
+        } else if (section == Section::Focus) {
+            const std::vector<std::string_view> words = Words(line);
+            if (words.size() != 2 || !SameIgnoringCase(words[0], "Ship")) {
+                return reader.Where() + "focus wants 'Ship NAME', not '" + std::string(line) + "'";
+            }
+            doc.focus = std::string(words[1]);
+        } else {
+            const size_t colon = line.find(':');
+            const std::string_view vessel =
+                colon == std::string_view::npos ? line : Trim(line.substr(0, colon));
+            const std::string_view vesselClass =
+                colon == std::string_view::npos ? "" : Trim(line.substr(colon + 1));
+            if (vessel.empty() || vesselClass.empty() || Words(vessel).size() != 1) {
+                return reader.Where() + "a vessel block starts with NAME:CLASS, not '" +
+                       std::string(line) + "'";
+            }
+            doc.ships.push_back(
+                ShipBlock{std::string(vessel), std::string(vesselClass), reader.number(), {}});
+            block = &doc.ships.back();
+        }
+    }
+    if (block != nullptr)
+        return reader.Where(block->line) + "vessel block " + block->name + " has no END";
+    if (section != Section::None) {
+        return reader.Where(sectionLine) + "section has no " + ends[static_cast<int>(section)];
+    }
+    return {};
+}
+
+}  // namespace kyr2host

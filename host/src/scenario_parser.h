@@ -1,0 +1,51 @@
+// Reading a scenario file into its parts, before anything is created:
+//
+//   BEGIN_DESC ... END_DESC           description, kept as it stands
+//   BEGIN_ENVIRONMENT ... END_ENVIRONMENT
+//     System NAME | Date MJD d | Sun X Y Z | Planet NAME X Y Z RADIUS
+//   BEGIN_FOCUS ... END_FOCUS         Ship NAME
+//   BEGIN_SHIPS ... END_SHIPS         blocks "NAME:CLASS", lines, "END"
+//
+// Lines may be indented with blanks or tabs and end in CRLF; blank lines and
+// lines starting with ";" between sections are skipped. A line longer than
+// 255 characters is cut to 255 (with a warning).
+#pragma once
+
+#include <Orbitersdk.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kyr2host {
+
+// Longest scenario line kept, in characters.
+constexpr size_t kMaxScenarioLine = 255;
+
+struct ShipBlock {
+    std::string name, className;
+    int line = 0;                    // of the "NAME:CLASS" line
+    std::vector<std::string> lines;  // leading and trailing blanks removed
+};
+
+struct ScenarioDocument {
+    bool hasDescription = false;
+    std::vector<std::string> description;
+    std::string system = "Sol";
+    double mjd = 51544.5;
+    bool hasSun = false, hasPlanet = false;
+    VECTOR3 sun{0, 0, 0};
+    std::string planetName;
+    VECTOR3 planet{0, 0, 0};
+    double planetRadius = 0;
+    std::string focus;
+    std::vector<ShipBlock> ships;
+};
+
+// Fills `doc`; on a fault returns "NAME:LINE: what", else an empty text.
+// Warnings (cut lines, unknown environment lines) go to `warn`.
+std::string ParseScenario(std::string_view text, std::string_view name, ScenarioDocument& doc,
+                          const std::function<void(const std::string&)>& warn);
+
+}  // namespace kyr2host

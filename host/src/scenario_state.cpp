@@ -1,0 +1,165 @@
+// The host's lines of a vessel's scenario block, in the simulator's keys and
+// formats: positions relative to the reference planet, angles in degrees.
+#include <algorithm>
+
+#include "rotation.h"
+#include "scenario_io.h"
+#include "world.h"
+
+namespace kyr2host {
+
+namespace {
+
+bool ParseVector(const std::vector<std::string_view>& words, VECTOR3& v) {
+    return words.size() == 4 && ParseNumber(words[1], v.x) && ParseNumber(words[2], v.y) &&
+           ParseNumber(words[3], v.z);
+}
+
+// "idx:level"
+bool ParsePropellantItem(std::string_view item, int& index, double& level) {
+    const size_t colon = item.find(':');
+    double number = 0;
+    if (colon == std::string_view::npos || !ParseNumber(item.substr(0, colon), number) ||
+        !ParseNumber(item.substr(colon + 1), level) || number < 0 ||
+        number != static_cast<int>(number)) {
+        return false;
+    }
+    index = static_cast<int>(number);
+    return true;
+}
+
+// "port:matePort,mateName"
+bool ParseDockItem(std::string_view item, PendingDock& dock) {
+    const size_t colon = item.find(':');
+    const size_t comma = item.find(',');
+    double port = 0, matePort = 0;
+    if (colon == std::string_view::npos || comma == std::string_view::npos || comma < colon ||
+        !ParseNumber(item.substr(0, colon), port) ||
+        !ParseNumber(item.substr(colon + 1, comma - colon - 1), matePort) ||
+        comma + 1 >= item.size() || port < 0 || matePort < 0) {
+        return false;
+    }
+    dock.port = static_cast<int>(port);
+    dock.matePort = static_cast<int>(matePort);
+    dock.mate = std::string(item.substr(comma + 1));
+    return true;
+}
+
+bool ParseStatus(World& world, const std::vector<std::string_view>& words, VesselLoadState& state,
+                 const VesselRecord& vessel) {
+    if (words.size() < 2 || words.size() > 3) return false;
+    if (SameIgnoringCase(words[1], "Orbiting")) {
+        state.landed = false;
+    } else if (SameIgnoringCase(words[1], "Landed")) {
+        state.landed = true;
+    } else {
+        return false;
+    }
+    state.body = &world.planet();
+    if (words.size() == 3) {
+        const ObjectRecord* body = world.ObjectByName(words[2]);
+        if (body != nullptr && body->kind == ObjectRecord::Kind::Body) {
+            state.body = body;
+        } else {
+            world.Log("vessel " + vessel.name + ": STATUS names no body " + std::string(words[2]) +
+                      "; taken as " + world.planet().name);
+        }
+    }
+    return true;
+}
+
+void AppendVector(std::string& text, const char* format, const VECTOR3& v) {
+    text += Format(format, v.x, v.y, v.z);
+}
+
+}  // namespace
+
+void ParseHostLine(World& world, VesselRecord& vessel, VesselLoadState& state, const char* line) {
+    if (line == nullptr) return;
+    const std::string_view text = Trim(line);
+    const std::vector<std::string_view> words = Words(text);
+    if (words.empty()) return;
+    const std::string_view key = words[0];
+    bool ok = true;
+    VECTOR3 v{};
+    if (SameIgnoringCase(key, "STATUS")) {
+        ok = ParseStatus(world, words, state, vessel);
+    } else if (SameIgnoringCase(key, "RPOS")) {
+        ok = ParseVector(words, v);
+        if (ok) state.rpos = v;
+    } else if (SameIgnoringCase(key, "RVEL")) {
+        ok = ParseVector(words, v);
+        if (ok) state.rvel = v;
+    } else if (SameIgnoringCase(key, "AROT")) {
+        ok = ParseVector(words, v);
+        if (ok) state.rotation = RotationFromAngles(v * RAD);
+    } else if (SameIgnoringCase(key, "VROT")) {
+        ok = ParseVector(words, v);
+        if (ok) state.angularVel = v * RAD;
+    } else if (SameIgnoringCase(key, "PRPLEVEL")) {
+        for (size_t i = 1; i < words.size(); ++i) {
+            int index = 0;
+            double level = 0;
+            if (!ParsePropellantItem(words[i], index, level)) {
+                ok = false;
+            } else if (static_cast<size_t>(index) >= vessel.propellants.size()) {
+                world.Log("vessel " + vessel.name + ": PRPLEVEL names no tank " +
+                          std::to_string(index));
+            } else {
+                PropellantRecord& tank = vessel.propellants[static_cast<size_t>(index)];
+                tank.mass = std::clamp(level, 0.0, 1.0) * tank.maxMass;
+            }
+        }
+    } else if (SameIgnoringCase(key, "DOCKINFO")) {
+        for (size_t i = 1; i < words.size(); ++i) {
+            PendingDock dock;
+            if (ParseDockItem(words[i], dock)) {
+                vessel.pendingDocks.push_back(std::move(dock));
+            } else {
+                ok = false;
+            }
+        }
+    } else {
+        world.Log("vessel " + vessel.name + ": unknown scenario line '" + std::string(text) + "'");
+        return;
+    }
+    if (!ok) world.Log("vessel " + vessel.name + ": bad scenario line '" + std::string(text) + "'");
+}
+
+void WriteDefaultState(const World& world, const VesselRecord& vessel, ScenarioWriter& writer) {
+    const BodyRecord& planet = world.planet();
+    std::string value = (vessel.landed ? "Landed " : "Orbiting ") + planet.name;
+    writer.Item("STATUS", value.c_str());
+    value.clear();
+    AppendVector(value, "%.3f %.3f %.3f", vessel.pos - planet.pos);
+    writer.Item("RPOS", value.c_str());
+    value.clear();
+    AppendVector(value, "%.4f %.4f %.4f", vessel.vel - planet.vel);
+    writer.Item("RVEL", value.c_str());
+    value.clear();
+    AppendVector(value, "%.6f %.6f %.6f", AnglesFromRotation(vessel.rotation) * DEG);
+    writer.Item("AROT", value.c_str());
+    const VECTOR3& w = vessel.angularVel;
+    if (w.x != 0 || w.y != 0 || w.z != 0) {
+        value.clear();
+        AppendVector(value, "%.4f %.4f %.4f", w * DEG);
+        writer.Item("VROT", value.c_str());
+    }
+    if (!vessel.propellants.empty()) {
+        value.clear();
+        for (const PropellantRecord& tank : vessel.propellants) {
+            const double level = tank.maxMass > 0 ? tank.mass / tank.maxMass : 0;
+            value += Format("%s%u:%.6f", value.empty() ? "" : " ", tank.index, level);
+        }
+        writer.Item("PRPLEVEL", value.c_str());
+    }
+    value.clear();
+    for (const DockRecord& dock : vessel.docks) {
+        if (dock.mate == nullptr) continue;
+        value += Format("%s%u:%d,%s", value.empty() ? "" : " ", dock.index, dock.matePort,
+                        dock.mate->name.c_str());
+    }
+    if (!value.empty()) writer.Item("DOCKINFO", value.c_str());
+}
+
+}  // namespace kyr2host

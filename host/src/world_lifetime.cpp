@@ -1,0 +1,254 @@
+// Vessel lifetime in the simulator's order: ovcInit, clbkSetClassCaps, state,
+// clbkPostCreation, clbkVisualCreated; at the end clbkVisualDestroyed, then
+// ovcExit. A deleted vessel leaves every look-up at once; its exit waits until
+// no callback round runs.
+#include <algorithm>
+
+#include "animations.h"
+#include "rotation.h"
+#include "world.h"
+
+namespace kyr2host {
+
+namespace {
+
+// The visual handle the headless host hands out: the vessel's record.
+VISHANDLE VisualOf(VesselRecord& vessel) {
+    return &vessel;
+}
+
+}  // namespace
+
+World::~World() {
+    FlushDeletions();
+    for (VesselRecord* vessel : vessels_) {
+        if (vessel->callbacks == nullptr) continue;
+        CallbackScope scope(*this, *vessel, "clbkVisualDestroyed", {1});
+        vessel->callbacks->clbkVisualDestroyed(VisualOf(*vessel), 1);
+    }
+    for (VesselRecord* vessel : vessels_) {
+        CallbackScope scope(*this, *vessel, "ovcExit");
+        if (vessel->iface != nullptr) vessel->module->ovcExit(vessel->iface);
+        vessel->iface = nullptr;
+        vessel->callbacks = nullptr;
+    }
+    vessels_.clear();
+    records_.clear();
+    modules_.UnloadAll();
+}
+
+VesselRecord* World::CreateRecord(const std::string& name, const std::string& className,
+                                  std::string& error) {
+    if (Trim(name).empty() || name.find_first_of(" \t:") != std::string::npos) {
+        error = "vessel name '" + name + "' is not usable";
+        return nullptr;
+    }
+    if (ObjectByName(name) != nullptr) {
+        error = "the name " + name + " is taken";
+        return nullptr;
+    }
+    ClassRecord* vesselClass = modules_.LoadClass(className, error);
+    if (vesselClass == nullptr) return nullptr;
+
+    auto owned = std::make_unique<VesselRecord>();
+    VesselRecord& vessel = *owned;
+    vessel.name = name;
+    vessel.className = className;
+    vessel.classKey = LowerCase(className);
+    vessel.module = vesselClass->module;
+    vessel.pos = planet_.pos;
+    records_.emplace(&vessel, std::move(owned));
+    vessels_.push_back(&vessel);
+    AddObjectNames(vessel);
+    {
+        CallbackScope scope(*this, vessel, "ovcInit", {static_cast<double>(vessel.flightModel)});
+        vessel.iface = vessel.module->ovcInit(&vessel, vessel.flightModel);
+    }
+    if (vessel.iface == nullptr) {
+        error = "module " + vessel.module->name + " made no vessel for " + name;
+        RemoveFromLookups(vessel);
+        DestroyRecord(vessel);
+        return nullptr;
+    }
+    if (vessel.iface->Version() >= 1) vessel.callbacks = static_cast<VESSEL2*>(vessel.iface);
+    if (vessel.callbacks != nullptr) {
+        CallbackScope scope(*this, vessel, "clbkSetClassCaps");
+        vessel.callbacks->clbkSetClassCaps(vesselClass);
+    }
+    vessel.classCapsDone = true;
+    CheckComponents(vessel);
+    return &vessel;
+}
+
+void World::CheckComponents(VesselRecord& vessel) {
+    for (AnimationRecord& animation : vessel.animations) {
+        for (ComponentRecord& component : animation.components) {
+            if (!component.checked && !component.refused) {
+                CheckComponent(*this, vessel, component, true);
+            }
+        }
+    }
+}
+
+VesselRecord* World::CreateFromStatus(const std::string& name, const std::string& className,
+                                      const VESSELSTATUS& status) {
+    ++depth;
+    std::string error;
+    VesselRecord* vessel = CreateRecord(name, className, error);
+    if (vessel == nullptr) {
+        Log("cannot create " + name + " (" + className + "): " + error);
+    } else {
+        ApplyStatus(*vessel, status);
+        PostCreation(*vessel);
+        VisualCreated(*vessel);
+        Log("created " + name + " (" + className + ")");
+    }
+    --depth;
+    return vessel;
+}
+
+void World::ApplyStatus(VesselRecord& vessel, const VESSELSTATUS& status) {
+    const ObjectRecord* body = FindObject(status.rbody);
+    if (body == nullptr || body->kind != ObjectRecord::Kind::Body) body = &planet_;
+    vessel.pos = body->pos + status.rpos;
+    vessel.vel = body->vel + status.rvel;
+    vessel.rotation = RotationFromAngles(status.arot);
+    vessel.angularVel = status.vrot;
+    vessel.landed = status.status == 1;
+    if (!vessel.propellants.empty()) {
+        PropellantRecord& tank = vessel.propellants.front();
+        tank.mass = std::clamp(status.fuel, 0.0, 1.0) * tank.maxMass;
+    }
+}
+
+void World::PostCreation(VesselRecord& vessel) {
+    if (vessel.callbacks == nullptr) return;
+    CallbackScope scope(*this, vessel, "clbkPostCreation");
+    vessel.callbacks->clbkPostCreation();
+}
+
+void World::VisualCreated(VesselRecord& vessel) {
+    if (vessel.callbacks == nullptr) return;
+    CallbackScope scope(*this, vessel, "clbkVisualCreated", {1});
+    vessel.callbacks->clbkVisualCreated(VisualOf(vessel), 1);
+}
+
+bool World::DeleteVessel(VesselRecord* vessel) {
+    if (vessel == nullptr || vessel->deleted) return false;
+    ++depth;
+    RemoveFromLookups(*vessel);
+    vessel->deleted = true;
+    pendingExit_.push_back(vessel);
+    Log("deleted " + vessel->name);
+    ReleaseDocks(*vessel);
+    if (focus_ == vessel) {
+        focus_ = vessels_.empty() ? nullptr : vessels_.front();
+        if (focus_ != nullptr) {
+            Log("focus: " + focus_->name + " (" + vessel->name + " was deleted)");
+            if (focus_->callbacks != nullptr) {
+                CallbackScope scope(*this, *focus_, "clbkFocusChanged",
+                                    {1, HandleNumber(focus_), -1});
+                focus_->callbacks->clbkFocusChanged(true, focus_, nullptr);
+            }
+        }
+    }
+    --depth;
+    FlushDeletions();
+    return true;
+}
+
+void World::RemoveFromLookups(VesselRecord& vessel) {
+    vessels_.erase(std::remove(vessels_.begin(), vessels_.end(), &vessel), vessels_.end());
+    live_.erase(&vessel);
+    names_.erase(LowerCase(vessel.name));
+}
+
+void World::ReleaseDocks(VesselRecord& vessel) {
+    for (DockRecord& dock : vessel.docks) {
+        VesselRecord* mate = dock.mate;
+        if (mate == nullptr) continue;
+        DockRecord& mateDock = mate->docks[static_cast<size_t>(dock.matePort)];
+        mateDock.mate = nullptr;
+        mateDock.matePort = -1;
+        dock.mate = nullptr;
+        dock.matePort = -1;
+        if (mate->callbacks != nullptr) {
+            CallbackScope scope(*this, *mate, "clbkDockEvent",
+                                {static_cast<double>(mateDock.index), -1});
+            mate->callbacks->clbkDockEvent(static_cast<int>(mateDock.index), nullptr);
+        }
+    }
+}
+
+void World::FlushDeletions() {
+    if (depth > 0) return;
+    while (!pendingExit_.empty()) {
+        VesselRecord* vessel = pendingExit_.front();
+        pendingExit_.erase(pendingExit_.begin());
+        ++depth;
+        ExitVessel(*vessel);
+        --depth;
+        DestroyRecord(*vessel);
+    }
+}
+
+void World::ExitVessel(VesselRecord& vessel) {
+    if (vessel.callbacks != nullptr) {
+        CallbackScope scope(*this, vessel, "clbkVisualDestroyed", {1});
+        vessel.callbacks->clbkVisualDestroyed(VisualOf(vessel), 1);
+    }
+    CallbackScope scope(*this, vessel, "ovcExit");
+    if (vessel.iface != nullptr) vessel.module->ovcExit(vessel.iface);
+    vessel.iface = nullptr;
+    vessel.callbacks = nullptr;
+}
+
+void World::DestroyRecord(VesselRecord& vessel) {
+    for (const DockRecord& dock : vessel.docks) handles_.erase(&dock);
+    for (const PropellantRecord& tank : vessel.propellants) handles_.erase(&tank);
+    for (const ThrusterRecord& thruster : vessel.thrusters) handles_.erase(&thruster);
+    for (const ThrusterGroupRecord& group : vessel.groups) handles_.erase(&group);
+    for (const AttachmentRecord& attachment : vessel.attachments) handles_.erase(&attachment);
+    for (const AnimationRecord& animation : vessel.animations) {
+        for (const ComponentRecord& component : animation.components) handles_.erase(&component);
+    }
+    records_.erase(&vessel);
+}
+
+// --- focus
+
+VesselRecord* World::SetFocus(VesselRecord* vessel) {
+    VesselRecord* old = focus_;
+    if (vessel == nullptr || vessel == old) return old;
+    ++depth;
+    focus_ = vessel;
+    Log("focus: " + vessel->name);
+    const double newNumber = HandleNumber(vessel), oldNumber = HandleNumber(old);
+    if (old != nullptr && old->callbacks != nullptr) {
+        CallbackScope scope(*this, *old, "clbkFocusChanged", {0, newNumber, oldNumber});
+        old->callbacks->clbkFocusChanged(false, vessel, old);
+    }
+    if (vessel->callbacks != nullptr && focus_ == vessel) {
+        CallbackScope scope(*this, *vessel, "clbkFocusChanged", {1, newNumber, oldNumber});
+        vessel->callbacks->clbkFocusChanged(true, vessel, old);
+    }
+    --depth;
+    FlushDeletions();
+    return old;
+}
+
+void World::GiveInitialFocus(VesselRecord* vessel) {
+    if (vessel == nullptr) return;
+    focus_ = vessel;
+    Log("focus: " + vessel->name);
+    if (vessel->callbacks == nullptr) return;
+    ++depth;
+    {
+        CallbackScope scope(*this, *vessel, "clbkFocusChanged", {1, HandleNumber(vessel), -1});
+        vessel->callbacks->clbkFocusChanged(true, vessel, nullptr);
+    }
+    --depth;
+    FlushDeletions();
+}
+
+}  // namespace kyr2host
