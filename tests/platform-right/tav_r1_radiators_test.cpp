@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,8 @@ TEST(TavR1Radiators, TurnTheShorterWayThroughAFullTurn) {
     station.Run(6, kDt);
     EXPECT_LT(State(station, kRotationAnim), 0.05);
     station.Run(5, kDt);
-    EXPECT_NEAR(State(station, kRotationAnim), 0.05, 1e-12);
+    const VECTOR3 sun = station.SunInVesselFrame("R1");
+    EXPECT_NEAR(State(station, kRotationAnim), std::atan2(sun.x, sun.y) / (2 * PI), 1e-12);
 }
 
 TEST(TavR1Radiators, ClosedRadiatorsTurnHomeAndStay) {
@@ -133,17 +135,25 @@ TEST(TavR1Radiators, TurnTheirSunwardEdgeToTheSun) {
         VECTOR3 sunDirection = SunAt(turn);
         sunDirection.z = 0.4;  // out of the plane of rotation, well outside the dead-band
         Station station(Section({}, sunDirection));
+        // The host's transforms in the state the mesh is modelled in: the
+        // motion is measured from there.
+        std::vector<MATRIX3> modelled;
+        for (UINT group : radiators) {
+            modelled.push_back(kyr2host::EvaluateGroup(station.sim, "R1", 0, group).rotation);
+        }
         station.Run(55, kDt);  // at most half a turn
         VECTOR3 sun = station.SunInVesselFrame("R1");
         sun.z = 0;
         const auto mesh = station.root.path() / "Meshes" / "Kyr2_93" / "TAV-R1.msh";
-        for (UINT group : radiators) {
-            const MATRIX3 turned = kyr2host::EvaluateGroup(station.sim, "R1", 0, group).rotation;
-            EXPECT_LT(kyr2test::AngleDegrees(mul(turned, kSunwardAtHome), sun), 0.5) << group;
-            EXPECT_NEAR(
-                kyr2test::AngleDegrees(mul(turned, kyr2test::MeshGroupNormal(mesh, group)), sun),
-                90, 0.5)
-                << group;
+        for (size_t i = 0; i < std::size(radiators); ++i) {
+            const MATRIX3 now =
+                kyr2host::EvaluateGroup(station.sim, "R1", 0, radiators[i]).rotation;
+            const auto turned = [&](const VECTOR3& atHome) {
+                return mul(now, tmul(modelled[i], atHome));
+            };
+            EXPECT_LT(kyr2test::AngleDegrees(turned(kSunwardAtHome), sun), 0.5) << radiators[i];
+            const VECTOR3 face = kyr2test::MeshGroupNormal(mesh, radiators[i]);
+            EXPECT_NEAR(kyr2test::AngleDegrees(turned(face), sun), 90, 0.5) << radiators[i];
         }
     }
 }
