@@ -1,0 +1,80 @@
+// The antenna that unfolds by itself and the hatch on key G.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "airlock_world.h"
+
+namespace kyr2test {
+namespace {
+
+constexpr UINT kAntenna = 0, kHatch = 1;
+
+std::string AntennaLine(AirlockWorld& world) {
+    for (const std::string& line : world.SavedBlock("A")) {
+        if (line.rfind("Ant ", 0) == 0) return line;
+    }
+    return "";
+}
+
+struct AntennaCase {
+    std::vector<std::string> lines;
+    double seconds;
+    std::string saved;
+};
+
+class AntennaTest : public ::testing::TestWithParam<AntennaCase> {};
+
+TEST_P(AntennaTest, UnfoldsOnceAndStaysOpen) {
+    const AntennaCase& c = GetParam();
+    AirlockWorld world;
+    world.Load({{"A", "Sulm", c.lines}});
+    world.Run(c.seconds);
+    EXPECT_EQ(AntennaLine(world), c.saved);
+    EXPECT_NEAR(world.View("A").animations[kAntenna].state,
+                std::stod(c.saved.substr(c.saved.rfind(' '))), 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Antenna, AntennaTest,
+                         ::testing::Values(AntennaCase{{}, 0, "Ant 3 0.0000"},
+                                           AntennaCase{{}, 10, "Ant 3 0.5200"},
+                                           AntennaCase{{}, 19.25, "Ant 3 1.0000"},
+                                           AntennaCase{{}, 19.3, "Ant 1 1.0000"},
+                                           AntennaCase{{"ant 2 0.5"}, 0, "Ant 2 0.5000"},
+                                           AntennaCase{{"ant 2 0.5"}, 1, "Ant 2 0.5520"},
+                                           AntennaCase{{"ant 2 0.5"}, 10, "Ant 1 1.0000"},
+                                           AntennaCase{{"Ant 1 0.25"}, 10, "Ant 1 0.2500"}),
+                         [](const ::testing::TestParamInfo<AntennaCase>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
+
+TEST(Antenna, LineGoesOnToTheHost) {
+    AirlockWorld world;
+    world.Load({{"A", "Sulm", {"ant 2 0.5"}}});
+    EXPECT_TRUE(world.Logged("ant 2 0.5"));
+}
+
+TEST(Hatch, KeyGOpensAndClosesWithTheAirlock) {
+    AirlockWorld world;
+    world.Load({{"A", "Sulm", {}}});
+    EXPECT_EQ(world.Press("A", OAPI_KEY_G), 1);
+    world.Run(2);
+    EXPECT_EQ(world.Debug(), std::string("Airlock is now open"));
+    EXPECT_NEAR(world.View("A").animations[kHatch].state, 0.2, 1e-9);
+    EXPECT_EQ(world.PublishedAirlock("A").x, 1);
+
+    EXPECT_EQ(world.Press("A", OAPI_KEY_G), 1);
+    world.Run(1);
+    EXPECT_EQ(world.Debug(), std::string("Airlock is now closed"));
+    EXPECT_NEAR(world.View("A").animations[kHatch].state, 0.1, 1e-9);
+    EXPECT_EQ(world.PublishedAirlock("A").x, 0);
+    // The hatch has no scenario line: the block holds the host's lines and the antenna's.
+    const std::vector<std::string> keys = {"STATUS", "RPOS", "RVEL", "AROT", "VROT", "Ant"};
+    for (const std::string& line : world.SavedBlock("A")) {
+        const std::string key = line.substr(0, line.find(' '));
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << line;
+    }
+}
+
+}  // namespace
+}  // namespace kyr2test

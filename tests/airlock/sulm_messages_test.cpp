@@ -1,0 +1,83 @@
+// What the airlock module tells the user on the host's debug line.
+#include <gtest/gtest.h>
+
+#include "airlock_world.h"
+
+namespace kyr2test {
+namespace {
+
+const char* const kKeys = "Keyboard Key: G=close/open airlock  1=select sas1 2=select Sas2 E=EVA";
+const char* const kNotInstalled =
+    "This addon require UMMU addon wich is not installed or outdated. See "
+    "https://crew-addon.example.org to install it";
+
+TEST(Messages, StartMessageTellsWhetherTheCrewAddonIsInstalled) {
+    for (const bool installed : {true, false}) {
+        AirlockWorld world;
+        if (!installed) world.root.Remove("Modules/UMmu.so");
+        world.Load({{"A", "Sulm", {}}});
+        world.Run(kStep);
+        EXPECT_EQ(world.Debug(), std::string(installed ? kKeys : kNotInstalled));
+    }
+}
+
+// Without the crew add-on the module still docks, unfolds its antenna and
+// moves its hatch; its crew refuses everything.
+TEST(Messages, WithoutTheCrewAddon) {
+    AirlockWorld world;
+    world.root.Remove("Modules/UMmu.so");
+    world.Load({{"A", "Sulm", {}}, {"B", "Sulm", {}, {7000000, 0, -10}}});
+    world.Dock("B", 1, "A", 0);
+    for (const double hatch : {0.1, 0.0}) {
+        world.Press("A", OAPI_KEY_G);
+        world.Run(1);
+        EXPECT_EQ(world.Debug(), std::string("Airlock is now closed"));
+        EXPECT_NEAR(world.View("A").animations[1].state, hatch, 1e-9);
+    }
+    world.Press("A", OAPI_KEY_E);
+    world.Run(kStep);
+    EXPECT_EQ(world.Debug(), std::string("Airlock is now closed"));
+    const kyr2host::VesselView view = world.View("A");
+    EXPECT_GT(view.animations[0].state, 0);
+    EXPECT_EQ(view.docks[0].mate, "B");
+    EXPECT_TRUE(view.attachments.empty());
+}
+
+TEST(Messages, Keys) {
+    struct Case {
+        DWORD key;
+        bool down;
+        int consumed;
+        std::string message;
+    };
+    const Case cases[] = {
+        {OAPI_KEY_1, true, 1, "Sas1 selected"},
+        {OAPI_KEY_2, true, 1, "Sas2 selected"},
+        {OAPI_KEY_E, true, 1, "Error, airlock is closed, unable to EVA"},
+        {OAPI_KEY_G, true, 1, "Airlock is now open"},
+        {OAPI_KEY_D, true, 0, "Airlock is now open"},
+        {OAPI_KEY_2, false, 0, "Airlock is now open"},
+    };
+    AirlockWorld world;
+    world.Load({{"A", "Sulm", {CrewLine("Ast-Test_Pilot-30-70-80")}}});
+    for (const Case& c : cases) {
+        EXPECT_EQ(world.sim().Key(c.key, {}, c.down), c.consumed) << c.key;
+        world.Run(kStep);
+        EXPECT_EQ(world.Debug(), c.message) << c.key;
+    }
+}
+
+TEST(Messages, LosingTheFocusEmptiesTheDebugLine) {
+    AirlockWorld world;
+    world.Load({{"A", "Sulm", {}}, {"B", "Sulm", {}, {7000000, 0, 50}}});
+    world.Press("A", OAPI_KEY_1);
+    world.Run(kStep);
+    EXPECT_EQ(world.Debug(), std::string("Sas1 selected"));
+    ASSERT_TRUE(world.sim().SetFocus("B").ok);
+    EXPECT_EQ(world.Debug(), std::string());
+    world.Run(kStep);
+    EXPECT_EQ(world.Debug(), std::string(kKeys));
+}
+
+}  // namespace
+}  // namespace kyr2test

@@ -1,0 +1,126 @@
+// Astronauts coming back through the airlock.
+#include <gtest/gtest.h>
+
+#include "airlock_world.h"
+
+namespace kyr2test {
+namespace {
+
+const std::string kMember = "Ast-Lemeshkov_Svyatoslav_Petr-39-65-74";
+const std::string kAstronaut = "UMmu_Ast-Lemeshkov_Svyatoslav_Petr";
+constexpr double kScanStep = 0.25;  // s: a scan every other step after the first
+
+struct PlaceCase {
+    const char* what;
+    VECTOR3 offset;  // m, in the module's frame
+    bool asks;       // pressed E to come aboard
+    bool taken;
+};
+
+class ReturningTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(ReturningTest, ScanTakesAnAstronautInTheBoxWhoAsks) {
+    const PlaceCase& c = GetParam();
+    AirlockWorld world;
+    world.Load({{"A", "Sulm", {CrewLine(kMember)}}});
+    world.Press("A", OAPI_KEY_G);
+    world.Press("A", OAPI_KEY_E);
+    // The timer starts anywhere in [0, 1): this step scans and resets it.
+    world.Run(kScanStep, kScanStep);
+    ASSERT_TRUE(world.Exists(kAstronaut));
+
+    world.Place(kAstronaut, "A", c.offset);
+    if (c.asks) world.Press(kAstronaut, OAPI_KEY_E);
+    world.Run(kScanStep, kScanStep);  // the timer stands at exactly 0.25: no scan
+    ASSERT_TRUE(world.Exists(kAstronaut));
+    world.Run(kScanStep, kScanStep);
+
+    EXPECT_EQ(world.Exists(kAstronaut), !c.taken);
+    if (c.taken) {
+        EXPECT_EQ(kyr2host::FocusVessel(world.sim()), "A");
+        EXPECT_EQ(world.Debug(),
+                  std::string("Ast \"Lemeshkov Svyatoslav Petr\" aged 39 entered into our ship"));
+        EXPECT_EQ(world.Crew("A"), std::vector<std::string>{kMember});
+    } else {
+        EXPECT_TRUE(world.Crew("A").empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Box, ReturningTest,
+                         ::testing::Values(PlaceCase{"centre", {0, 0, 0}, true, true},
+                                           PlaceCase{"upper_corner", {3, 2, 1}, true, true},
+                                           PlaceCase{"lower_corner", {-3, -2, -1}, true, true},
+                                           PlaceCase{"beside", {3.5, 0, 0}, true, false},
+                                           PlaceCase{"ahead", {0, 0, 1.5}, true, false},
+                                           PlaceCase{"not_asking", {0, 0, 0}, false, false}),
+                         [](const ::testing::TestParamInfo<PlaceCase>& info) {
+                             return std::string(info.param.what);
+                         });
+
+// Nobody is taken whom the roster cannot hold: the astronaut waits outside
+// until a seat is free.
+TEST(Returning, FullRosterLeavesTheAstronautWhereItIs) {
+    AirlockWorld world;
+    std::vector<std::string> lines;
+    for (const std::string& member : kEightMembers) lines.push_back(CrewLine(member));
+    world.Load({{"A", "Sulm", lines}});
+    world.Press("A", OAPI_KEY_G);
+    world.Create("UMmu_Ast-Extra_Member", "UMmu", "A");
+    world.Press("UMmu_Ast-Extra_Member", OAPI_KEY_E);
+    world.Run(1);
+    EXPECT_TRUE(world.Exists("UMmu_Ast-Extra_Member"));
+    EXPECT_EQ(world.Crew("A").size(), 8u);
+
+    world.Press("A", OAPI_KEY_E);
+    world.Run(1);
+    EXPECT_FALSE(world.Exists("UMmu_Ast-Extra_Member"));
+    const std::vector<std::string> crew = world.Crew("A");
+    ASSERT_EQ(crew.size(), 8u);
+    EXPECT_EQ(crew.back(), "Ast-Extra_Member-30-70-75");
+}
+
+// An astronaut's name must fit the arrival's 39 characters.
+TEST(Returning, AstronautNameLongerThan39IsNotTaken) {
+    const std::string fits = "UMmu_Ast-Abcdefghijklmnopqrstuvwxyzabcd";  // 39 characters
+    const std::string tooLong = fits + "e";
+    ASSERT_EQ(fits.size(), 39u);
+    for (const std::string& name : {fits, tooLong}) {
+        AirlockWorld world;
+        world.Load({{"A", "Sulm", {}}});
+        world.Press("A", OAPI_KEY_G);
+        world.Create(name, "UMmu", "A");
+        world.Press(name, OAPI_KEY_E);
+        world.Run(1);
+        EXPECT_EQ(world.Exists(name), name == tooLong) << name;
+        EXPECT_EQ(world.Crew("A").size(), name == tooLong ? 0u : 1u) << name;
+    }
+}
+
+// Leaving and coming back around a save and a reload loses nobody.
+TEST(Returning, SaveAndReloadInBetweenLosesNobody) {
+    const std::vector<std::string> crew = {kMember, "Ast-Korbets_Anatoly_Vsevolodo-41-67-55"};
+    std::string saved;
+    double massAtStart = 0;
+    {
+        AirlockWorld world;
+        world.Load({{"A", "Sulm", {CrewLine(crew[0]), CrewLine(crew[1])}}});
+        massAtStart = world.View("A").emptyMass;
+        world.Press("A", OAPI_KEY_G);
+        world.Press("A", OAPI_KEY_E);
+        world.Run(1);
+        saved = world.sim().SaveText();
+    }
+    AirlockWorld world;
+    world.LoadText(saved);
+    EXPECT_EQ(world.Crew("A"), std::vector<std::string>{crew[1]});
+    world.Press("A", OAPI_KEY_G);
+    world.Place(kAstronaut, "A", {0, 0, 0});
+    world.Press(kAstronaut, OAPI_KEY_E);
+    world.Run(1);
+    EXPECT_FALSE(world.Exists(kAstronaut));
+    EXPECT_EQ(world.Crew("A"), (std::vector<std::string>{crew[1], crew[0]}));
+    EXPECT_DOUBLE_EQ(world.View("A").emptyMass, massAtStart);
+}
+
+}  // namespace
+}  // namespace kyr2test

@@ -1,0 +1,189 @@
+// Members leaving on extra-vehicular activity, and the refusals a docked
+// vessel causes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "airlock_world.h"
+
+namespace kyr2test {
+namespace {
+
+const std::string kLemeshkov = "Ast-Lemeshkov_Svyatoslav_Petr-39-65-74";
+const std::string kKorbets = "Ast-Korbets_Anatoly_Vsevolodo-41-67-55";
+const std::string kLemeshkovVessel = "UMmu_Ast-Lemeshkov_Svyatoslav_Petr";
+
+struct ExitCase {
+    DWORD key;
+    VECTOR3 exit;  // m, the module's frame
+    double angle;  // rad about z
+};
+
+class LeavingTest : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(LeavingTest, AstronautLeavesThroughTheSelectedExit) {
+    const ExitCase& c = GetParam();
+    AirlockWorld world;
+    world.Load({{"A", "Sulm", {CrewLine(kLemeshkov), CrewLine(kKorbets)}}});
+    const double massBefore = world.View("A").emptyMass;
+    world.Press("A", OAPI_KEY_G);
+    world.Press("A", c.key);
+    world.Press("A", OAPI_KEY_E);
+    world.Run(kStep);
+
+    EXPECT_EQ(world.Debug(), std::string("EVA OK - Lemeshkov Svyatoslav Petr left the ship"));
+    EXPECT_EQ(world.Crew("A"), std::vector<std::string>{kKorbets});
+    EXPECT_NEAR(world.View("A").emptyMass, massBefore - 74, 1e-9);
+    EXPECT_EQ(kyr2host::FocusVessel(world.sim()), "A");
+
+    const kyr2host::VesselView astronaut = world.View(kLemeshkovVessel);
+    const kyr2host::VesselView module = world.View("A");
+    EXPECT_NEAR(astronaut.globalPos.x, module.globalPos.x + c.exit.x, 1e-6);
+    EXPECT_NEAR(astronaut.globalPos.y, module.globalPos.y + c.exit.y, 1e-6);
+    EXPECT_NEAR(astronaut.globalPos.z, module.globalPos.z + c.exit.z, 1e-6);
+    const MATRIX3& r = astronaut.rotation;
+    EXPECT_NEAR(r.m11, std::cos(c.angle), 1e-9);
+    EXPECT_NEAR(r.m12, std::sin(c.angle), 1e-9);
+    EXPECT_NEAR(r.m21, -std::sin(c.angle), 1e-9);
+    EXPECT_NEAR(r.m22, std::cos(c.angle), 1e-9);
+    EXPECT_NEAR(r.m33, 1, 1e-9);
+
+    const RecordFields record = ReadRecordFile(world.root, "config/UMmutmp.cfg");
+    EXPECT_EQ(record.size, 104u);
+    EXPECT_EQ(record.name, "UMmu_Ast-Lemeshkov Svyatoslav Petr");
+    EXPECT_EQ(record.mesh, "orlan");
+    EXPECT_EQ(record.age, 39);
+    EXPECT_EQ(record.pulse, 65);
+    EXPECT_EQ(record.value, 100);
+    EXPECT_EQ(record.weight, 74);
+    EXPECT_EQ(record.reserved1, 0);
+    EXPECT_EQ(record.reserved2, 0);
+    // The astronaut took the member's values from the record.
+    const std::vector<std::string> block = world.SavedBlock(kLemeshkovVessel);
+    EXPECT_NE(std::find(block.begin(), block.end(), "MEMBER 39 65 74 0"), block.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, LeavingTest,
+                         ::testing::Values(ExitCase{OAPI_KEY_1, {1.38, 0.03, -0.3}, 1.5},
+                                           ExitCase{OAPI_KEY_2, {-1.38, 0.03, -0.3}, -1.5}),
+                         [](const ::testing::TestParamInfo<ExitCase>& info) {
+                             return info.param.key == OAPI_KEY_1 ? "Sas1" : "Sas2";
+                         });
+
+TEST(Leaving, RecordLimitsAgeAndPulse) {
+    struct Case {
+        std::string member;
+        int age, pulse;
+    };
+    const Case cases[] = {
+        {"Ast-Old_Hand-130-65-74", 41, 65},
+        {"Ast-Fast_Heart-39-150-74", 39, 60},
+    };
+    for (const Case& c : cases) {
+        AirlockWorld world;
+        world.Load({{"A", "Sulm", {CrewLine(c.member)}}});
+        world.Press("A", OAPI_KEY_G);
+        world.Press("A", OAPI_KEY_E);
+        const RecordFields record = ReadRecordFile(world.root, "config/UMmutmp.cfg");
+        EXPECT_EQ(record.age, c.age) << c.member;
+        EXPECT_EQ(record.pulse, c.pulse) << c.member;
+    }
+}
+
+TEST(Leaving, LastMemberFillsTheGap) {
+    AirlockWorld world;
+    world.Load({{"A",
+                 "Sulm",
+                 {CrewLine("Ast-Alpha_One-30-70-80"), CrewLine("Ast-Bravo_Two-31-71-81"),
+                  CrewLine("Ast-Charlie_Three-32-72-82")}}});
+    world.Press("A", OAPI_KEY_G);
+    for (const char* name : {"Alpha One", "Charlie Three", "Bravo Two"}) {
+        world.Press("A", OAPI_KEY_E);
+        world.Run(kStep);
+        EXPECT_EQ(world.Debug(), std::string("EVA OK - ") + name + " left the ship");
+    }
+    EXPECT_TRUE(world.Crew("A").empty());
+}
+
+TEST(Leaving, ClosedAirlockKeepsEveryone) {
+    AirlockWorld world;
+    world.Load({{"A", "Sulm", {CrewLine(kLemeshkov)}}});
+    world.Press("A", OAPI_KEY_E);
+    world.Run(kStep);
+    EXPECT_EQ(world.Debug(), std::string("Error, airlock is closed, unable to EVA"));
+    EXPECT_EQ(world.Crew("A"), std::vector<std::string>{kLemeshkov});
+    EXPECT_FALSE(world.Exists(kLemeshkovVessel));
+}
+
+// An astronaut vessel that the host does not create is no success: the
+// member stays aboard.
+TEST(Leaving, AstronautTheHostDoesNotCreateKeepsTheMember) {
+    AirlockWorld world;
+    world.root.Write("Config/Vessels/UMmu.cfg", "Module = NoSuchModule\n");
+    world.Load({{"A", "Sulm", {CrewLine(kLemeshkov)}}});
+    const double massBefore = world.View("A").emptyMass;
+    world.Press("A", OAPI_KEY_G);
+    world.Press("A", OAPI_KEY_E);
+    world.Run(kStep);
+    EXPECT_EQ(world.Debug(), std::string("Airlock is now open"));
+    EXPECT_EQ(world.Crew("A"), std::vector<std::string>{kLemeshkov});
+    EXPECT_DOUBLE_EQ(world.View("A").emptyMass, massBefore);
+    EXPECT_FALSE(world.Exists(kLemeshkovVessel));
+}
+
+// A vessel docked at the airlock's port decides whether the member may go.
+struct DockedCase {
+    const char* what;
+    bool withoutAddon;  // the docked module was created without the crew add-on
+    std::vector<std::string> dockedCrew;
+    bool openDocked;
+    const char* message;
+};
+
+class DockedRefusalTest : public ::testing::TestWithParam<DockedCase> {};
+
+TEST_P(DockedRefusalTest, MemberStaysAboard) {
+    const DockedCase& c = GetParam();
+    AirlockWorld world;
+    std::vector<ShipBlock> ships = {{"A", "Sulm", {CrewLine(kLemeshkov)}}};
+    if (!c.withoutAddon) {
+        ShipBlock docked{"B", "Sulm", {}};
+        for (const std::string& member : c.dockedCrew) docked.lines.push_back(CrewLine(member));
+        docked.rpos = {7000000, 0, -10};
+        ships.push_back(docked);
+    }
+    world.Load(ships);
+    if (c.withoutAddon) {
+        world.root.Remove("Modules/UMmu.so");
+        world.Create("B", "Sulm", "A", {0, 0, -10});
+    }
+    world.Dock("B", 1, "A", 0);
+    if (c.openDocked) world.Press("B", OAPI_KEY_G);
+    world.Press("A", OAPI_KEY_G);
+    world.Press("A", OAPI_KEY_E);
+    world.Run(kStep);
+
+    EXPECT_EQ(world.Debug(), std::string(c.message));
+    EXPECT_EQ(world.Crew("A"), std::vector<std::string>{kLemeshkov});
+    for (const std::string& name : kyr2host::VesselNames(world.sim())) {
+        EXPECT_EQ(name.rfind("UMmu", 0), std::string::npos) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Docked, DockedRefusalTest,
+    ::testing::Values(
+        DockedCase{
+            "no airlock", true, {}, false, "Error, another ship is docked in Sulm, unable to EVA"},
+        DockedCase{"airlock closed", false, {}, false, "Airlock is now open"},
+        DockedCase{"no free seat", false, kEightMembers, true, "Airlock is now open"}),
+    [](const ::testing::TestParamInfo<DockedCase>& info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+}  // namespace
+}  // namespace kyr2test

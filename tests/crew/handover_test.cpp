@@ -1,0 +1,117 @@
+// Members handed over between two airlock modules docked together.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "airlock_world.h"
+
+namespace kyr2test {
+namespace {
+
+const std::string kMember = "Ast-Lemeshkov_Svyatoslav_Petr-39-65-74";
+const char* const kTransferred =
+    "Ast \"Lemeshkov Svyatoslav Petr\" aged 39 was transfered to our ship";
+const char* const kRecord = "config/UMmutmpT.cfg";
+
+// Module `receiver` docked with its port 1 at port 0 of module A, which
+// holds one member; both airlocks open.
+void DockedPair(AirlockWorld& world, const std::string& receiver) {
+    world.Load({{"A", "Sulm", {CrewLine(kMember)}}});
+    if (!world.TryCreate(receiver, "Sulm", "A", {0, 0, -10})) {
+        GTEST_SKIP() << "the host does not create a vessel named '" << receiver << "'";
+    }
+    world.Dock(receiver, 1, "A", 0);
+    world.Press(receiver, OAPI_KEY_G);
+    world.Press("A", OAPI_KEY_G);
+}
+
+std::string HandoverVessel(std::string receiver) {
+    std::replace(receiver.begin(), receiver.end(), ' ', '_');
+    return "UMmuT" + receiver;
+}
+
+// Receiving names: a blank in one is "_" in the hand-over vessel's name,
+// which the receiver must still recognise.
+class HandoverTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(HandoverTest, ReceiverTakesTheMember) {
+    const std::string receiver = GetParam();
+    AirlockWorld world;
+    DockedPair(world, receiver);
+    if (IsSkipped()) return;
+    world.Press("A", OAPI_KEY_E);
+    ASSERT_TRUE(world.Exists(HandoverVessel(receiver)));
+    EXPECT_EQ(world.root.Read(kRecord).size(), 104u);
+    const RecordFields record = ReadRecordFile(world.root, kRecord);
+    EXPECT_EQ(record.name, "UMmu_Ast-Lemeshkov Svyatoslav Petr");
+    EXPECT_EQ(record.age, 39);
+    EXPECT_EQ(record.weight, 74);
+    EXPECT_TRUE(world.Crew("A").empty());
+
+    world.Run(1);
+    EXPECT_FALSE(world.Exists(HandoverVessel(receiver)));
+    EXPECT_FALSE(std::filesystem::exists(world.root.path() / kRecord));
+    const std::vector<std::string> crew = world.Crew(receiver);
+    ASSERT_EQ(crew.size(), 3u);  // the two it was created with, and the one handed over
+    EXPECT_EQ(crew.back(), kMember);
+    EXPECT_EQ(kyr2host::FocusVessel(world.sim()), "A");
+    ASSERT_TRUE(world.sim().SetFocus(receiver).ok);
+    world.Run(kStep);
+    EXPECT_EQ(world.Debug(), std::string(kTransferred));
+}
+
+INSTANTIATE_TEST_SUITE_P(Receivers, HandoverTest,
+                         ::testing::Values("B", "Sulm B", std::string(33, 'R')),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return "name" + std::to_string(info.index);
+                         });
+
+// A hand-over that cannot be made whole fails and keeps the member: a
+// receiver's name that the hand-over vessel's name cannot hold, or a record
+// that cannot be written.
+TEST(Handover, RefusedWhenItCannotBeMadeWhole) {
+    struct Case {
+        std::string receiver;
+        bool recordBlocked;
+    };
+    for (const Case& c : {Case{std::string(34, 'R'), false}, Case{"B", true}}) {
+        AirlockWorld world;
+        if (c.recordBlocked) std::filesystem::create_directories(world.root.path() / kRecord);
+        DockedPair(world, c.receiver);
+        world.Press("A", OAPI_KEY_E);
+        world.Run(1);
+        EXPECT_EQ(world.Crew("A"), std::vector<std::string>{kMember}) << c.receiver;
+        EXPECT_EQ(world.Crew(c.receiver), kDefaultCrewValues) << c.receiver;
+        EXPECT_FALSE(std::filesystem::is_regular_file(world.root.path() / kRecord));
+        for (const std::string& name : kyr2host::VesselNames(world.sim())) {
+            EXPECT_EQ(name.rfind("UMmu", 0), std::string::npos) << name;
+        }
+    }
+}
+
+// A record that was not read whole for this arrival brings nobody aboard,
+// not even the member whose record was written last.
+TEST(Handover, UnreadableRecordBringsNobodyAboard) {
+    for (const bool removed : {true, false}) {
+        AirlockWorld world;
+        DockedPair(world, "B");
+        world.Press("A", OAPI_KEY_E);
+        world.Press("B", OAPI_KEY_G);  // B closes before it scans
+        world.Create("C", "Sulm", "A", {0, 100, 0});
+        world.Press("C", OAPI_KEY_G);
+        world.Press("C", OAPI_KEY_E);  // a record for another member
+        if (removed) {
+            world.root.Remove(kRecord);
+        } else {
+            world.root.Write(kRecord, world.root.Read(kRecord).substr(0, 50));
+        }
+        world.Press("B", OAPI_KEY_G);
+        world.Run(1);
+        EXPECT_EQ(world.Crew("B"), kDefaultCrewValues) << removed;
+        EXPECT_TRUE(world.Exists("UMmuTB")) << removed;
+    }
+}
+
+}  // namespace
+}  // namespace kyr2test
