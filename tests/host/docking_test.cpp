@@ -1,0 +1,74 @@
+// Docking and undocking through the host.
+#include <algorithm>
+
+#include "host_fixture.h"
+
+namespace kyr2test {
+namespace {
+
+class DockingTest : public HostFixture {};
+
+void ExpectNear(const VECTOR3& a, const VECTOR3& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-9);
+    EXPECT_NEAR(a.y, b.y, 1e-9);
+    EXPECT_NEAR(a.z, b.z, 1e-9);
+}
+
+TEST_F(DockingTest, DockingMovesTheVesselSoThatThePortsMeetAndLinksBothSides) {
+    ASSERT_TRUE(
+        LoadShips("A:HostTest\n  RPOS 100 0 0\n  AROT 0 90 0\nEND\n"
+                  "B:HostTest\n  RPOS -50 20 0\n  RVEL 1 2 3\nEND\n"));
+    ASSERT_TRUE(sim().Dock("A", 0, "B", 0));
+    const auto a = View("A");
+    const auto b = View("B");
+    VECTOR3 portA, portB, dirA, dirB, rotA, rotB;
+    a.iface->Local2Global(a.docks[0].pos, portA);
+    b.iface->Local2Global(b.docks[0].pos, portB);
+    a.iface->GlobalRot(a.docks[0].dir, dirA);
+    b.iface->GlobalRot(b.docks[0].dir, dirB);
+    a.iface->GlobalRot(a.docks[0].rot, rotA);
+    b.iface->GlobalRot(b.docks[0].rot, rotB);
+    ExpectNear(portA, portB);
+    ExpectNear(dirA, dirB * -1.0);
+    ExpectNear(rotA, rotB);
+    ExpectNear(a.globalVel, b.globalVel);
+    EXPECT_EQ(a.docks[0].mate, "B");
+    EXPECT_EQ(b.docks[0].mate, "A");
+    EXPECT_EQ(a.iface->GetDockStatus(a.iface->GetDockHandle(0)), b.handle);
+    EXPECT_EQ(LogLines("A port 0 docked to B port 0").size(), 1u);
+    EXPECT_FALSE(sim().Dock("A", 1, "B", 1));
+    EXPECT_FALSE(sim().Dock("A", 7, "B", 1));
+}
+
+TEST_F(DockingTest, DockedVesselsMoveTogetherAndUndockingParts) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\nB:HostTest\n  RPOS 0 0 50\nEND\n"));
+    ASSERT_TRUE(sim().Dock("B", 1, "A", 0));
+    ASSERT_TRUE(sim().Thrust("A", THGROUP_MAIN, 1));
+    for (int i = 0; i < 10; ++i) sim().Step(0.1);
+    const VECTOR3 gap = View("B").globalPos - View("A").globalPos;
+    ExpectNear(gap, _V(0, 0, 4));
+    ExpectNear(View("B").globalVel, View("A").globalVel);
+    EXPECT_GT(View("A").globalVel.z, 0);
+    ASSERT_TRUE(sim().Undock("A", 0));
+    EXPECT_EQ(View("A").docks[0].mate, "");
+    EXPECT_EQ(View("B").docks[1].mate, "");
+    const VECTOR3 apart = View("B").globalPos - View("A").globalPos;
+    ExpectNear(apart, _V(0, 0, 4.1));
+    EXPECT_FALSE(sim().Undock("A", 0));
+    const auto events = Events();
+    EXPECT_NE(std::find(events.begin(), events.end(), "B clbkDockEvent 1 mate"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "A clbkDockEvent 0 free"), events.end());
+}
+
+TEST_F(DockingTest, PlacePutsAVesselInAnotherOnesFrame) {
+    ASSERT_TRUE(LoadShips("A:HostTest\n  RPOS 10 0 0\n  AROT 0 0 90\nEND\nB:HostTest\nEND\n"));
+    ASSERT_TRUE(sim().Place("B", "A", _V(1, 0, 0)));
+    const auto a = View("A");
+    VECTOR3 expected;
+    a.iface->Local2Global(_V(1, 0, 0), expected);
+    ExpectNear(View("B").globalPos, expected);
+    EXPECT_FALSE(sim().Place("B", "Nowhere", _V(0, 0, 0)));
+}
+
+}  // namespace
+}  // namespace kyr2test

@@ -1,0 +1,95 @@
+// The transform of a mesh group from its animation components.
+#include <algorithm>
+#include <sstream>
+
+#include "host_fixture.h"
+
+namespace kyr2test {
+namespace {
+
+class EvaluatorTest : public HostFixture {
+protected:
+    VECTOR3 Moved(UINT group, const VECTOR3& p) {
+        const auto t = kyr2host::EvaluateGroup(sim(), "A", 0, group);
+        return mul(t.rotation, p) + t.offset;
+    }
+};
+
+void ExpectNear(const VECTOR3& a, const VECTOR3& b, const std::string& what) {
+    EXPECT_NEAR(a.x, b.x, 1e-6) << what;
+    EXPECT_NEAR(a.y, b.y, 1e-6) << what;
+    EXPECT_NEAR(a.z, b.z, 1e-6) << what;
+}
+
+TEST_F(EvaluatorTest, SignConventionAndParentChains) {
+    const struct {
+        const char* lines;  // the vessel's animation lines
+        VECTOR3 point;      // a point of group 1, mesh frame
+        VECTOR3 moved;      // where it is, vessel frame
+    } cases[] = {
+        // A positive angle about +z turns +x towards +y; about +x, +y towards +z; about +y, +z
+        // towards +x.
+        {"ANIMATION 1\nROTATE 0 0 1 -1 0 0 0 0 0 1 90 1\n", {1, 0, 0}, {0, 1, 0}},
+        {"ANIMATION 1\nROTATE 0 0 1 -1 0 0 0 1 0 0 90 1\n", {0, 1, 0}, {0, 0, 1}},
+        {"ANIMATION 1\nROTATE 0 0 1 -1 0 0 0 0 1 0 90 1\n", {0, 0, 1}, {1, 0, 0}},
+        // The axis is normalised and the pivot is ref.
+        {"ANIMATION 1\nROTATE 0 0 1 -1 1 1 0 0 0 5 90 1\n", {2, 1, 0}, {1, 2, 0}},
+        // Half way through the state range, half the angle; before s0 nothing; after s1 all.
+        {"ANIMATION 0.75\nROTATE 0 0.5 1 -1 0 0 0 0 0 1 180 1\n", {1, 0, 0}, {0, 1, 0}},
+        {"ANIMATION 0.25\nROTATE 0 0.5 1 -1 0 0 0 0 0 1 180 1\n", {1, 0, 0}, {1, 0, 0}},
+        {"ANIMATION 1\nTRANSLATE 0 0 0.5 -1 0 0 2 1\n", {1, 0, 0}, {1, 0, 2}},
+        // A child's turn applies first, then its parent's: the child's pivot moves with the parent.
+        {"ANIMATION 1\nROTATE 0 0 1 -1 0 0 0 0 0 1 90\nROTATE 0 0 1 0 1 0 0 0 0 1 90 1\n",
+         {2, 0, 0},
+         {-1, 1, 0}},
+        {"ANIMATION 1\nTRANSLATE 0 0 1 -1 0 0 5\nROTATE 0 0 1 0 0 0 0 1 0 0 90 1\n",
+         {0, 1, 0},
+         {0, 0, 6}},
+        // Grandparent, parent and child in three animations.
+        {"ANIMATION 1\nANIMATION 1\nANIMATION 0\nTRANSLATE 0 0 1 -1 1 0 0\nROTATE 1 0 1 0 0 0 0 0 "
+         "0 1 90\n"
+         "ROTATE 2 0 1 1 0 0 0 1 0 0 90 1\n",
+         {1, 0, 0},
+         {1, 1, 0}},
+        // Two independent components on one group apply in the order they were made.
+        {"ANIMATION 1\nANIMATION 1\nTRANSLATE 0 0 1 -1 1 0 0 1\nROTATE 1 0 1 -1 0 0 0 0 0 1 90 1\n",
+         {0, 0, 0},
+         {0, 1, 0}},
+        // A component that moves other groups only leaves group 1 alone.
+        {"ANIMATION 1\nROTATE 0 0 1 -1 0 0 0 0 0 1 90 0 2 3\n", {1, 0, 0}, {1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        End();
+        ASSERT_TRUE(LoadShips("A:HostTest\n" + std::string(c.lines) + "END\n")) << c.lines;
+        ExpectNear(Moved(1, c.point), c.moved, c.lines);
+    }
+}
+
+TEST_F(EvaluatorTest, AComponentOnAGroupOrMeshTheVesselLacksIsRefused) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nANIMATION 0\nROTATE 0 0 1 -1 0 0 0 0 0 1 90 1 4\nEND\n"));
+    EXPECT_EQ(
+        LogLines("vessel A: animation component on group 4 of mesh 0, which has 4 groups").size(),
+        1u);
+    EXPECT_TRUE(View("A").animations[0].components.empty());
+    const auto& calls = View("A").calls;
+    auto add = std::find_if(calls.begin(), calls.end(),
+                            [](const auto& call) { return call.name == "AddAnimationComponent"; });
+    ASSERT_NE(add, calls.end());
+    EXPECT_EQ(add->numbers.back(), -1);
+}
+
+TEST_F(EvaluatorTest, SetAnimationWritesATraceRow) {
+    std::ostringstream trace;
+    {
+        kyr2host::SimulationOptions options;
+        options.root = root_.path();
+        options.trace = &trace;
+        kyr2host::Simulation sim(options);
+        ASSERT_TRUE(sim.LoadScenarioText(
+            ShipsScenario("A:HostTest\nANIMATION 0\nSETANIM 0 0.1\nEND\n"), "t"));
+    }
+    EXPECT_EQ(trace.str(), "time,vessel,animation,state\n0,A,0,0.1\n");
+}
+
+}  // namespace
+}  // namespace kyr2test

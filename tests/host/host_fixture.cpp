@@ -1,0 +1,64 @@
+#include "host_fixture.h"
+
+#include <sstream>
+
+namespace kyr2test {
+
+namespace {
+
+const char* const kMesh =
+    "MSHX1\nGROUPS 4\n"
+    "GEOM 3 1\n0 0 0\n1 0 0\n0 1 0\n0 1 2\n"
+    "GEOM 3 1\n0 0 1\n1 0 1\n0 1 1\n0 1 2\n"
+    "GEOM 3 1\n0 0 2\n1 0 2\n0 1 2\n0 1 2\n"
+    "GEOM 3 1\n0 0 3\n1 0 3\n0 1 3\n0 1 2\n";
+
+}  // namespace
+
+HostFixture::HostFixture() {
+    root_.Write("Config/Vessels/HostTest.cfg",
+                "; the host's test vessel\nModule = HostTestVessel\n");
+    root_.Write("Meshes/HostTest.msh", kMesh);
+}
+
+kyr2host::Simulation& HostFixture::sim() {
+    if (!sim_) {
+        kyr2host::SimulationOptions options;
+        options.root = root_.path();
+        options.recordCalls = true;
+        options.log = [this](double, const std::string& text) { log_.push_back(text); };
+        sim_ = std::make_unique<kyr2host::Simulation>(options);
+    }
+    return *sim_;
+}
+
+kyr2host::Result HostFixture::LoadShips(const std::string& blocks) {
+    return sim().LoadScenarioText(ShipsScenario(blocks), "test.scn");
+}
+
+std::vector<std::string> HostFixture::Events() const {
+    std::istringstream text(root_.Read("host_test_events.txt"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> HostFixture::LogLines(const std::string& part) const {
+    std::vector<std::string> lines;
+    for (const std::string& line : log_) {
+        if (line.find(part) != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+}
+
+kyr2host::VesselView HostFixture::View(const std::string& vessel) {
+    auto view = kyr2host::ViewVessel(sim(), vessel);
+    EXPECT_TRUE(view.has_value()) << "no vessel " << vessel;
+    return view.value_or(kyr2host::VesselView{});
+}
+
+std::string ShipsScenario(const std::string& blocks) {
+    return "BEGIN_SHIPS\n" + blocks + "END_SHIPS\n";
+}
+
+}  // namespace kyr2test

@@ -1,0 +1,212 @@
+// A vessel plug-in for the host's own tests. Its set-up is fixed (a mass, a
+// tank, a main engine, two ports, one mesh); its scenario block can add
+// animation components and ask it to create or delete vessels during a step.
+// Every callback is noted, one line each, in host_test_events.txt in the
+// working directory, so that a test can read the order after the run ends.
+#include <Orbitersdk.h>
+
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "module_framework.h"
+
+namespace {
+
+// Set-up of every test vessel.
+const double kEmptyMass = 1000.0;     // kg
+const double kTankMass = 100.0;       // kg
+const double kMainThrust = 1000.0;    // N
+const double kMainIsp = 3000.0;       // m/s
+const VECTOR3 kMainPos = {0, 0, -2};  // m
+const VECTOR3 kMainDir = {0, 0, 1};
+const VECTOR3 kPmi = {2, 2, 1};  // m^2
+const VECTOR3 kDocks[][3] = {
+    // position (m), direction, rotation
+    {{0, 0, 2}, {0, 0, 1}, {0, 1, 0}},
+    {{0, 0, -2}, {0, 0, -1}, {0, 1, 0}},
+};
+const char* const kMesh = "HostTest";
+
+const char* const kEventFile = "host_test_events.txt";
+
+// A request from the scenario block, done once in the first step at or after `time`.
+struct TimedRequest {
+    double time;
+    char name[64];
+    bool create;
+    bool done;
+};
+
+}  // namespace
+
+class HostTestVessel final : public VESSEL2 {
+public:
+    HostTestVessel(OBJHANDLE hVessel, int fmodel) : VESSEL2(hVessel, fmodel) { Note("ovcInit"); }
+    ~HostTestVessel() { Note("ovcExit"); }
+
+    void clbkSetClassCaps(FILEHANDLE) override {
+        Note("clbkSetClassCaps");
+        SetEmptyMass(kEmptyMass);
+        SetSize(2.0);
+        SetPMI(kPmi);
+        for (const auto& dock : kDocks) CreateDock(dock[0], dock[1], dock[2]);
+        PROPELLANT_HANDLE tank = CreatePropellantResource(kTankMass);
+        THRUSTER_HANDLE main = CreateThruster(kMainPos, kMainDir, kMainThrust, tank, kMainIsp);
+        CreateThrusterGroup(&main, 1, THGROUP_MAIN);
+        AddMesh(kMesh);
+    }
+
+    void clbkLoadStateEx(FILEHANDLE scn, void* status) override {
+        Note("clbkLoadStateEx");
+        char* line = nullptr;
+        while (oapiReadScenario_nextline(scn, line)) {
+            if (!ReadOwnLine(line)) ParseScenarioLineEx(line, status);
+        }
+    }
+
+    // The host's lines, then one line of each kind a module writes.
+    void clbkSaveState(FILEHANDLE scn) override {
+        SaveDefaultState(scn);
+        oapiWriteScenario_float(scn, "SAVED_F", 0.1);
+        oapiWriteScenario_int(scn, "SAVED_I", -7);
+        oapiWriteScenario_string(scn, "SAVED_S", "a b");
+    }
+
+    void clbkPostCreation() override { Note("clbkPostCreation"); }
+    void clbkVisualCreated(VISHANDLE, int) override { Note("clbkVisualCreated"); }
+    void clbkVisualDestroyed(VISHANDLE, int) override { Note("clbkVisualDestroyed"); }
+    void clbkFocusChanged(bool getfocus, OBJHANDLE, OBJHANDLE) override {
+        Note(getfocus ? "clbkFocusChanged gained" : "clbkFocusChanged lost");
+    }
+    void clbkPreStep(double, double, double) override { Note("clbkPreStep"); }
+    void clbkDockEvent(int dock, OBJHANDLE mate) override {
+        char text[64];
+        std::snprintf(text, sizeof text, "clbkDockEvent %d %s", dock,
+                      mate != nullptr ? "mate" : "free");
+        Note(text);
+    }
+
+    void clbkPostStep(double simt, double, double) override {
+        Note("clbkPostStep");
+        for (TimedRequest& request : requests_) {
+            if (request.done || simt < request.time) continue;
+            request.done = true;
+            if (request.create) {
+                VESSELSTATUS status;
+                GetStatus(status);
+                oapiCreateVessel(request.name, GetClassNameA(), status);
+            } else {
+                oapiDeleteVessel(oapiGetVesselByName(request.name));
+            }
+            char text[96];
+            std::snprintf(text, sizeof text, "count %u",
+                          static_cast<unsigned>(oapiGetVesselCount()));
+            Note(text);
+        }
+    }
+
+    // Consumes every key but 0x01 (Escape). The result tells what the
+    // key-state array held: 1, plus 2 key, 4 lshift, 8 rshift, 16 lctrl, 32 rctrl.
+    int clbkConsumeBufferedKey(DWORD key, bool, char* keystate) override {
+        if (key == 0x01) return 0;
+        int result = 1;
+        const DWORD probes[] = {key, OAPI_KEY_LSHIFT, OAPI_KEY_RSHIFT, OAPI_KEY_LCONTROL,
+                                OAPI_KEY_RCONTROL};
+        for (int i = 0; i < 5; ++i) {
+            if (KEYDOWN(keystate, probes[i])) result |= 2 << i;
+        }
+        return result;
+    }
+
+private:
+    void Note(const char* event) const {
+        if (FILE* file = std::fopen(kEventFile, "a")) {
+            std::fprintf(file, "%s %s\n", GetName(), event);
+            std::fclose(file);
+        }
+    }
+
+    // ANIMATION s | ROTATE anim s0 s1 parent rx ry rz ax ay az degrees groups... |
+    // TRANSLATE anim s0 s1 parent sx sy sz groups... | SETANIM anim state |
+    // CREATE_AT t NAME | DELETE_AT t NAME | SAVED_... (its own saved lines).
+    // `parent` counts the block's components from 0; -1 is none.
+    bool ReadOwnLine(const char* line) {
+        double a = 0, b = 0, c = 0;
+        int anim = 0, parent = -1, used = 0;
+        char name[64] = {};
+        if (std::strncmp(line, "SAVED_", 6) == 0) return true;
+        if (std::sscanf(line, "ANIMATION %lf", &a) == 1) {
+            CreateAnimation(a);
+        } else if (std::sscanf(line, "SETANIM %d %lf", &anim, &a) == 2) {
+            SetAnimation(static_cast<UINT>(anim), a);
+        } else if (std::sscanf(line, "CREATE_AT %lf %63s", &a, name) == 2) {
+            AddRequest(a, name, true);
+        } else if (std::sscanf(line, "DELETE_AT %lf %63s", &a, name) == 2) {
+            AddRequest(a, name, false);
+        } else if (std::strncmp(line, "ROTATE", 6) == 0) {
+            double v[9];
+            if (std::sscanf(line, "ROTATE %d %lf %lf %d %lf %lf %lf %lf %lf %lf %lf%n", &anim, &a,
+                            &b, &parent, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &c,
+                            &used) < 11) {
+                return true;
+            }
+            groups_.push_back(ReadGroups(line + used));
+            auto& g = groups_.back();
+            transforms_.push_back(std::make_unique<MGROUP_ROTATE>(
+                0, g.data(), static_cast<UINT>(g.size()), _V(v[0], v[1], v[2]),
+                _V(v[3], v[4], v[5]), static_cast<float>(c * RAD)));
+            AddComponent(anim, a, b, parent);
+        } else if (std::strncmp(line, "TRANSLATE", 9) == 0) {
+            double v[3];
+            if (std::sscanf(line, "TRANSLATE %d %lf %lf %d %lf %lf %lf%n", &anim, &a, &b, &parent,
+                            &v[0], &v[1], &v[2], &used) < 7) {
+                return true;
+            }
+            groups_.push_back(ReadGroups(line + used));
+            auto& g = groups_.back();
+            transforms_.push_back(std::make_unique<MGROUP_TRANSLATE>(
+                0, g.data(), static_cast<UINT>(g.size()), _V(v[0], v[1], v[2])));
+            AddComponent(anim, a, b, parent);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    static std::vector<UINT> ReadGroups(const char* text) {
+        std::vector<UINT> groups;
+        unsigned group = 0;
+        int used = 0;
+        while (std::sscanf(text, "%u%n", &group, &used) == 1) {
+            groups.push_back(group);
+            text += used;
+        }
+        return groups;
+    }
+
+    void AddComponent(int anim, double s0, double s1, int parent) {
+        ANIMATIONCOMPONENT_HANDLE parentHandle =
+            parent >= 0 && static_cast<size_t>(parent) < components_.size()
+                ? components_[static_cast<size_t>(parent)]
+                : nullptr;
+        components_.push_back(AddAnimationComponent(static_cast<UINT>(anim), s0, s1,
+                                                    transforms_.back().get(), parentHandle));
+    }
+
+    void AddRequest(double time, const char* name, bool create) {
+        TimedRequest request{time, {}, create, false};
+        std::snprintf(request.name, sizeof request.name, "%s", name);
+        requests_.push_back(request);
+    }
+
+    std::deque<std::vector<UINT>> groups_;
+    std::vector<std::unique_ptr<MGROUP_TRANSFORM>> transforms_;
+    std::vector<ANIMATIONCOMPONENT_HANDLE> components_;
+    std::vector<TimedRequest> requests_;
+};
+
+KYR2_VESSEL_MODULE(HostTestVessel)
+KYR2_EMPTY_MODULE_HOOKS()

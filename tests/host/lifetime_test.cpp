@@ -1,0 +1,106 @@
+// The simulator's lifetime order, plug-in loading and its faults.
+#include <algorithm>
+
+#include "host_fixture.h"
+
+namespace kyr2test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class LifetimeTest : public HostFixture {};
+
+TEST_F(LifetimeTest, ScenarioVesselsAreAllCreatedBeforeAnyPostCreationAndExitAfterTheirVisual) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\nB:HostTest\nEND\n"));
+    sim().Step(0.1);
+    End();
+    EXPECT_THAT(Events(),
+                ElementsAre("A ovcInit", "A clbkSetClassCaps", "A clbkLoadStateEx", "B ovcInit",
+                            "B clbkSetClassCaps", "B clbkLoadStateEx", "A clbkPostCreation",
+                            "B clbkPostCreation", "A clbkVisualCreated", "B clbkVisualCreated",
+                            "A clbkFocusChanged gained", "A clbkPreStep", "B clbkPreStep",
+                            "A clbkPostStep", "B clbkPostStep", "A clbkVisualDestroyed",
+                            "B clbkVisualDestroyed", "A ovcExit", "B ovcExit"));
+}
+
+TEST_F(LifetimeTest, RecordedCallsShowTheCallbacksAndWhatTheyAsked) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    const auto calls = View("A").calls;
+    std::vector<std::string> names;
+    for (const auto& call : calls) names.push_back(call.name);
+    const auto at = [&](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
+    EXPECT_EQ(names.front(), "ovcInit");
+    EXPECT_LT(at("clbkSetClassCaps"), at("SetEmptyMass"));
+    EXPECT_LT(at("AddMesh"), at("clbkLoadStateEx"));
+    EXPECT_LT(at("clbkLoadStateEx"), at("clbkPostCreation"));
+    const auto& dock = calls[static_cast<size_t>(at("CreateDock"))];
+    EXPECT_THAT(dock.numbers, ElementsAre(0, 0, 2, 0, 0, 1, 0, 1, 0, 0));
+}
+
+TEST_F(LifetimeTest, TheFocusShipOfTheScenarioGetsTheFocus) {
+    ASSERT_TRUE(sim().LoadScenarioText(
+        "BEGIN_FOCUS\n  Ship B\nEND_FOCUS\n" + ShipsScenario("A:HostTest\nEND\nB:HostTest\nEND\n"),
+        "f.scn"));
+    EXPECT_EQ(FocusVessel(sim()), "B");
+}
+
+TEST_F(LifetimeTest, ModulesAreLoadedOnceWithTheirGlue) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\nB:HostTest\nEND\n"));
+    const auto modules = kyr2host::LoadedModules(sim());
+    ASSERT_EQ(modules.size(), 1u);
+    EXPECT_EQ(modules[0].name, "HostTestVessel");
+    EXPECT_TRUE(modules[0].initLibCalled);
+    EXPECT_EQ(modules[0].exitFunction, "ExitModule");
+    EXPECT_EQ(LogLines("module HostTestVessel: version 060425").size(), 1u);
+}
+
+TEST_F(LifetimeTest, AModuleWithoutItsExportsIsAnErrorNamingTheFile) {
+    root_.AddModule(HOST_TEST_NO_EXIT_MODULE, "Broken");
+    root_.Write("Config/Vessels/Broken.cfg", "Module = Broken\n");
+    const auto result = LoadShips("A:HostTest\nEND\nX:Broken\nEND\n");
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.message.find("test.scn:4: vessel X: module "), std::string::npos)
+        << result.message;
+    EXPECT_NE(result.message.find("Broken.so does not export ovcExit"), std::string::npos)
+        << result.message;
+    EXPECT_TRUE(kyr2host::VesselNames(sim()).empty());
+    EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(LifetimeTest, AClassNameWithAFolderFindsItsClassFileWithoutRegardToCase) {
+    root_.Write("Config/Vessels/Station/Probe.cfg", "MODULE = HostTestVessel ; comment\n");
+    ASSERT_TRUE(LoadShips("A:station/PROBE\nEND\n"));
+    EXPECT_EQ(View("A").className, "station/PROBE");
+    EXPECT_EQ(View("A").module, "HostTestVessel");
+}
+
+TEST_F(LifetimeTest, ObjectHandlesAreCheckedAndNamesFoundWithoutRegardToCase) {
+    ASSERT_TRUE(LoadShips("Alpha:HostTest\nEND\n"));
+    OBJHANDLE alpha = oapiGetVesselByName("ALPHA");
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(oapiGetObjectByName("sun"), oapiGetObjectByName("Sun"));
+    EXPECT_EQ(oapiGetVesselByName("Sun"), nullptr);
+    EXPECT_EQ(oapiGetVesselByIndex(0), alpha);
+    EXPECT_EQ(oapiGetVesselByIndex(1), nullptr);
+    int foreign = 0;
+    EXPECT_EQ(oapiGetVesselInterface(&foreign), nullptr);
+    EXPECT_EQ(oapiGetEmptyMass(&foreign), 0);
+    char name[4] = "xyz";
+    oapiGetObjectName(alpha, name, sizeof name);
+    EXPECT_STREQ(name, "Alp");
+    VESSEL stale(&foreign);
+    EXPECT_EQ(stale.GetMass(), 0);
+    EXPECT_EQ(stale.CreateDock(_V(0, 0, 0), _V(0, 0, 1), _V(0, 1, 0)), nullptr);
+}
+
+TEST_F(LifetimeTest, DateCodes) {
+    EXPECT_EQ(Date2Int("Apr 25 2006"), 60425);
+    EXPECT_EQ(Date2Int("Jan  5 2010"), 100105);
+    EXPECT_EQ(Date2Int("Foo 25 2006"), 0);
+    EXPECT_EQ(Date2Int(nullptr), 0);
+}
+
+}  // namespace
+}  // namespace kyr2test

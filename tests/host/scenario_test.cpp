@@ -1,0 +1,140 @@
+// Scenario files: the round trip, the host's lines, and faults with file and line.
+#include <cmath>
+
+#include "host_fixture.h"
+
+namespace kyr2test {
+namespace {
+
+class ScenarioTest : public HostFixture {};
+
+const char* const kScenario =
+    "BEGIN_DESC\n"
+    "Two test vessels, docked.\n"
+    "END_DESC\n"
+    "\r\n"
+    "BEGIN_ENVIRONMENT\r\n"
+    "\tSystem Sol\r\n"
+    "  Date MJD 51545.25\n"
+    "  Sun 1e11 2e10 0\n"
+    "  Planet Mars 10 20 30 3389500\n"
+    "END_ENVIRONMENT\n"
+    "BEGIN_FOCUS\n"
+    "  Ship B\n"
+    "END_FOCUS\n"
+    "BEGIN_SHIPS\n"
+    "A:HostTest\n"
+    "  STATUS Orbiting Mars\n"
+    "  RPOS 7000000.125 -2.5 3\n"
+    "  RVEL 1.5 7500.25 0\n"
+    "  AROT 10 -20 30\n"
+    "  VROT 0.5 0 -1\n"
+    "  PRPLEVEL 0:0.25\n"
+    "  DOCKINFO 0:1,B\n"
+    "END\n"
+    "B:HostTest\n"
+    "  RPOS 7000000.125 -2.5 7\n"
+    "END\n"
+    "END_SHIPS\n";
+
+TEST_F(ScenarioTest, SaveLoadSaveGivesTheSameText) {
+    ASSERT_TRUE(sim().LoadScenarioText(kScenario, "a.scn"));
+    const std::string first = sim().SaveText();
+    End();
+    ASSERT_TRUE(sim().LoadScenarioText(first, "first.scn"));
+    EXPECT_EQ(sim().SaveText(), first);
+    EXPECT_NE(first.find("BEGIN_DESC\nTwo test vessels, docked.\nEND_DESC\n"), std::string::npos);
+    EXPECT_NE(first.find("  Planet Mars 10 20 30 3389500\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("A:HostTest\n  STATUS Orbiting Mars\n  RPOS 7000000.125 -2.500 3.000\n"
+                         "  RVEL 1.5000 7500.2500 0.0000\n  AROT 10.000000 -20.000000 30.000000\n"
+                         "  VROT 0.5000 0.0000 -1.0000\n  PRPLEVEL 0:0.250000\n  DOCKINFO 0:1,B\n"),
+              std::string::npos)
+        << first;
+    EXPECT_NE(first.find("  Ship B\n"), std::string::npos);
+}
+
+TEST_F(ScenarioTest, TheHostsLinesSetTheState) {
+    ASSERT_TRUE(sim().LoadScenarioText(kScenario, "a.scn"));
+    const auto a = View("A");
+    EXPECT_DOUBLE_EQ(a.globalPos.x, 10 + 7000000.125);
+    EXPECT_DOUBLE_EQ(a.globalVel.y, 7500.25);
+    EXPECT_NEAR(a.angularVel.z, -RAD, 1e-15);
+    EXPECT_DOUBLE_EQ(a.propellants[0].mass, 25);
+    EXPECT_EQ(a.docks[0].mate, "B");
+    EXPECT_EQ(View("B").docks[1].mate, "A");
+    EXPECT_DOUBLE_EQ(oapiGetSimMJD(), 51545.25);
+    VESSELSTATUS status;
+    a.iface->GetStatus(status);
+    EXPECT_DOUBLE_EQ(status.fuel, 0.25);
+    const MATRIX3 r = a.rotation;
+    VESSELSTATUS copy = status;
+    const OBJHANDLE c = sim().CreateVessel("C", "HostTest", copy);
+    ASSERT_NE(c, nullptr);
+    const MATRIX3 rc = View("C").rotation;
+    for (const auto& [x, y] :
+         {std::pair{r.m11, rc.m11}, {r.m12, rc.m12}, {r.m23, rc.m23}, {r.m31, rc.m31}}) {
+        EXPECT_NEAR(x, y, 1e-15);
+    }
+}
+
+TEST_F(ScenarioTest, UnknownLinesAreLoggedAndDropped) {
+    ASSERT_TRUE(LoadShips("A:HostTest\n  FLAPS 3\n  RPOS 1 2\nEND\n"));
+    EXPECT_EQ(LogLines("vessel A: unknown scenario line 'FLAPS 3'").size(), 1u);
+    EXPECT_EQ(LogLines("vessel A: bad scenario line 'RPOS 1 2'").size(), 1u);
+    EXPECT_EQ(sim().SaveText().find("FLAPS"), std::string::npos);
+}
+
+TEST_F(ScenarioTest, LongLinesAreCutWithAWarning) {
+    ASSERT_TRUE(LoadShips("A:HostTest\n  X" + std::string(400, 'y') + "\nEND\n"));
+    EXPECT_EQ(LogLines("test.scn:3: line longer than 255 characters, cut").size(), 1u);
+    const auto unknown = LogLines("unknown scenario line");
+    ASSERT_EQ(unknown.size(), 1u);
+    EXPECT_NE(unknown[0].find("'X" + std::string(252, 'y') + "'"), std::string::npos);
+}
+
+TEST_F(ScenarioTest, ABadFileGivesOneMessageWithFileAndLineAndCreatesNothing) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"BEGIN_SHIPS\nA:Nothing\nEND\nEND_SHIPS\n",
+         "bad.scn:2: vessel A: unknown class 'Nothing'"},
+        {"BEGIN_SHIPS\nA:HostTest\nEND_SHIPS\n", "bad.scn:2: vessel block A has no END"},
+        {"BEGIN_SHIPS\nA:HostTest\n", "bad.scn:2: vessel block A has no END"},
+        {"BEGIN_CAMERA\nEND_CAMERA\n", "bad.scn:1: unknown section 'BEGIN_CAMERA'"},
+        {"\nBEGIN_SHIPS\nA:HostTest\nEND\n", "bad.scn:2: section has no END_SHIPS"},
+        {"BEGIN_SHIPS\nJustAName\nEND\nEND_SHIPS\n",
+         "bad.scn:2: a vessel block starts with NAME:CLASS"},
+        {"BEGIN_SHIPS\nA:HostTest\nEND\na:HostTest\nEND\nEND_SHIPS\n",
+         "bad.scn:4: the name a is taken"},
+        {"BEGIN_ENVIRONMENT\n  Sun 1 2\nEND_ENVIRONMENT\n", "bad.scn:2: Sun wants three numbers"},
+        {"BEGIN_FOCUS\n  Vessel A\nEND_FOCUS\n", "bad.scn:2: focus wants 'Ship NAME'"},
+    };
+    for (const auto& c : cases) {
+        const auto result = sim().LoadScenarioText(c.text, "bad.scn");
+        EXPECT_FALSE(result) << c.text;
+        EXPECT_EQ(result.message.rfind(c.message, 0), 0u) << result.message;
+        EXPECT_TRUE(kyr2host::VesselNames(sim()).empty()) << c.text;
+    }
+    EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(ScenarioTest, SaveWritesTheWholeFileOrNothing) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    const auto file = root_.path() / "Scenarios" / "saved.scn";
+    ASSERT_TRUE(sim().Save(file));
+    EXPECT_EQ(root_.Read("Scenarios/saved.scn"), sim().SaveText());
+    EXPECT_FALSE(sim().Save(root_.path() / "no-such-folder" / "x.scn"));
+    EXPECT_FALSE(sim().LoadScenario(root_.path() / "missing.scn"));
+}
+
+TEST_F(ScenarioTest, ModuleLinesFollowTheHostsLines) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    const std::string text = sim().SaveText();
+    EXPECT_NE(text.find("  PRPLEVEL 0:1.000000\n  SAVED_F 0.1\n  SAVED_I -7\n  SAVED_S a b\nEND\n"),
+              std::string::npos)
+        << text;
+}
+
+}  // namespace
+}  // namespace kyr2test

@@ -1,0 +1,58 @@
+// Thrust, propellant use and motion in free space.
+#include <cmath>
+
+#include "host_fixture.h"
+
+namespace kyr2test {
+namespace {
+
+// The test vessel: 1000 kg empty, a 100 kg tank, a 1000 N main engine with
+// an exhaust speed of 3000 m/s pointing along +z.
+constexpr double kEmpty = 1000, kTank = 100, kThrust = 1000, kIsp = 3000;
+
+class ThrustTest : public HostFixture {};
+
+TEST_F(ThrustTest, ABurnChangesVelocityAndPropellantAsThrustMassAndIspSay) {
+    ASSERT_TRUE(LoadShips("A:HostTest\n  AROT 0 90 0\nEND\n"));
+    ASSERT_TRUE(sim().Thrust("A", THGROUP_MAIN, 1));
+    const double burn = 20;  // s
+    for (int i = 0; i < 400; ++i) sim().Step(burn / 400);
+    const auto a = View("A");
+    const double used = kThrust / kIsp * burn;
+    EXPECT_NEAR(a.propellants[0].mass, kTank - used, 1e-9);
+    const double m0 = kEmpty + kTank, m1 = m0 - used;
+    const double dv = kIsp * std::log(m0 / m1);
+    VECTOR3 forward;
+    a.iface->GlobalRot(_V(0, 0, 1), forward);
+    EXPECT_NEAR(dotp(a.globalVel, forward), dv, dv * 1e-3);
+    EXPECT_NEAR(length(a.globalVel - forward * dotp(a.globalVel, forward)), 0, 1e-9);
+    EXPECT_DOUBLE_EQ(a.mass, kEmpty + a.propellants[0].mass);
+}
+
+TEST_F(ThrustTest, AnEmptyTankGivesNoThrustAndALastDropOnlyItsShare) {
+    ASSERT_TRUE(
+        LoadShips("A:HostTest\n  PRPLEVEL 0:0\nEND\n"
+                  "B:HostTest\n  RPOS 100 0 0\n  PRPLEVEL 0:0.0001\nEND\n"));
+    ASSERT_TRUE(sim().Thrust("A", THGROUP_MAIN, 1));
+    ASSERT_TRUE(sim().Thrust("B", THGROUP_MAIN, 1));
+    sim().Step(1.0);
+    EXPECT_EQ(View("A").globalVel.z, 0);
+    // B's 0.01 kg feed 0.03 s of the 1 s step.
+    const double share = 0.01 / (kThrust / kIsp);
+    EXPECT_NEAR(View("B").globalVel.z, kThrust * share / (kEmpty + 0.01), 1e-9);
+    EXPECT_EQ(View("B").propellants[0].mass, 0);
+    EXPECT_FALSE(sim().Thrust("A", THGROUP_RETRO, 1));
+    EXPECT_FALSE(sim().Thrust("Z", THGROUP_MAIN, 1));
+}
+
+TEST_F(ThrustTest, AnOffCentreThrustTurnsTheVessel) {
+    ASSERT_TRUE(LoadShips("A:HostTest\n  VROT 0 0 10\nEND\n"));
+    sim().Step(0.5);
+    const auto a = View("A");
+    // 10 deg/s about z for 0.5 s: x turned 5 degrees towards y.
+    EXPECT_NEAR(a.rotation.m21, std::sin(5 * RAD), 1e-12);
+    EXPECT_NEAR(a.rotation.m11, std::cos(5 * RAD), 1e-12);
+}
+
+}  // namespace
+}  // namespace kyr2test
