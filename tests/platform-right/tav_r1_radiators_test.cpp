@@ -204,4 +204,10 @@ TEST(TavR1Scenario, ReadsAndSavesItsTwoLinesAfterTheHostsOwn) {
     }
 }
 
+TEST(TavR1Scenario, LoadingSetsTheUnfoldingThenTheRotation) {
+    Station station(Section({"RADROTATE 0.3", "DEPLOY 0 0.0000"}));
+    const std::vector<std::vector<double>> expected = {{kDeployAnim, 0.0}, {kRotationAnim, 0.3}};
+    EXPECT_EQ(kyr2test::AnimationsSetDuring(station.View("R1"), "clbkLoadStateEx"), expected);
+}
+
 }  // namespace

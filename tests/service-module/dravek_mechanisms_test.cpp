@@ -190,28 +190,35 @@ TEST(DravekScenario, SavesExactlyItsThreeLinesAfterTheHostsOwn) {
 
 TEST(DravekScenario, ReadsItsLinesAndPassesTheRestToTheHost) {
     struct Case {
-        std::vector<std::string> lines;
+        std::string line;
         std::vector<std::string> saved;  // the module's lines as saved after loading
-        bool hostComplains;              // a line went to the host, which did not know it
+        bool passedOn;                   // the line went to the host
     };
     const Case cases[] = {
-        {{"deploy 3 0.25"}, {"DEPLOY 3 0.2500", "AERIAL 0 0.0000", "SPROTATE 0"}, false},
-        {{"DEPLOYED 1"}, {"DEPLOY 0 0.0000", "AERIAL 0 0.0000", "SPROTATE 0"}, false},
-        {{"Aerial 2"}, {"DEPLOY 0 0.0000", "AERIAL 2 0.0000", "SPROTATE 0"}, false},
-        {{"SPROTATE none"}, {"DEPLOY 0 0.0000", "AERIAL 0 0.0000", "SPROTATE 0"}, false},
-        {{"SPROTATE0.5"}, {"DEPLOY 0 0.0000", "AERIAL 0 0.0000", "SPROTATE 0.5"}, false},
-        {{"SPRO 0.5"}, {"DEPLOY 0 0.0000", "AERIAL 0 0.0000", "SPROTATE 0"}, true},
+        {"deploy 3 0.25", {"DEPLOY 3 0.2500", "AERIAL 0 0.0000", "SPROTATE 0"}, false},
+        {"DEPLOYED 1", {"DEPLOY 0 0.0000", "AERIAL 0 0.0000", "SPROTATE 0"}, false},
+        {"Aerial 2", {"DEPLOY 0 0.0000", "AERIAL 2 0.0000", "SPROTATE 0"}, false},
+        {"SPROTATE none", {"DEPLOY 0 0.0000", "AERIAL 0 0.0000", "SPROTATE 0"}, false},
+        {"SPROTATE0.5", {"DEPLOY 0 0.0000", "AERIAL 0 0.0000", "SPROTATE 0.5"}, false},
+        {"SPRO 0.5", {"DEPLOY 0 0.0000", "AERIAL 0 0.0000", "SPROTATE 0"}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.lines.front());
-        Station station(ServiceModule(c.lines));
+        SCOPED_TRACE(c.line);
+        Station station(ServiceModule({c.line}));
         EXPECT_EQ(kyr2test::ModuleLines(station.SavedLines("SM")), c.saved);
-        bool complained = false;
-        for (const std::string& entry : station.log) {
-            complained = complained || entry.find("unknown scenario line") != std::string::npos;
+        bool passedOn = false;
+        for (const auto& call : kyr2test::CallsDuring(station.View("SM"), "clbkLoadStateEx")) {
+            if (call.name == "ParseScenarioLineEx" && call.texts.at(0) == c.line) passedOn = true;
         }
-        EXPECT_EQ(complained, c.hostComplains);
+        EXPECT_EQ(passedOn, c.passedOn);
     }
+}
+
+TEST(DravekScenario, LoadingSetsTheArraysTheAntennaAndTheRotationInThatOrder) {
+    Station station(ServiceModule({"SPROTATE 0.125", "AERIAL 1 1.0", "DEPLOY 3 0.25"}));
+    const std::vector<std::vector<double>> expected = {
+        {kArrayAnim, 0.25}, {kAntennaAnim, 1.0}, {kRotationAnim, 0.125}};
+    EXPECT_EQ(kyr2test::AnimationsSetDuring(station.View("SM"), "clbkLoadStateEx"), expected);
 }
 
 }  // namespace

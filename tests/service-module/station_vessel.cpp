@@ -154,6 +154,15 @@ std::vector<kyr2host::RecordedCall> CallsDuring(const kyr2host::VesselView& view
     return calls;
 }
 
+std::vector<std::vector<double>> AnimationsSetDuring(const kyr2host::VesselView& view,
+                                                     const std::string& callback) {
+    std::vector<std::vector<double>> set;
+    for (const kyr2host::RecordedCall& call : CallsDuring(view, callback)) {
+        if (call.name == "SetAnimation") set.push_back({call.numbers.at(0), call.numbers.at(1)});
+    }
+    return set;
+}
+
 std::vector<std::string> CallNames(const std::vector<kyr2host::RecordedCall>& calls) {
     std::vector<std::string> names;
     for (const kyr2host::RecordedCall& call : calls) names.push_back(call.name);

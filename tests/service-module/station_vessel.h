@@ -61,6 +61,11 @@ std::vector<std::string> ModuleLines(const std::vector<std::string>& blockLines)
 std::vector<kyr2host::RecordedCall> CallsDuring(const kyr2host::VesselView& view,
                                                 const std::string& callback);
 
+// The (animation, state) of each SetAnimation call the vessel made while its
+// callback `callback` ran for the first time, in order.
+std::vector<std::vector<double>> AnimationsSetDuring(const kyr2host::VesselView& view,
+                                                     const std::string& callback);
+
 // The names of the calls, in order.
 std::vector<std::string> CallNames(const std::vector<kyr2host::RecordedCall>& calls);
 
