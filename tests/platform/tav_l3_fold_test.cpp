@@ -1,0 +1,213 @@
+// Key D on the platform section: the fold sequence, its gate on the node,
+// the command to the turbine units at the side ports, and its scenario lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform_station.h"
+
+namespace kyr2test {
+namespace {
+
+// A station around the section "P" (which has the focus), stepped once so
+// that the section has looked at its side ports.
+std::unique_ptr<Station> Started(const std::vector<std::string>& sectionLines,
+                                 const std::vector<DockedShip>& docked,
+                                 const VECTOR3& sun = {1, 0, 0}) {
+    std::unique_ptr<Station> station =
+        StartStation(Scenario(DockedStation(sectionLines, docked), "P", sun), true);
+    station->Run(1, 1);
+    return station;
+}
+
+int KeyD(Station& station, kyr2host::KeyMods mods = {}, bool down = true) {
+    return station.sim.Key(OAPI_KEY_D, mods, down);
+}
+
+std::string Commands(Station& station) {
+    return station.sim.DebugString();
+}
+
+TEST(TavL3Fold, FoldRunsOnlyOnceTheNodeStandsExactlyAtRest) {
+    const VECTOR3 sunAtPointTwo = {0, std::cos(0.4 * PI), std::sin(0.4 * PI)};
+    std::unique_ptr<Station> station = Started({"DOCKROTATE 0.2"}, {}, sunAtPointTwo);
+    ASSERT_EQ(KeyD(*station), 1);
+    EXPECT_EQ(station->Saved("P", "DEPLOY"), "2 1.0000");
+
+    const int steps = station->StepsUntil(
+        [&] {
+            EXPECT_EQ(SavedMechanism(*station, "P").progress, 1.0);
+            return station->AnimationState("P", 0) == 0.5;
+        },
+        100, 1);
+    EXPECT_GE(steps, 30) << "the node turns back at 3.6 degrees per second";
+    EXPECT_LE(steps, 31);
+    station->Run(1, 1);
+    EXPECT_NEAR(SavedMechanism(*station, "P").progress, 0.93, 1e-9);
+    station->Run(14, 1);
+    EXPECT_EQ(station->Saved("P", "DEPLOY"), "2 0.0000");
+    station->Run(1, 1);
+    EXPECT_EQ(station->Saved("P", "DEPLOY"), "0 0.0000");
+    EXPECT_EQ(station->AnimationState("P", 0), 0.5);
+}
+
+TEST(TavL3Fold, KeyDCountsOnlyWhenPressedWithoutShiftOrControl) {
+    struct Case {
+        const char* what;
+        DWORD key;
+        kyr2host::KeyMods mods;
+        bool down;
+    };
+    const Case ignored[] = {
+        {"left Shift", OAPI_KEY_D, {true, false, false, false}, true},
+        {"right Shift", OAPI_KEY_D, {false, true, false, false}, true},
+        {"left Control", OAPI_KEY_D, {false, false, true, false}, true},
+        {"right Control", OAPI_KEY_D, {false, false, false, true}, true},
+        {"release", OAPI_KEY_D, {}, false},
+        {"another key", OAPI_KEY_D + 1, {}, true},
+    };
+    std::unique_ptr<Station> station = Started({}, {{kSidePortPlusZ, "A", kCommandProbe, {}}});
+    for (const Case& c : ignored) {
+        EXPECT_EQ(station->sim.Key(c.key, c.mods, c.down), 0) << c.what;
+        EXPECT_EQ(station->Saved("P", "DEPLOY"), "1 1.0000") << c.what;
+    }
+    EXPECT_EQ(Commands(*station), "");
+    EXPECT_EQ(KeyD(*station), 1);
+    EXPECT_EQ(SavedMechanism(*station, "P").status, kClosing);
+    EXPECT_EQ(Commands(*station), "A:1;");
+}
+
+// A probe whose class is written in lower case takes the commands too.
+TEST(TavL3Fold, SecondKeyDReversesTheSectionAndTheUnits) {
+    std::unique_ptr<Station> station =
+        Started({}, {{kSidePortPlusZ, "K", "Kyr2_93/KVRU", {}},
+                     {kSidePortMinusZ, "Q", "kyr2_93/kvru_probe", {}}});
+    EXPECT_EQ(KeyD(*station), 1);
+    EXPECT_EQ(KeyD(*station), 1);
+    EXPECT_EQ(SavedMechanism(*station, "P").status, kOpening);
+    EXPECT_EQ(SavedMechanism(*station, "K").status, kOpening);
+    EXPECT_EQ(Commands(*station), "Q:1;Q:0;");
+}
+
+TEST(TavL3Fold, UnitsAtTheSidePortsAreCommandedThePlusZPortsFirst) {
+    // Created in another order than the ports': the -z unit first.
+    std::unique_ptr<Station> station = Started({}, {{kSidePortMinusZ, "B", kCommandProbe, {}},
+                                                    {kForwardPort, "F", kCommandProbe, {}},
+                                                    {kSidePortPlusZ, "A", kCommandProbe, {}}});
+    ASSERT_EQ(KeyD(*station), 1);
+    EXPECT_EQ(Commands(*station), "A:1;B:1;");
+}
+
+TEST(TavL3Fold, VesselOfTheUnitsClassNameThatIsNoStationModuleIsSkipped) {
+    std::unique_ptr<Station> station = Started(
+        {}, {{kSidePortPlusZ, "X", kBareProbe, {}}, {kSidePortMinusZ, "B", kCommandProbe, {}}});
+    ASSERT_EQ(KeyD(*station), 1);
+    EXPECT_EQ(Commands(*station), "B:1;");
+}
+
+// A class name that is a turbine unit's cut short, and another class, each of
+// a station module that would note a command.
+TEST(TavL3Fold, VesselsOfOtherClassesAreNotCommanded) {
+    std::unique_ptr<Station> station = StartStation("", true);
+    station->root.Write("Config/Vessels/Kyr2_93/KVR.cfg", "Module = CommandProbe\n");
+    station->root.Write("Config/Vessels/Kyr2_93/Other.cfg", "Module = CommandProbe\n");
+    const std::string ships = DockedStation({}, {{kSidePortPlusZ, "S", "Kyr2_93/KVR", {}},
+                                                 {kSidePortMinusZ, "O", "Kyr2_93/Other", {}}});
+    ASSERT_TRUE(station->sim.LoadScenarioText(Scenario(ships, "P"), "other.scn"));
+    station->Run(1, 1);
+    ASSERT_EQ(KeyD(*station), 1);
+    EXPECT_EQ(Commands(*station), "");
+}
+
+TEST(TavL3Fold, OnlyUnitsFoundByTheLastStepAreCommanded) {
+    std::unique_ptr<Station> station =
+        StartStation(Scenario(Ship("P", "Kyr2_93/TAV-L3") + Ship("A", kCommandProbe), "P"), true);
+    station->Run(1, 1);
+    ASSERT_TRUE(station->sim.Dock("A", 0, "P", kSidePortPlusZ));
+    ASSERT_EQ(KeyD(*station), 1);
+    EXPECT_EQ(Commands(*station), "");
+    station->Run(1, 1);
+    ASSERT_EQ(KeyD(*station), 1);
+    EXPECT_EQ(Commands(*station), "A:0;");
+}
+
+TEST(TavL3Fold, SectionThatOpensTracksTheSunInThatSameStep) {
+    Station station(Scenario(Ship("P", "Kyr2_93/TAV-L3", {"DEPLOY 3 0.9300"}), "P", {0, 0, 1}));
+    station.Run(1, 1);
+    EXPECT_EQ(station.Saved("P", "DEPLOY"), "3 1.0000");
+    EXPECT_EQ(station.AnimationState("P", 0), 0.5);
+    station.Run(1, 1);
+    EXPECT_EQ(station.Saved("P", "DEPLOY"), "1 1.0000");
+    EXPECT_NEAR(station.AnimationState("P", 0), 0.49, 1e-12);
+}
+
+// Saved in the middle of a fold, with the section's node and the units'
+// gimbals and concentrators all on their way, and loaded again: every module
+// line goes on as it would have without the reload.
+TEST(TavL3Fold, FoldResumesAfterSaveAndReload) {
+    const char* const vessels[] = {"P", "K1", "K2"};
+    auto moduleLines = [&](Station& station) {
+        std::vector<std::string> lines;
+        for (const char* vessel : vessels) {
+            for (const std::string& line : SavedModuleLines(station, vessel)) {
+                lines.push_back(vessel + (" " + line));
+            }
+        }
+        return lines;
+    };
+
+    std::unique_ptr<Station> station =
+        Started({"DOCKROTATE 0.4"},
+                {{kSidePortPlusZ, "K1", "Kyr2_93/KVRU", {"SPROTATE_1 0.2", "SPROTATE_2 0.3"}},
+                 {kSidePortMinusZ, "K2", "Kyr2_93/KVRU", {"SPROTATE_1 0.05", "SPROTATE_2 0.45"}}});
+    ASSERT_EQ(KeyD(*station), 1);
+    station->Run(12, 1);
+    ASSERT_EQ(SavedMechanism(*station, "P").status, kClosing);
+    ASSERT_LT(SavedMechanism(*station, "P").progress, 1.0);
+    ASSERT_LT(SavedMechanism(*station, "K2").progress, 1.0);
+    ASSERT_NE(station->Saved("K1", "SPROTATE_1"), "0");
+    const std::string saved = station->sim.SaveText();
+    const std::vector<std::string> atSave = moduleLines(*station);
+    std::vector<std::vector<std::string>> uninterrupted;
+    for (int i = 0; i < 30; ++i) {
+        station->Run(1, 1);
+        uninterrupted.push_back(moduleLines(*station));
+    }
+
+    station.reset();
+    station = StartStation(saved);
+    EXPECT_EQ(moduleLines(*station), atSave);
+    for (int i = 0; i < 30; ++i) {
+        station->Run(1, 1);
+        EXPECT_EQ(moduleLines(*station), uninterrupted[i])
+            << "step " << i + 1 << " after the reload";
+    }
+    EXPECT_EQ(station->Saved("P", "DEPLOY"), "0 0.0000");
+    EXPECT_EQ(station->Saved("K1", "DEPLOY"), "0 0.0000");
+}
+
+// The section's own lines are read by key without regard to case, over the
+// key's length; every other line goes back to the host.
+TEST(TavL3Fold, ScenarioLinesAreReadByTheirKeysInAnyCase) {
+    struct Case {
+        const char* line;
+        const char* deploy;  // saved afterwards
+        const char* nodeAngle;
+        bool passedOn;  // handed to the host
+    };
+    const Case cases[] = {
+        {"deploy 3 0.25", "3 0.2500", "0.5", false},  {"Deploy 2", "2 1.0000", "0.5", false},
+        {"DEPLOYED 1", "1 1.0000", "0.5", false},     {"DEPLOY x 0.3", "1 1.0000", "0.5", false},
+        {"dockrotate 0.3", "1 1.0000", "0.3", false}, {"DOCKROTATE abc", "1 1.0000", "0.5", false},
+        {"DOCK 0.3", "1 1.0000", "0.5", true},        {"RADROTATE 0.3", "1 1.0000", "0.5", true},
+    };
+    for (const Case& c : cases) {
+        Station station(Scenario(Ship("P", "Kyr2_93/TAV-L3", {c.line}), "P"));
+        EXPECT_EQ(station.Saved("P", "DEPLOY"), c.deploy) << c.line;
+        EXPECT_EQ(station.Saved("P", "DOCKROTATE"), c.nodeAngle) << c.line;
+        EXPECT_EQ(HandedToHost(station, "P", c.line), c.passedOn) << c.line;
+    }
+}
+
+}  // namespace
+}  // namespace kyr2test

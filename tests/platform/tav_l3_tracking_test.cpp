@@ -1,0 +1,101 @@
+// The platform section's node following the Sun about the section's x axis.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform_station.h"
+
+namespace kyr2test {
+namespace {
+
+const UINT kNodeGroups[] = {131, 132, 134, 135, 121};
+const char* const kMeshFile = "Kyr2_93/TAV-L3.msh";
+
+// A direction at `turns` of a full turn about x, from +y towards +z.
+VECTOR3 AboutX(double turns) {
+    return {0, std::cos(turns * 2 * PI), std::sin(turns * 2 * PI)};
+}
+
+std::string SectionAlone(const std::vector<std::string>& lines, const VECTOR3& sun) {
+    return Scenario(Ship("P", "Kyr2_93/TAV-L3", lines), "P", sun);
+}
+
+// The node's groups face -y in the stand-in mesh, which shows the node at its
+// rest angle 0.5. The node's angle is the Sun's angle about x from +y towards
+// +z, and a positive turn about +x takes +y towards +z: at the rest angle the
+// Sun stands along -y, so -y is the side that faces it.
+TEST(TavL3Tracking, NodeFacesMinusYAtRest) {
+    Station station(SectionAlone({}, {1, 0, 0}));
+    for (UINT group : kNodeGroups) {
+        const VECTOR3 face = MeshGroupNormal(station.root.path() / "Meshes" / kMeshFile, group);
+        EXPECT_LT(AngleDegrees(face, {0, -1, 0}), 1e-9) << group;
+    }
+}
+
+// Suns all around the section, outside 3 degrees of its x axis. The node
+// turns about x only, so it faces the Sun's projection on the y-z plane.
+TEST(TavL3Tracking, NodeFacesTheSunOnceSettled) {
+    const VECTOR3 suns[] = {
+        {0, 1, 0},    {0, -1, 0},      {0, 0, 1},       {0, 0, -1},
+        {0, 1, 1},    {0, -1, 1},      {0, -0.3, -1},   {1, 0.5, 0},
+        {-1, 0, 0.2}, {0.99, 0, -0.1}, {-3, -0.2, 0.1}, {0.2, 0.7, -0.4},
+    };
+    for (const VECTOR3& sun : suns) {
+        Station station(SectionAlone({}, sun));
+        const std::string what = "Sun " + std::to_string(sun.x) + " " + std::to_string(sun.y) +
+                                 " " + std::to_string(sun.z);
+        std::vector<kyr2host::GroupTransform> rest;
+        for (UINT group : kNodeGroups) rest.push_back(EvaluateGroup(station.sim, "P", 0, group));
+        station.Run(60, 1);
+        const VECTOR3 sunLocal = station.SunInVesselFrame("P");
+        const VECTOR3 sunInPlane = {0, sunLocal.y, sunLocal.z};
+        for (size_t i = 0; i < rest.size(); ++i) {
+            const VECTOR3 face = FaceNow(station, "P", kMeshFile, kNodeGroups[i], rest[i]);
+            EXPECT_LT(AngleDegrees(face, sunInPlane), 0.5) << what << ", group " << kNodeGroups[i];
+        }
+        const kyr2host::GroupTransform body = EvaluateGroup(station.sim, "P", 0, 0);
+        EXPECT_LT(AngleDegrees(mul(body.rotation, VECTOR3{0, 1, 0}), {0, 1, 0}), 1e-9) << what;
+    }
+}
+
+TEST(TavL3Tracking, NodeHoldsWithTheSunWithinThreeDegreesOfTheXAxis) {
+    const VECTOR3 suns[] = {{1, 0.03, 0.03}, {-1, 0, 0.04}, {1, 0, 0}, {-1, 0, 0}};
+    for (const VECTOR3& sun : suns) {
+        Station station(SectionAlone({"DOCKROTATE 0.2"}, sun));
+        const int sets = SetCount(station, "P", 0);
+        station.Run(30, 1);
+        EXPECT_EQ(station.AnimationState("P", 0), 0.2) << sun.x << " " << sun.y << " " << sun.z;
+        EXPECT_EQ(SetCount(station, "P", 0), sets);
+    }
+}
+
+// From 0.9 towards a Sun at 0.1 of a turn: up through 1, wrapping to 0, the
+// shorter way, and exactly onto the target.
+TEST(TavL3Tracking, NodeWrapsTheShorterWayAndLandsExactly) {
+    Station station(SectionAlone({"DOCKROTATE 0.9"}, AboutX(0.1)));
+    bool passedZero = false;
+    for (int step = 1; step <= 30; ++step) {
+        station.Run(1, 1);
+        const double state = station.AnimationState("P", 0);
+        EXPECT_TRUE(state < 0.15 || state > 0.85) << "step " << step << ": " << state;
+        EXPECT_LT(state, 1.0);
+        passedZero = passedZero || state < 0.05;
+    }
+    EXPECT_TRUE(passedZero);
+    EXPECT_NEAR(station.AnimationState("P", 0), 0.1, 1e-9);
+    const int sets = SetCount(station, "P", 0);
+    station.Run(5, 1);
+    EXPECT_EQ(SetCount(station, "P", 0), sets) << "the node did not land exactly";
+}
+
+// A section that is not open turns its node to the rest angle and leaves the
+// fold where it stands.
+TEST(TavL3Tracking, NodeOfAClosedSectionReturnsToRest) {
+    Station station(SectionAlone({"DEPLOY 0 0.0000", "DOCKROTATE 0.3"}, {0, 0, 1}));
+    station.Run(40, 1);
+    EXPECT_EQ(station.AnimationState("P", 0), 0.5);
+    EXPECT_EQ(station.Saved("P", "DEPLOY"), "0 0.0000");
+}
+
+}  // namespace
+}  // namespace kyr2test
