@@ -106,6 +106,7 @@ TEST(TavR1Radiators, HoldStillWhileTheSunIsWithinThreeDegreesOfTheZAxis) {
         bool turns;
     };
     const Case cases[] = {
+        {0, {1, 0, 0}, false},
         {2.9, {1, 0, 0}, false},
         {2.9, {0, -1, 0}, false},
         {3.1, {1, 0, 0}, true},

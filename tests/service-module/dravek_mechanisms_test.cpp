@@ -94,6 +94,7 @@ TEST(DravekArrays, HoldStillWhileTheSunIsWithinThreeDegreesOfTheXAxis) {
         bool turns;
     };
     const Case cases[] = {
+        {0, {0, 0, 1}, false},
         {2.9, {0, 0, 1}, false},
         {2.9, {0, -1, 0}, false},
         {3.1, {0, 0, 1}, true},
@@ -146,6 +147,24 @@ TEST(DravekAntenna, ResumesSwingingOutFromASavedHalfWay) {
     EXPECT_EQ(Status(station, "AERIAL"), kOpening);
     station.sim.Step(kDt);
     EXPECT_EQ(station.Saved("SM", "AERIAL"), "1 1.0000");
+}
+
+TEST(DravekAntenna, AnyOtherMovingStatusOpensAndAStatusBelowZeroNeverMoves) {
+    struct Case {
+        std::string aerial;  // as loaded
+        std::string saved;   // after 2 s
+    };
+    const Case cases[] = {
+        {"7 0.9000", "1 1.0000"},
+        {"2 0.1000", "0 0.0000"},
+        {"-1 0.5000", "-1 0.5000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.aerial);
+        Station station(ServiceModule({"AERIAL " + c.aerial}));
+        station.Run(2, kDt);
+        EXPECT_EQ(station.Saved("SM", "AERIAL"), c.saved);
+    }
 }
 
 TEST(DravekKeys, OnlyPlainPressesOfGAndKCount) {
