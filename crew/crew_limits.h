@@ -19,8 +19,8 @@ constexpr int kRosterSize = 100;  // members a manager holds at most
 constexpr int kDefaultSeats = 8;
 
 // Member values kept in the roster: [min, max]
-constexpr int kAgeMin = 1, kAgeMax = 140;        // years
-constexpr int kPulseMin = 0, kPulseMax = 180;    // a scenario line needs at least 1
+constexpr int kAgeMin = 1, kAgeMax = 140;  // years
+constexpr int kPulseMin = 0, kPulseMax = 180;
 constexpr int kWeightMin = 5, kWeightMax = 300;  // kg
 constexpr int kSetPulseMax = 130;
 

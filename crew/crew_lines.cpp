@@ -17,10 +17,8 @@ constexpr const char* kCrewKey = "UMMUCREW";
 constexpr size_t kNumberKept = 5;   // characters of a number field
 constexpr size_t kTokenRoom = 256;  // bytes
 
-// Ranges a crew line's values must lie in: [min, max].
-constexpr int kLineAgeMin = 1, kLineAgeMax = 140;
-constexpr int kLinePulseMin = 1, kLinePulseMax = 180;
-constexpr int kLineWeightMin = 5, kLineWeightMax = 300;  // kg
+// A crew line's pulse must be above 0: a killed member is not read back.
+constexpr int kLinePulseMin = 1;
 
 bool InRange(int value, int min, int max) {
     return value >= min && value <= max;
@@ -40,6 +38,15 @@ int NumberField(const char* field) {
 const char* NextField(const char* from) {
     const char* dash = std::strchr(from, '-');
     return dash != nullptr ? dash + 1 : nullptr;
+}
+
+// Reads the number behind the next "-" after `field`, and moves `field` to
+// it; false when there is none or it lies outside [min, max].
+bool NumberAfter(const char*& field, int min, int max, int& value) {
+    field = NextField(field);
+    if (field == nullptr) return false;
+    value = NumberField(field);
+    return InRange(value, min, max);
 }
 
 // The first blank-separated word of the text behind the key.
@@ -70,18 +77,13 @@ bool ParseToken(const char* token, CrewMember& member) {
     NormaliseName(member.name);
     if (member.name[0] == '\0') return false;
 
-    const char* ageField = NextField(nameField);
-    if (ageField == nullptr) return false;
-    member.age = NumberField(ageField);
-    if (!InRange(member.age, kLineAgeMin, kLineAgeMax)) return false;
-    const char* pulseField = NextField(ageField);
-    if (pulseField == nullptr) return false;
-    member.pulse = NumberField(pulseField);
-    if (!InRange(member.pulse, kLinePulseMin, kLinePulseMax)) return false;
-    const char* weightField = NextField(pulseField);
-    if (weightField == nullptr) return false;
-    const int weight = NumberField(weightField);
-    if (!InRange(weight, kLineWeightMin, kLineWeightMax)) return false;
+    const char* field = nameField;
+    int weight = 0;
+    if (!NumberAfter(field, kAgeMin, kAgeMax, member.age) ||
+        !NumberAfter(field, kLinePulseMin, kPulseMax, member.pulse) ||
+        !NumberAfter(field, kWeightMin, kWeightMax, weight)) {
+        return false;
+    }
     member.weight = weight;
     return true;
 }
