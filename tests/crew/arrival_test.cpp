@@ -65,6 +65,8 @@ TEST(Returning, FullRosterLeavesTheAstronautWhereItIs) {
     for (const std::string& member : kEightMembers) lines.push_back(CrewLine(member));
     world.Load({{"A", "Sulm", lines}});
     world.Press("A", OAPI_KEY_G);
+    // No record is left for this astronaut: it has the stand-in's own values.
+    world.root.Remove("config/UMmutmp.cfg");
     world.Create("UMmu_Ast-Extra_Member", "UMmu", "A");
     world.Press("UMmu_Ast-Extra_Member", OAPI_KEY_E);
     world.Run(1);
