@@ -45,7 +45,8 @@ int ParseMesh(std::istream& in, const std::string& name, const MeshStore::LogFun
             error = "group " + std::to_string(group) + " has no GEOM line";
             return -1;
         }
-        for (int i = 0; i < vertices + triangles; ++i) {
+        const long long lines = static_cast<long long>(vertices) + triangles;
+        for (long long i = 0; i < lines; ++i) {
             if (!next(line)) {
                 error = "line " + std::to_string(lineNumber) + ": group " + std::to_string(group) +
                         " ends early";

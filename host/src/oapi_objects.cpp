@@ -41,13 +41,14 @@ void oapiGetObjectName(OBJHANDLE hObj, char* name, int n) {
     World* world = CurrentWorld();
     const kyr2host::ObjectRecord* object = world != nullptr ? world->FindObject(hObj) : nullptr;
     if (name != nullptr && n > 0) {
-        const std::string& text = object != nullptr ? object->name : std::string();
+        const std::string_view text =
+            object != nullptr ? std::string_view(object->name) : std::string_view();
         const size_t length = std::min(text.size(), static_cast<size_t>(n - 1));
         std::memcpy(name, text.data(), length);
         name[length] = '\0';
     }
     Record("oapiGetObjectName", {Number(hObj), static_cast<double>(n)},
-           {object != nullptr ? object->name : ""});
+           {object != nullptr ? std::string_view(object->name) : std::string_view()});
 }
 
 void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3* pos) {

@@ -152,6 +152,7 @@ struct VesselRecord : ObjectRecord {
     std::deque<AttachmentRecord> attachments;
     std::vector<AttachmentRecord*> parentAttachments, childAttachments;
 
+    int index = -1;              // in the host's vessel list; -1 once deleted
     bool classCapsDone = false;  // clbkSetClassCaps has returned
     bool deleted = false;        // left the look-ups; its exit is pending
     std::vector<PendingDock> pendingDocks;

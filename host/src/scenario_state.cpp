@@ -1,6 +1,7 @@
 // The host's lines of a vessel's scenario block, in the simulator's keys and
 // formats: positions relative to the reference planet, angles in degrees.
 #include <algorithm>
+#include <cmath>
 
 #include "rotation.h"
 #include "scenario_io.h"
@@ -15,34 +16,38 @@ bool ParseVector(const std::vector<std::string_view>& words, VECTOR3& v) {
            ParseNumber(words[3], v.z);
 }
 
-// "idx:level"
-bool ParsePropellantItem(std::string_view item, int& index, double& level) {
-    const size_t colon = item.find(':');
+// Largest port or tank index a scenario line may name.
+constexpr double kMaxIndex = 1e6;
+
+// A whole number from 0 to kMaxIndex.
+bool ParseIndex(std::string_view word, int& index) {
     double number = 0;
-    if (colon == std::string_view::npos || !ParseNumber(item.substr(0, colon), number) ||
-        !ParseNumber(item.substr(colon + 1), level) || number < 0 ||
-        number != static_cast<int>(number)) {
+    if (!ParseNumber(word, number) || number < 0 || number > kMaxIndex ||
+        number != std::floor(number)) {
         return false;
     }
     index = static_cast<int>(number);
     return true;
 }
 
+// "idx:level"
+bool ParsePropellantItem(std::string_view item, int& index, double& level) {
+    const size_t colon = item.find(':');
+    return colon != std::string_view::npos && ParseIndex(item.substr(0, colon), index) &&
+           ParseNumber(item.substr(colon + 1), level);
+}
+
 // "port:matePort,mateName"
 bool ParseDockItem(std::string_view item, PendingDock& dock) {
     const size_t colon = item.find(':');
     const size_t comma = item.find(',');
-    double port = 0, matePort = 0;
     if (colon == std::string_view::npos || comma == std::string_view::npos || comma < colon ||
-        !ParseNumber(item.substr(0, colon), port) ||
-        !ParseNumber(item.substr(colon + 1, comma - colon - 1), matePort) ||
-        comma + 1 >= item.size() || port < 0 || matePort < 0) {
+        comma + 1 >= item.size()) {
         return false;
     }
-    dock.port = static_cast<int>(port);
-    dock.matePort = static_cast<int>(matePort);
     dock.mate = std::string(item.substr(comma + 1));
-    return true;
+    return ParseIndex(item.substr(0, colon), dock.port) &&
+           ParseIndex(item.substr(colon + 1, comma - colon - 1), dock.matePort);
 }
 
 bool ParseStatus(World& world, const std::vector<std::string_view>& words, VesselLoadState& state,

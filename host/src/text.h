@@ -15,7 +15,7 @@ std::string LowerCase(std::string_view text);
 
 // The words of a line, split at blanks and tabs.
 std::vector<std::string_view> Words(std::string_view line);
-// The whole word as a number; false when it is not one.
+// The whole word as a finite number; false when it is not one.
 bool ParseNumber(std::string_view word, double& value);
 
 // Room for the shortest round-trip text of any double, with its end.

@@ -63,7 +63,8 @@ ATTACHMENTHANDLE VESSEL::GetAttachmentHandle(bool toparent, DWORD i) const {
 const char* VESSEL::GetAttachmentId(ATTACHMENTHANDLE attachment) const {
     auto self = Reach(vessel_);
     const AttachmentRecord* record = FindAttachment(self, attachment);
-    self.Record("GetAttachmentId", {IndexNumber(record)}, {record != nullptr ? record->id : ""});
+    self.Record("GetAttachmentId", {IndexNumber(record)},
+                {record != nullptr ? std::string_view(record->id) : std::string_view()});
     return record != nullptr ? record->id.c_str() : nullptr;
 }
 

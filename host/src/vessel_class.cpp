@@ -26,13 +26,14 @@ OBJHANDLE VESSEL::GetHandle() const {
 
 const char* VESSEL::GetName() const {
     auto self = Reach(vessel_);
-    self.Record("GetName", {}, {self ? self.vessel->name : ""});
+    self.Record("GetName", {}, {self ? std::string_view(self.vessel->name) : std::string_view()});
     return self ? self.vessel->name.c_str() : "";
 }
 
 const char* VESSEL::GetClassNameA() const {
     auto self = Reach(vessel_);
-    self.Record("GetClassNameA", {}, {self ? self.vessel->className : ""});
+    self.Record("GetClassNameA", {},
+                {self ? std::string_view(self.vessel->className) : std::string_view()});
     return self ? self.vessel->className.c_str() : nullptr;
 }
 

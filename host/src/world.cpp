@@ -77,8 +77,7 @@ VesselRecord* World::VesselByName(std::string_view name) const {
 }
 
 int World::IndexOf(const VesselRecord* vessel) const {
-    auto it = std::find(vessels_.begin(), vessels_.end(), vessel);
-    return it == vessels_.end() ? -1 : static_cast<int>(it - vessels_.begin());
+    return vessel != nullptr ? vessel->index : -1;
 }
 
 double World::HandleNumber(const void* handle) const {

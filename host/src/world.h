@@ -147,6 +147,8 @@ public:
 
     // Nesting of host operations that call plug-ins; deletions wait for depth 0.
     int depth = 0;
+    // The run is ending: vessels are neither created nor deleted any more.
+    bool ending = false;
     // What the Simulation restores when it ends.
     std::filesystem::path savedDirectory;
     World* savedWorld = nullptr;

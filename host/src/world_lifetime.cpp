@@ -21,6 +21,7 @@ VISHANDLE VisualOf(VesselRecord& vessel) {
 
 World::~World() {
     FlushDeletions();
+    ending = true;
     for (VesselRecord* vessel : vessels_) {
         if (vessel->callbacks == nullptr) continue;
         CallbackScope scope(*this, *vessel, "clbkVisualDestroyed", {1});
@@ -58,6 +59,7 @@ VesselRecord* World::CreateRecord(const std::string& name, const std::string& cl
     vessel.module = vesselClass->module;
     vessel.pos = planet_.pos;
     records_.emplace(&vessel, std::move(owned));
+    vessel.index = static_cast<int>(vessels_.size());
     vessels_.push_back(&vessel);
     AddObjectNames(vessel);
     {
@@ -92,11 +94,14 @@ void World::CheckComponents(VesselRecord& vessel) {
 
 VesselRecord* World::CreateFromStatus(const std::string& name, const std::string& className,
                                       const VESSELSTATUS& status) {
+    if (ending) return nullptr;
     ++depth;
     std::string error;
     VesselRecord* vessel = CreateRecord(name, className, error);
     if (vessel == nullptr) {
         Log("cannot create " + name + " (" + className + "): " + error);
+    } else if (vessel->deleted) {
+        vessel = nullptr;
     } else {
         ApplyStatus(*vessel, status);
         PostCreation(*vessel);
@@ -134,7 +139,7 @@ void World::VisualCreated(VesselRecord& vessel) {
 }
 
 bool World::DeleteVessel(VesselRecord* vessel) {
-    if (vessel == nullptr || vessel->deleted) return false;
+    if (vessel == nullptr || vessel->deleted || ending) return false;
     ++depth;
     RemoveFromLookups(*vessel);
     vessel->deleted = true;
@@ -158,7 +163,13 @@ bool World::DeleteVessel(VesselRecord* vessel) {
 }
 
 void World::RemoveFromLookups(VesselRecord& vessel) {
-    vessels_.erase(std::remove(vessels_.begin(), vessels_.end(), &vessel), vessels_.end());
+    if (vessel.index >= 0) {
+        vessels_.erase(vessels_.begin() + vessel.index);
+        for (size_t i = static_cast<size_t>(vessel.index); i < vessels_.size(); ++i) {
+            vessels_[i]->index = static_cast<int>(i);
+        }
+        vessel.index = -1;
+    }
     live_.erase(&vessel);
     names_.erase(LowerCase(vessel.name));
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "host_test_class.h"
 #include "temp_root.h"
 
 namespace kyr2test {

@@ -123,6 +123,7 @@ public:
 
 private:
     void Note(const char* event) const {
+        if (quiet_) return;
         if (FILE* file = std::fopen(kEventFile, "a")) {
             std::fprintf(file, "%s %s\n", GetName(), event);
             std::fclose(file);
@@ -131,13 +132,18 @@ private:
 
     // ANIMATION s | ROTATE anim s0 s1 parent rx ry rz ax ay az degrees groups... |
     // TRANSLATE anim s0 s1 parent sx sy sz groups... | SETANIM anim state |
-    // CREATE_AT t NAME | DELETE_AT t NAME | SAVED_... (its own saved lines).
+    // CREATE_AT t NAME | DELETE_AT t NAME | QUIET (no more events noted) |
+    // SAVED_... (its own saved lines).
     // `parent` counts the block's components from 0; -1 is none.
     bool ReadOwnLine(const char* line) {
         double a = 0, b = 0, c = 0;
         int anim = 0, parent = -1, used = 0;
         char name[64] = {};
         if (std::strncmp(line, "SAVED_", 6) == 0) return true;
+        if (std::strcmp(line, "QUIET") == 0) {
+            quiet_ = true;
+            return true;
+        }
         if (std::sscanf(line, "ANIMATION %lf", &a) == 1) {
             CreateAnimation(a);
         } else if (std::sscanf(line, "SETANIM %d %lf", &anim, &a) == 2) {
@@ -206,6 +212,7 @@ private:
     std::vector<std::unique_ptr<MGROUP_TRANSFORM>> transforms_;
     std::vector<ANIMATIONCOMPONENT_HANDLE> components_;
     std::vector<TimedRequest> requests_;
+    bool quiet_ = false;
 };
 
 KYR2_VESSEL_MODULE(HostTestVessel)
