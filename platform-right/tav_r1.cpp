@@ -29,7 +29,7 @@ void Tav_R1::clbkSetClassCaps(FILEHANDLE) {
     SetPMI(kPMI);
     EnableTransponder(true);
     InitNavRadios(kNavRadios);
-    for (const DockSpec& dock : kDocks) CreateDock(dock.pos, dock.dir, dock.rot);
+    for (const DockRow& dock : kDocks) CreateDock(dock.pos, dock.dir, dock.rot);
     AddMesh(oapiLoadMeshGlobal(kMeshName));
     DefineAnimations();
 }
@@ -47,14 +47,14 @@ void Tav_R1::DefineAnimations() {
 void Tav_R1::AddTableComponents(UINT anim, int firstSlot, int endSlot,
                                 ANIMATIONCOMPONENT_HANDLE (&handles)[kComponentSlots]) {
     for (int slot = firstSlot; slot < endSlot; ++slot) {
-        const RotationSpec& spec = kComponents[slot];
+        const RotationRow& row = kComponents[slot];
         // The host keeps the group list and reads it only.
         components[slot] =
-            new MGROUP_ROTATE(kMesh, const_cast<UINT*>(spec.groups.groups), spec.groups.count,
-                              spec.ref, spec.axis, static_cast<float>(spec.angle * kyr2::kDegree));
+            new MGROUP_ROTATE(kMesh, const_cast<UINT*>(row.groups.groups), row.groups.count,
+                              row.ref, row.axis, static_cast<float>(row.angle * kyr2::kDegree));
         handles[slot] =
-            AddAnimationComponent(anim, spec.state0, spec.state1, components[slot],
-                                  spec.parent == kNoParent ? nullptr : handles[spec.parent]);
+            AddAnimationComponent(anim, row.state0, row.state1, components[slot],
+                                  row.parent == kNoParent ? nullptr : handles[row.parent]);
     }
 }
 

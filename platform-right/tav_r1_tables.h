@@ -32,13 +32,13 @@ constexpr VECTOR3 kCrossSections{55.84, 21.08, 22.07};  // m^2
 constexpr VECTOR3 kPMI{9.89, 11.01, 15.48};             // m^2
 constexpr DWORD kNavRadios = 4;
 
-struct DockSpec {
+struct DockRow {
     VECTOR3 pos;  // m
     VECTOR3 dir;  // approach direction
     VECTOR3 rot;  // longitudinal rotation
 };
 
-constexpr DockSpec kDocks[] = {
+constexpr DockRow kDocks[] = {
     {{4.262, 0, 0}, {1, 0, 0}, {0, 0, 1}},    // 0: +x end
     {{-4.262, 0, 0}, {-1, 0, 0}, {0, 0, 1}},  // 1: -x end
 };
@@ -73,7 +73,7 @@ constexpr UINT kRotatingGroups[] = {148, 149, 150, 152, 153, 147, 77, 151};
 
 constexpr int kNoParent = -1;
 
-struct RotationSpec {
+struct RotationRow {
     GroupList groups;
     VECTOR3 ref;  // m, a point on the axis
     VECTOR3 axis;
@@ -83,7 +83,7 @@ struct RotationSpec {
 };
 
 // The slots of `components` (component number - 1), in creation order.
-constexpr RotationSpec kComponents[] = {
+constexpr RotationRow kComponents[] = {
     {Groups(kBaseGroups), {-3.463, 0, 1.192}, {0, 1, 0}, -90, 0, 0.2, kNoParent},  // 1 base
     {Groups(kPanel150), {-3.77, -0.6, 0}, {0, 0, 1}, -180, 0.2, 1, 0},  // 2 chain towards -y
     {Groups(kPanel149), {-3.83, -1.8, 0}, {0, 0, 1}, 180, 0.2, 1, 1},   // 3

@@ -32,7 +32,7 @@ void Dravek::clbkSetClassCaps(FILEHANDLE) {
     EnableTransponder(true);
     InitNavRadios(kNavRadios);
     SetRotDrag(kRotDrag);
-    for (const DockSpec& dock : kDocks) CreateDock(dock.pos, dock.dir, dock.rot);
+    for (const DockRow& dock : kDocks) CreateDock(dock.pos, dock.dir, dock.rot);
     propellant =
         CreatePropellantResource(kPropellantMaxMass, kPropellantInitialMass, kPropellantEfficiency);
     ThrusterHandles thrusters = {};
@@ -66,13 +66,13 @@ void Dravek::DefineReactionControl(ThrusterHandles& thrusters) {
 }
 
 THRUSTER_HANDLE Dravek::CreateTableThruster(int number) const {
-    const ThrusterSpec& thruster = kThrusters[number - 1];
+    const ThrusterRow& thruster = kThrusters[number - 1];
     return CreateThruster(thruster.pos, thruster.dir, thruster.maxThrust, propellant, kIsp, kIspRef,
                           kPressureRef);
 }
 
 THGROUP_HANDLE Dravek::CreateTableGroup(int number, ThrusterHandles& thrusters) const {
-    const ThrusterGroupSpec& group = kThrusterGroups[number - 1];
+    const ThrusterGroupRow& group = kThrusterGroups[number - 1];
     THRUSTER_HANDLE members[2] = {};
     for (int i = 0; i < group.count; ++i) members[i] = thrusters[group.thrusters[i] - 1];
     return CreateThrusterGroup(members, group.count, group.type);
@@ -80,7 +80,7 @@ THGROUP_HANDLE Dravek::CreateTableGroup(int number, ThrusterHandles& thrusters) 
 
 void Dravek::AddTablePlumes(int first, int last, ThrusterHandles& thrusters) const {
     for (int number = first; number <= last; ++number) {
-        const ExhaustSpec& plume = kExhausts[number - 1];
+        const ExhaustRow& plume = kExhausts[number - 1];
         AddExhaust(thrusters[plume.thruster - 1], plume.length, plume.width, plume.pos, plume.dir,
                    plume.texture == PlumeTexture::Module ? exhaustTexture : nullptr);
     }
@@ -100,14 +100,13 @@ UINT Dravek::CreateTableAnimation(int firstEntry, int endEntry,
                                   ANIMATIONCOMPONENT_HANDLE (&handles)[kComponentSlots]) {
     const UINT anim = CreateAnimation(kAnimationInitialState);
     for (int entry = firstEntry; entry < endEntry; ++entry) {
-        const RotationSpec& spec = kComponents[entry];
+        const RotationRow& row = kComponents[entry];
         // The host keeps the group list and reads it only.
         components[entry] =
-            new MGROUP_ROTATE(kMesh, const_cast<UINT*>(spec.groups.groups), spec.groups.count,
-                              spec.ref, spec.axis, static_cast<float>(spec.angle * kyr2::kDegree));
-        handles[entry] =
-            AddAnimationComponent(anim, 0, 1, components[entry],
-                                  spec.parent == kNoParent ? nullptr : handles[spec.parent]);
+            new MGROUP_ROTATE(kMesh, const_cast<UINT*>(row.groups.groups), row.groups.count,
+                              row.ref, row.axis, static_cast<float>(row.angle * kyr2::kDegree));
+        handles[entry] = AddAnimationComponent(
+            anim, 0, 1, components[entry], row.parent == kNoParent ? nullptr : handles[row.parent]);
     }
     return anim;
 }

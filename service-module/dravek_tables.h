@@ -25,13 +25,13 @@ constexpr VECTOR3 kTouchdownPoints[] = {
 constexpr DWORD kNavRadios = 4;
 constexpr VECTOR3 kRotDrag{11.5, 11.5, 11.5};
 
-struct DockSpec {
+struct DockRow {
     VECTOR3 pos;  // m
     VECTOR3 dir;  // approach direction
     VECTOR3 rot;  // longitudinal rotation
 };
 
-constexpr DockSpec kDocks[] = {
+constexpr DockRow kDocks[] = {
     {{0.005, -0.002, 5.809}, {0, 0, 1}, {0, -1, 0}},   // 0: front end
     {{0.003, -0.002, -5.82}, {0, 0, -1}, {0, -1, 0}},  // 1: rear end
     {{0.008, -1.058, 4.845}, {0, -1, 0}, {0, 0, -1}},  // 2: lower side, near the front
@@ -58,14 +58,14 @@ constexpr double kIsp = 2992.05;         // m/s
 constexpr double kIspRef = 0;            // m/s at the reference pressure
 constexpr double kPressureRef = 101400;  // Pa
 
-struct ThrusterSpec {
+struct ThrusterRow {
     VECTOR3 pos;       // m, where the force acts
     VECTOR3 dir;       // direction of the force on the module
     double maxThrust;  // N
 };
 
 // Numbered from 1 in this order; the group and plume tables name them so.
-constexpr ThrusterSpec kThrusters[] = {
+constexpr ThrusterRow kThrusters[] = {
     {{0, 0, 0}, {0, 0, 1}, 5880},   // 1 main engine
     {{0, 0, 0}, {0, 0, -1}, 822},   // 2 retro engine
     {{0, 0, 1}, {0, 1, 0}, 822},    // 3 pitch and vertical
@@ -89,14 +89,14 @@ constexpr ThrusterSpec kThrusters[] = {
 };
 constexpr std::size_t kThrusterCount = sizeof kThrusters / sizeof kThrusters[0];
 
-struct ThrusterGroupSpec {
+struct ThrusterGroupRow {
     THGROUP_TYPE type;
     int thrusters[2];  // thruster numbers, in this order
     int count;
 };
 
 // Numbered from 1 in this order.
-constexpr ThrusterGroupSpec kThrusterGroups[] = {
+constexpr ThrusterGroupRow kThrusterGroups[] = {
     {THGROUP_MAIN, {1}, 1},                // 1
     {THGROUP_RETRO, {2}, 1},               // 2
     {THGROUP_ATT_PITCHUP, {3, 4}, 2},      // 3
@@ -116,7 +116,7 @@ constexpr ThrusterGroupSpec kThrusterGroups[] = {
 // Module: the texture the module registers ("Exhaust_atsmb"); Default: the host's own.
 enum class PlumeTexture { Module, Default };
 
-struct ExhaustSpec {
+struct ExhaustRow {
     int thruster;   // thruster number
     double length;  // length scale
     double width;   // width scale
@@ -129,7 +129,7 @@ constexpr PlumeTexture kModule = PlumeTexture::Module;
 constexpr PlumeTexture kDefault = PlumeTexture::Default;
 
 // Numbered from 1 in this order.
-constexpr ExhaustSpec kExhausts[] = {
+constexpr ExhaustRow kExhausts[] = {
     {1, 1.6, 0.08, {-0.825, 1.017, -5.704}, {0, 0, -1}, kModule},      // 1
     {1, 1.6, 0.08, {0.83, -1.029, -5.704}, {0, 0, -1}, kModule},       // 2
     {2, 1.0, 0.05, {0.002, -1.924, -4.646}, {0, -0.3, 1}, kModule},    // 3
@@ -221,7 +221,7 @@ constexpr UINT kArrayGroups[] = {19,  145, 146, 17,  144, 143, 16,  142, 141, 15
 
 constexpr int kNoParent = -1;
 
-struct RotationSpec {
+struct RotationRow {
     GroupList groups;
     VECTOR3 ref;  // m, a point on the axis
     VECTOR3 axis;
@@ -230,7 +230,7 @@ struct RotationSpec {
 };
 
 // The entries of `components`, in creation order.
-constexpr RotationSpec kComponents[] = {
+constexpr RotationRow kComponents[] = {
     {Groups(kAntennaGroups), {0, 1.482, -5.9}, {0, 0, 1}, 135, kNoParent},        // 0 antenna
     {Groups(kPanel1Groups), {1.311, -0.026, 1.684}, {0, 0, 1}, 90, kNoParent},    // 1 +x wing
     {Groups(kPanel2Groups), {1.352, -1.383, 1.684}, {0, 0, 1}, -180, 1},          // 2
