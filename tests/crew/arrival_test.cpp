@@ -81,20 +81,30 @@ TEST(Returning, FullRosterLeavesTheAstronautWhereItIs) {
     EXPECT_EQ(crew.back(), "Ast-Extra_Member-30-70-75");
 }
 
-// An astronaut's name must fit the arrival's 39 characters.
-TEST(Returning, AstronautNameLongerThan39IsNotTaken) {
-    const std::string fits = "UMmu_Ast-Abcdefghijklmnopqrstuvwxyzabcd";  // 39 characters
-    const std::string tooLong = fits + "e";
-    ASSERT_EQ(fits.size(), 39u);
-    for (const std::string& name : {fits, tooLong}) {
+// What an astronaut's name brings aboard: role and name behind "UMmu_",
+// within the arrival's 39 characters.
+TEST(Returning, AstronautNameGivesRoleAndName) {
+    struct Case {
+        std::string vessel;
+        std::string taken;  // the member as saved; empty when not taken
+    };
+    const Case cases[] = {
+        {"UMmu_Ast-Abcdefghijklmnopqrstuvwxyzabcd", "Ast-Abcdefghijklmnopqrstuvwxy-30-70-75"},
+        {"UMmu_Ast-Abcdefghijklmnopqrstuvwxyzabcde", ""},  // 40 characters
+        {"UMmu_Lone_Walker", "-Lone_Walker-30-70-75"},
+    };
+    for (const Case& c : cases) {
         AirlockWorld world;
         world.Load({{"A", "Sulm", {}}});
         world.Press("A", OAPI_KEY_G);
-        world.Create(name, "UMmu", "A");
-        world.Press(name, OAPI_KEY_E);
+        world.root.Remove("config/UMmutmp.cfg");
+        world.Create(c.vessel, "UMmu", "A");
+        world.Press(c.vessel, OAPI_KEY_E);
         world.Run(1);
-        EXPECT_EQ(world.Exists(name), name == tooLong) << name;
-        EXPECT_EQ(world.Crew("A").size(), name == tooLong ? 0u : 1u) << name;
+        EXPECT_EQ(world.Exists(c.vessel), c.taken.empty()) << c.vessel;
+        EXPECT_EQ(world.Crew("A"),
+                  c.taken.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.taken})
+            << c.vessel;
     }
 }
 

@@ -113,5 +113,25 @@ TEST(Handover, UnreadableRecordBringsNobodyAboard) {
     }
 }
 
+// A hand-over vessel addressed to another module ends the scan where it
+// stands in the vessel list; an astronaut behind it waits until it is gone.
+TEST(Handover, VesselForAnotherModuleEndsTheScan) {
+    AirlockWorld world;
+    DockedPair(world, "B");
+    world.Press("A", OAPI_KEY_E);
+    world.Press("B", OAPI_KEY_G);  // B closes: UMmuTB stays for now; A stays open
+    world.root.Remove("config/UMmutmp.cfg");
+    world.Create("UMmu_Ast-Late_Comer", "UMmu", "A");
+    world.Press("UMmu_Ast-Late_Comer", OAPI_KEY_E);
+    world.Run(1);
+    EXPECT_TRUE(world.Exists("UMmu_Ast-Late_Comer"));
+
+    world.Press("B", OAPI_KEY_G);
+    world.Run(1);
+    EXPECT_FALSE(world.Exists("UMmuTB"));
+    EXPECT_FALSE(world.Exists("UMmu_Ast-Late_Comer"));
+    EXPECT_EQ(world.Crew("A"), std::vector<std::string>{"Ast-Late_Comer-30-70-75"});
+}
+
 }  // namespace
 }  // namespace kyr2test
