@@ -4,14 +4,9 @@
 //   direction (y2, z1, z2)
 //   rotation  (open, 0, free seats)
 #include "crew_engine.h"
+#include "crew_names.h"
 
 namespace kyr2 {
-
-namespace {
-
-constexpr const char* kAirlockId = "UMmu";
-
-}  // namespace
 
 void CrewEngine::WriteAttachment() const {
     vessel->SetAttachmentParams(airlockAttachment, _V(box.x1, box.x2, box.y1),

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "crew_engine.h"
+#include "crew_names.h"
 #include "crew_text.h"
 #include "handover_record.h"
 #include "sim_path.h"
@@ -13,10 +14,6 @@ namespace kyr2 {
 namespace {
 
 constexpr double kScanInterval = 0.25;  // s of simulation time
-constexpr const char* kAstronautClassPrefix = "UMmu";
-constexpr const char* kBoardingId = "U-Mm";
-constexpr const char* kHandoverPrefix = "UMmuT";
-constexpr size_t kPrefixLength = 5;
 constexpr size_t kObjectNameRoom = 96;  // bytes
 
 // An astronaut vessel that asks to come aboard carries its own point and
@@ -65,14 +62,15 @@ int CrewEngine::Scan() {
         VESSEL* astronaut = oapiGetVesselInterface(candidate);
         if (astronaut == nullptr) continue;
         const char* className = astronaut->GetClassNameA();
-        if (className == nullptr || !StartsWith(className, kAstronautClassPrefix)) continue;
+        if (className == nullptr || !StartsWith(className, kAstronautClass)) continue;
         const DWORD points = astronaut->AttachmentCount(true);
         if (points < kAstronautPoints) continue;
 
         char objectName[kObjectNameRoom];
         oapiGetObjectName(candidate, objectName, sizeof objectName);
-        if (StartsWith(objectName, kHandoverPrefix))
+        if (StartsWith(objectName, kHandoverPrefix)) {
             return TakeHandover(candidate, objectName) ? 2 : 0;
+        }
 
         const ATTACHMENTHANDLE boarding = astronaut->GetAttachmentHandle(true, points - 1);
         const char* id = boarding != nullptr ? astronaut->GetAttachmentId(boarding) : nullptr;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "crew_engine.h"
+#include "crew_names.h"
 #include "crew_text.h"
 #include "handover_record.h"
 
@@ -12,11 +13,6 @@ namespace kyr2 {
 
 namespace {
 
-constexpr const char* kAstronautClass = "UMmu";
-constexpr const char* kAirlockId = "UMmu";
-constexpr const char* kBoardingId = "U-Mm";
-constexpr const char* kAstronautPrefix = "UMmu_";
-constexpr const char* kHandoverPrefix = "UMmuT";
 constexpr size_t kVesselNameRoom = 40;  // bytes
 
 // Record limits: [min, max] and the value that replaces one outside them.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "crew_manager.h"
+#include "crew_names.h"
 #include "crew_text.h"
 #include "sim_path.h"
 
@@ -20,7 +21,7 @@ int Clamped(int value, int min, int max) {
 
 // The crew add-on is installed when its module file opens.
 bool AddonInstalled() {
-    const std::string path = ResolveSimPath("modules\\" + ModuleFileName("UMmu"));
+    const std::string path = ResolveSimPath("modules\\" + ModuleFileName(kAddonModule));
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return false;
     std::fclose(file);

@@ -2,13 +2,13 @@
 #include <cstring>
 
 #include "crew_manager.h"
+#include "crew_names.h"
 #include "crew_text.h"
 
 namespace kyr2 {
 
 namespace {
 
-constexpr size_t kPrefixLength = 5;  // "UMmu_"
 constexpr int kRecordValue = 100;
 
 // Role and name of an arrival, from its text behind the prefix.
