@@ -106,7 +106,10 @@ void KVRU::clbkPostStep(double, double simdt, double) {
     if (deployStatus == kyr2::Open) {
         trackTarget1 =
             kyr2::ComputeTarget(sunLocal, sunDistance, sunOffAxis, kGimbalAxes, trackState1);
-        trackTarget2 = kyr2::ComputeElevationTarget(sunLocal, sunDistance, kGimbalAxes.tracking);
+        // At the Sun's centre there is no direction to follow: axis 2 holds, as axis 1 does.
+        trackTarget2 = sunDistance > 0 ? kyr2::ComputeElevationTarget(sunLocal, sunDistance,
+                                                                      kGimbalAxes.tracking)
+                                       : trackState2;
     }
     if (kyr2::Slew(trackState1, trackTarget1, kAxis1Rate, simdt)) {
         SetAnimation(trackAnim1, trackState1);

@@ -66,6 +66,20 @@ TEST(KvruTracking, AxisOneHoldsNearTheXAxisAndAxisTwoFollows) {
     }
 }
 
+// A unit at the Sun's centre has no direction to follow and holds both axes.
+TEST(KvruTracking, UnitAtTheSunsCentreHolds) {
+    const std::string scenario =
+        "BEGIN_ENVIRONMENT\n  Sun 7000000 0 0\nEND_ENVIRONMENT\nBEGIN_SHIPS\n" +
+        Ship("K", "Kyr2_93/KVRU", {"SPROTATE_1 0.3", "SPROTATE_2 0.3"}) + "END_SHIPS\n";
+    Station station(scenario);
+    ASSERT_EQ(length(station.SunInVesselFrame("K")), 0);
+    const int sets = SetCount(station, "K", 0) + SetCount(station, "K", 1);
+    station.Run(20, 1);
+    EXPECT_EQ(station.AnimationState("K", 0), 0.3);
+    EXPECT_EQ(station.AnimationState("K", 1), 0.3);
+    EXPECT_EQ(SetCount(station, "K", 0) + SetCount(station, "K", 1), sets);
+}
+
 // Axis 1 from 0.9 towards a Sun at 0.1 of a turn goes up through 1 and stops
 // exactly on the target.
 TEST(KvruTracking, AxisOneWrapsTheShorterWayAndLandsExactly) {
