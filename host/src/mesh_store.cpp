@@ -76,7 +76,7 @@ MeshRecord* MeshStore::Load(const std::string& name) {
     std::error_code ec;
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    if (!in) {
+    if (!in.is_open()) {
         log_("mesh " + name + ": file not found (looked for " + lookedFor + ")");
         return nullptr;
     }

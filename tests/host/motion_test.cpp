@@ -1,4 +1,4 @@
-// Thrust, propellant use and motion in free space.
+// Thrust, propellant use, motion in free space, and the reference planet.
 #include <cmath>
 
 #include "host_fixture.h"
@@ -52,6 +52,19 @@ TEST_F(ThrustTest, AnOffCentreThrustTurnsTheVessel) {
     // 10 deg/s about z for 0.5 s: x turned 5 degrees towards y.
     EXPECT_NEAR(a.rotation.m21, std::sin(5 * RAD), 1e-12);
     EXPECT_NEAR(a.rotation.m11, std::cos(5 * RAD), 1e-12);
+}
+
+TEST_F(ThrustTest, GroundContactAndTheHorizonAirspeedAreTakenAgainstThePlanet) {
+    ASSERT_TRUE(
+        LoadShips("High:HostTest\n  RPOS 0 6371000.5 0\n  RVEL 3 -3.5 0\nEND\n"
+                  "Low:HostTest\n  RPOS 0 0 6370999\nEND\n"));
+    VESSEL* high = View("High").iface;
+    EXPECT_FALSE(high->GroundContact());
+    EXPECT_TRUE(View("Low").iface->GroundContact());
+    VECTOR3 air;
+    ASSERT_TRUE(high->GetHorizonAirspeedVector(air));
+    EXPECT_DOUBLE_EQ(air.y, -3.5);
+    EXPECT_DOUBLE_EQ(std::abs(air.x) + std::abs(air.z), 3);
 }
 
 }  // namespace

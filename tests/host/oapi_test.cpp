@@ -1,0 +1,83 @@
+// Resources and services of the host: meshes, textures, attachment points,
+// random numbers and plug-in files named the Linux way.
+#include "host_fixture.h"
+
+namespace kyr2test {
+namespace {
+
+class OapiTest : public HostFixture {};
+
+TEST_F(OapiTest, MeshesAreLoadedOnceAndEmptyGroupsDropped) {
+    root_.Write("Meshes/Kit/Part.msh",
+                "MSHX1\nGROUPS 3\nGEOM 3 1\n0 0 0\n1 0 0\n0 1 0\n0 1 2\nGEOM 0 0\n"
+                "MATERIAL 1\nGEOM 3 1\n0 0 0\n1 0 0\n0 1 0\n0 1 2\n");
+    sim();
+    MESHHANDLE part = oapiLoadMeshGlobal("kit\\part");
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(oapiLoadMeshGlobal("Kit\\Part"), part);
+    EXPECT_EQ(LogLines("mesh kit\\part: group 1 has no triangle").size(), 1u);
+    EXPECT_EQ(oapiLoadMeshGlobal("Nothing"), nullptr);
+    const auto missing = LogLines("mesh Nothing: file not found (looked for ");
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_NE(missing[0].find("Meshes/Nothing.msh)"), std::string::npos);
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    VESSEL* a = View("A").iface;
+    EXPECT_EQ(a->AddMesh(part), 1u);
+    EXPECT_EQ(a->AddMesh(static_cast<MESHHANDLE>(nullptr)), 2u);
+    const auto meshes = View("A").meshes;
+    EXPECT_EQ(meshes[1].groupCount, 2);
+    EXPECT_EQ(meshes[2].groupCount, 0);
+}
+
+TEST_F(OapiTest, AttachmentIdsAreKeptInFullUpTo255Characters) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    VESSEL* a = View("A").iface;
+    const std::string longId(300, 'u');
+    ATTACHMENTHANDLE child =
+        a->CreateAttachment(false, _V(1, 2, 3), _V(0, 0, 1), _V(0, 1, 0), "UMmu");
+    ATTACHMENTHANDLE parent =
+        a->CreateAttachment(true, _V(0, 0, 0), _V(0, 0, 1), _V(0, 1, 0), longId.c_str());
+    EXPECT_EQ(a->AttachmentCount(false), 1u);
+    EXPECT_EQ(a->GetAttachmentHandle(true, 0), parent);
+    EXPECT_STREQ(a->GetAttachmentId(child), "UMmu");
+    EXPECT_EQ(std::string(a->GetAttachmentId(parent)), longId.substr(0, 255));
+    a->SetAttachmentParams(child, _V(4, 5, 6), _V(1, 0, 0), _V(1, 0, 8));
+    VECTOR3 pos, dir, rot;
+    a->GetAttachmentParams(child, pos, dir, rot);
+    EXPECT_EQ(pos.z, 6);
+    EXPECT_EQ(rot.z, 8);
+    EXPECT_EQ(a->GetAttachmentId(a->GetDockHandle(0)), nullptr);
+}
+
+TEST_F(OapiTest, RandomNumbersFollowTheSeed) {
+    const auto draw = [this] {
+        sim();
+        std::vector<double> values;
+        for (int i = 0; i < 3; ++i) values.push_back(oapiRand());
+        End();
+        return values;
+    };
+    const auto first = draw();
+    EXPECT_EQ(draw(), first);
+    for (double value : first) {
+        EXPECT_GE(value, 0);
+        EXPECT_LT(value, 1);
+    }
+}
+
+TEST_F(OapiTest, ExhaustTexturesHaveOneHandlePerName) {
+    sim();
+    EXPECT_EQ(oapiRegisterExhaustTexture("Exhaust_atsmb"),
+              oapiRegisterExhaustTexture("Exhaust_atsmb"));
+    EXPECT_NE(oapiRegisterExhaustTexture("Exhaust_atsmb"), oapiRegisterExhaustTexture("Other"));
+}
+
+TEST_F(OapiTest, APlugInNamedLibModuleIsFound) {
+    root_.AddModule(root_.path() / "Modules" / "HostTestVessel.so", "libHostAlias");
+    root_.Write("Config/Vessels/Alias.cfg", "Module = HostAlias\n");
+    ASSERT_TRUE(LoadShips("A:Alias\nEND\n"));
+    EXPECT_EQ(View("A").module, "HostAlias");
+}
+
+}  // namespace
+}  // namespace kyr2test
