@@ -72,7 +72,11 @@ RecordFields ReadRecordFile(const TempRoot& root, const std::string& relative) {
     return fields;
 }
 
-AirlockWorld::AirlockWorld() = default;
+AirlockWorld::AirlockWorld() {
+    // No hand-over record left over from an earlier run in the staged folder.
+    root.Remove("config/UMmutmp.cfg");
+    root.Remove("config/UMmutmpT.cfg");
+}
 AirlockWorld::~AirlockWorld() = default;
 
 void AirlockWorld::Load(const std::vector<ShipBlock>& ships, const std::string& focus) {

@@ -43,7 +43,7 @@ RecordFields ReadRecordFile(const TempRoot& root, const std::string& relative);
 
 class AirlockWorld {
 public:
-    AirlockWorld();
+    AirlockWorld();  // an installation without hand-over records
     ~AirlockWorld();
 
     TempRoot root;  // change it before Load

@@ -65,8 +65,6 @@ TEST(Returning, FullRosterLeavesTheAstronautWhereItIs) {
     for (const std::string& member : kEightMembers) lines.push_back(CrewLine(member));
     world.Load({{"A", "Sulm", lines}});
     world.Press("A", OAPI_KEY_G);
-    // No record is left for this astronaut: it has the stand-in's own values.
-    world.root.Remove("config/UMmutmp.cfg");
     world.Create("UMmu_Ast-Extra_Member", "UMmu", "A");
     world.Press("UMmu_Ast-Extra_Member", OAPI_KEY_E);
     world.Run(1);
@@ -97,7 +95,6 @@ TEST(Returning, AstronautNameGivesRoleAndName) {
         AirlockWorld world;
         world.Load({{"A", "Sulm", {}}});
         world.Press("A", OAPI_KEY_G);
-        world.root.Remove("config/UMmutmp.cfg");
         world.Create(c.vessel, "UMmu", "A");
         world.Press(c.vessel, OAPI_KEY_E);
         world.Run(1);

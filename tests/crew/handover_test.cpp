@@ -120,7 +120,6 @@ TEST(Handover, VesselForAnotherModuleEndsTheScan) {
     DockedPair(world, "B");
     world.Press("A", OAPI_KEY_E);
     world.Press("B", OAPI_KEY_G);  // B closes: UMmuTB stays for now; A stays open
-    world.root.Remove("config/UMmutmp.cfg");
     world.Create("UMmu_Ast-Late_Comer", "UMmu", "A");
     world.Press("UMmu_Ast-Late_Comer", OAPI_KEY_E);
     world.Run(1);
