@@ -60,11 +60,19 @@ bool HandedToHost(Station& station, const std::string& vessel, const std::string
     return false;
 }
 
-VECTOR3 FaceNow(Station& station, const std::string& vessel, const std::string& meshFile,
-                UINT group, const kyr2host::GroupTransform& rest) {
-    const VECTOR3 face = MeshGroupNormal(station.root.path() / "Meshes" / meshFile, group);
-    const kyr2host::GroupTransform now = EvaluateGroup(station.sim, vessel, 0, group);
-    return mul(now.rotation, tmul(rest.rotation, face));
+std::vector<VECTOR3> FacesAfter(Station& station, const std::string& vessel,
+                                const std::string& meshFile, const std::vector<UINT>& groups,
+                                int seconds) {
+    std::vector<kyr2host::GroupTransform> start;
+    for (UINT group : groups) start.push_back(EvaluateGroup(station.sim, vessel, 0, group));
+    station.Run(seconds, 1);
+    std::vector<VECTOR3> faces;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const VECTOR3 face = MeshGroupNormal(station.root.path() / "Meshes" / meshFile, groups[i]);
+        const kyr2host::GroupTransform now = EvaluateGroup(station.sim, vessel, 0, groups[i]);
+        faces.push_back(mul(now.rotation, tmul(start[i].rotation, face)));
+    }
+    return faces;
 }
 
 int SetCount(Station& station, const std::string& vessel, int anim) {

@@ -50,11 +50,12 @@ std::vector<std::string> SavedModuleLines(Station& station, const std::string& v
 // Whether the vessel handed this scenario line back to the host when it loaded.
 bool HandedToHost(Station& station, const std::string& vessel, const std::string& line);
 
-// The Sun-facing side of a group of the vessel's stand-in mesh (the normal of
-// its triangle, where the group stands in the pose `rest`), turned with the
-// group into its pose now.
-VECTOR3 FaceNow(Station& station, const std::string& vessel, const std::string& meshFile,
-                UINT group, const kyr2host::GroupTransform& rest);
+// The Sun-facing sides of groups of the vessel's stand-in mesh (the normals
+// of their triangles, in the pose the vessel starts in), turned with the
+// groups after `seconds` of one-second steps.
+std::vector<VECTOR3> FacesAfter(Station& station, const std::string& vessel,
+                                const std::string& meshFile, const std::vector<UINT>& groups,
+                                int seconds);
 
 // How often the vessel's animation has been set so far.
 int SetCount(Station& station, const std::string& vessel, int anim);

@@ -8,7 +8,7 @@
 namespace kyr2test {
 namespace {
 
-const UINT kNodeGroups[] = {131, 132, 134, 135, 121};
+const std::vector<UINT> kNodeGroups = {131, 132, 134, 135, 121};
 const char* const kMeshFile = "Kyr2_93/TAV-L3.msh";
 
 // A direction at `turns` of a full turn about x, from +y towards +z.
@@ -44,14 +44,12 @@ TEST(TavL3Tracking, NodeFacesTheSunOnceSettled) {
         Station station(SectionAlone({}, sun));
         const std::string what = "Sun " + std::to_string(sun.x) + " " + std::to_string(sun.y) +
                                  " " + std::to_string(sun.z);
-        std::vector<kyr2host::GroupTransform> rest;
-        for (UINT group : kNodeGroups) rest.push_back(EvaluateGroup(station.sim, "P", 0, group));
-        station.Run(60, 1);
+        const std::vector<VECTOR3> faces = FacesAfter(station, "P", kMeshFile, kNodeGroups, 60);
         const VECTOR3 sunLocal = station.SunInVesselFrame("P");
         const VECTOR3 sunInPlane = {0, sunLocal.y, sunLocal.z};
-        for (size_t i = 0; i < rest.size(); ++i) {
-            const VECTOR3 face = FaceNow(station, "P", kMeshFile, kNodeGroups[i], rest[i]);
-            EXPECT_LT(AngleDegrees(face, sunInPlane), 0.5) << what << ", group " << kNodeGroups[i];
+        for (size_t i = 0; i < faces.size(); ++i) {
+            EXPECT_LT(AngleDegrees(faces[i], sunInPlane), 0.5)
+                << what << ", group " << kNodeGroups[i];
         }
         const kyr2host::GroupTransform body = EvaluateGroup(station.sim, "P", 0, 0);
         EXPECT_LT(AngleDegrees(mul(body.rotation, VECTOR3{0, 1, 0}), {0, 1, 0}), 1e-9) << what;

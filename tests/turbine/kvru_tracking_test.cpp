@@ -9,7 +9,7 @@ namespace kyr2test {
 namespace {
 
 // A body group, a group of the main frame and a leaf.
-const UINT kFacingGroups[] = {76, 78, 70};
+const std::vector<UINT> kFacingGroups = {76, 78, 70};
 
 std::string UnitAlone(const std::vector<std::string>& lines, const VECTOR3& sun) {
     return Scenario(Ship("K", "Kyr2_93/KVRU", lines), "K", sun);
@@ -40,13 +40,11 @@ TEST(KvruTracking, ConcentratorFacesTheSunOnceSettled) {
         Station station(UnitAlone({}, sun));
         const std::string what = "Sun " + std::to_string(sun.x) + " " + std::to_string(sun.y) +
                                  " " + std::to_string(sun.z);
-        std::vector<kyr2host::GroupTransform> rest;
-        for (UINT group : kFacingGroups) rest.push_back(EvaluateGroup(station.sim, "K", 0, group));
-        station.Run(60, 1);
+        const std::vector<VECTOR3> faces = FacesAfter(station, "K", kMeshFile, kFacingGroups, 60);
         const VECTOR3 sunLocal = station.SunInVesselFrame("K");
-        for (size_t i = 0; i < rest.size(); ++i) {
-            const VECTOR3 face = FaceNow(station, "K", kMeshFile, kFacingGroups[i], rest[i]);
-            EXPECT_LT(AngleDegrees(face, sunLocal), 0.5) << what << ", group " << kFacingGroups[i];
+        for (size_t i = 0; i < faces.size(); ++i) {
+            EXPECT_LT(AngleDegrees(faces[i], sunLocal), 0.5)
+                << what << ", group " << kFacingGroups[i];
         }
     }
 }
