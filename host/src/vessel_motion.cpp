@@ -76,6 +76,13 @@ void VESSEL::GetStatus(VESSELSTATUS& status) const {
                       ? v.propellants.front().mass / v.propellants.front().maxMass
                       : 0;
     status.status = v.landed ? 1 : 0;
+    const auto groupLevel = [&v](THGROUP_TYPE type) {
+        const kyr2host::ThrusterGroupRecord* group = v.groupByType[static_cast<size_t>(type)];
+        return group != nullptr && !group->thrusters.empty() ? group->thrusters.front()->level
+                                                             : 0.0;
+    };
+    status.eng_main = groupLevel(THGROUP_MAIN) - groupLevel(THGROUP_RETRO);
+    status.eng_hovr = groupLevel(THGROUP_HOVER);
 }
 
 void VESSEL::GetAngularVel(VECTOR3& avel) const {

@@ -28,6 +28,7 @@ void VESSEL::ParseScenarioLineEx(char* line, void* status) const {
     kyr2host::VesselLoadState state(*self.vessel, self.world->planet());
     kyr2host::ParseHostLine(*self.world, *self.vessel, state, line);
     state.Apply(*self.vessel);
+    self.world->LinkPendingDocks({self.vessel});
 }
 
 VESSEL2::VESSEL2(OBJHANDLE hVessel, int fmodel) : VESSEL(hVessel, fmodel) {

@@ -169,6 +169,7 @@ private:
     std::unordered_map<const VesselRecord*, std::unique_ptr<VesselRecord>> records_;
     std::unordered_set<const void*> live_;
     std::unordered_map<std::string, ObjectRecord*> names_;  // lower-case name
+    mutable std::string nameKey_;
     struct HandleInfo {
         HandleKind kind;
         const VesselRecord* owner;

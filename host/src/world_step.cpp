@@ -1,7 +1,9 @@
-// The step: clbkPreStep for every vessel in index order, thrust and motion,
-// clbkPostStep for every vessel with the new time, then the deletions asked
-// for during the step, then the debug line. Vessels created during the step
-// join from the next step; deleted ones get no further callback.
+// The step: the clock advances first (step k ends at k * dt, counted), then
+// clbkPreStep for every vessel in index order, thrust and motion,
+// clbkPostStep for every vessel, then the deletions asked for during the step,
+// then the debug line. Both callbacks get the new time and the step length,
+// and oapiGetSimTime gives it during the whole step. Vessels created during
+// the step join from the next step; deleted ones get no further callback.
 #include "physics.h"
 #include "world.h"
 
