@@ -3,7 +3,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 SCENARIOS = $(BUILD)/root/Scenarios
-DEMO_UNTIL ?= 120
+DEMO_UNTIL ?= 200
 
 .PHONY: build demo test sanitize bench clean
 
