@@ -28,5 +28,11 @@ sanitize:
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
+# The host's and the modules' cost per vessel and step (Google Benchmark).
+bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target kyr2host_bench station_bench
+	$(BUILD)/tests/host/bench/kyr2host_bench
+	$(BUILD)/tests/bench/station_bench
+
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
