@@ -14,6 +14,10 @@ public:
 
 namespace kyr2 {
 
+// The commands of CommandDeploy.
+constexpr int kOpenCommand = 0;   // start unfolding
+constexpr int kCloseCommand = 1;  // start folding
+
 // The Kyr2_OverShip object behind a vessel interface, or null when the object
 // is not one (a plain VESSEL, or a module of another kind).
 Kyr2_OverShip* AsOverShip(VESSEL* vessel);

@@ -56,7 +56,9 @@ double ComputeTarget(const VECTOR3& sunLocal, double sunDistance, double sunOffA
     return (kFullTurn - phi) / kFullTurn;
 }
 
-double ComputeElevationTarget(const VECTOR3& sunLocal, double sunDistance, Axis tracking) {
+double ComputeElevationTarget(const VECTOR3& sunLocal, double sunDistance, Axis tracking,
+                              double trackState) {
+    if (!(sunDistance > 0)) return trackState;
     return std::fabs(std::acos(Component(sunLocal, tracking) / sunDistance)) / kHalfTurn;
 }
 

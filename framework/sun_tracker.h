@@ -5,13 +5,14 @@
 
 #include <Orbitersdk.h>
 
+#include "angles.h"
+
 namespace kyr2 {
 
 // One astronomical unit in metres: the Sun vector is kept in these units.
 constexpr double kAstronomicalUnit = 149597870690.95932;
-constexpr double kDegree = 0.017453292519943278;  // radians per degree
-constexpr double kFullTurn = 6.28318530717958;    // radians, as the modules count a turn
-extern const double kDeadBand;                    // 3 degrees, in radians
+constexpr double kFullTurn = 6.28318530717958;  // radians, as the modules count a turn
+extern const double kDeadBand;                  // 3 degrees, in radians
 
 enum class Axis { X = 0, Y = 1, Z = 2 };
 
@@ -35,8 +36,10 @@ double ComputeTarget(const VECTOR3& sunLocal, double sunDistance, double sunOffA
                      const TrackingAxes& axes, double trackState);
 
 // The angle between the Sun and the positive tracking axis, as a fraction of
-// half a turn (0 .. 1).
-double ComputeElevationTarget(const VECTOR3& sunLocal, double sunDistance, Axis tracking);
+// half a turn (0 .. 1); the current angle when the vessel stands at the Sun's
+// centre (distance 0), where there is no direction to follow.
+double ComputeElevationTarget(const VECTOR3& sunLocal, double sunDistance, Axis tracking,
+                              double trackState);
 
 // Moves trackState towards trackTarget by at most rate * dt, the shorter way
 // round, wrapped into [0, 1); lands exactly on the target. Returns false (and

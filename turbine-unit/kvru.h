@@ -25,21 +25,10 @@ public:
 
 private:
     void DefineAnimations();
-    // Creates the components of rows [first, end) and adds them to their
-    // animations; `handles` receives what the host returns, by row.
-    void AddComponents(size_t first, size_t end, ANIMATIONCOMPONENT_HANDLE* handles);
-    UINT AnimationId(kvru::Animation animation) const;
-    // Reads a line of this module's keys; false for any other line.
-    bool ReadOwnLine(const char* line);
     bool GimbalAtHome() const;
 
-    // The lines after the deploy line: the gimbal angles, saved and read in
-    // this order.
-    struct AngleLine {
-        const char* key;
-        double KVRU::*angle;
-    };
-    static const AngleLine kAngleLines[2];
+    // The deploy line, then the gimbal angles: saved and read in this order.
+    static const kyr2::ScenarioLine<KVRU> kScenarioLines[3];
 
     UINT deployAnim = 0;
     double deployProgress = kvru::kUnfolded;  // 0 = folded, 1 = unfolded

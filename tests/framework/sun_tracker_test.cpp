@@ -66,10 +66,25 @@ TEST(ComputeTarget, UsesTheModulesAxes) {
 }
 
 TEST(ComputeElevationTarget, AngleFromThePositiveTrackingAxisInHalfTurns) {
-    EXPECT_NEAR(ComputeElevationTarget({2, 0, 0}, 2, Axis::X), 0.0, 1e-12);
-    EXPECT_NEAR(ComputeElevationTarget({0, 0, 3}, 3, Axis::X), 0.5, 1e-12);
-    EXPECT_NEAR(ComputeElevationTarget({-1, 0, 0}, 1, Axis::X), 1.0, 1e-12);
-    EXPECT_NEAR(ComputeElevationTarget({1, 1, 0}, std::sqrt(2.0), Axis::X), 0.25, 1e-12);
+    struct Case {
+        const char* what;
+        VECTOR3 sun;
+        double expected;
+    };
+    const Case cases[] = {
+        {"along +x", {2, 0, 0}, 0.0},
+        {"across", {0, 0, 3}, 0.5},
+        {"along -x", {-1, 0, 0}, 1.0},
+        {"between +x and +y", {1, 1, 0}, 0.25},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(ComputeElevationTarget(c.sun, length(c.sun), Axis::X, 0.7), c.expected, 1e-12)
+            << c.what;
+    }
+}
+
+TEST(ComputeElevationTarget, HoldsTheCurrentAngleAtTheSunsCentre) {
+    EXPECT_EQ(ComputeElevationTarget({0, 0, 0}, 0, Axis::X, 0.37), 0.37);
 }
 
 struct SlewCase {

@@ -1,0 +1,66 @@
+// A module's own scenario lines as one table that serves both saving and
+// loading, so that the two cannot drift apart.
+#pragma once
+
+#include <Orbitersdk.h>
+
+#include <cstddef>
+
+#include "deployable_mechanism.h"
+#include "scenario_lines.h"
+
+namespace kyr2 {
+
+// One line of a module's scenario block: a mechanism ("%d %0.4f") when it
+// has a status, else a single value (written by oapiWriteScenario_float,
+// read with "%lf").
+template <class Module>
+struct ScenarioLine {
+    const char* key;
+    MechStatus Module::*status;  // null for a single value
+    double Module::*value;
+};
+
+// Writes the table's lines in table order; the host's own lines come first.
+template <class Module, std::size_t N>
+void WriteScenarioLines(const Module& module, FILEHANDLE scn,
+                        const ScenarioLine<Module> (&table)[N]) {
+    for (const ScenarioLine<Module>& line : table) {
+        if (line.status != nullptr) {
+            WriteMechanismLine(scn, line.key, module.*line.status, module.*line.value);
+        } else {
+            oapiWriteScenario_float(scn, line.key, module.*line.value);
+        }
+    }
+}
+
+// Reads `text` into the fields of the first line whose key it starts with
+// (without regard to case) and returns true: the line is consumed. Returns
+// false for a line of none of the table's keys, which belongs to the host.
+template <class Module, std::size_t N>
+bool ReadScenarioLine(Module& module, const char* text, const ScenarioLine<Module> (&table)[N]) {
+    for (const ScenarioLine<Module>& line : table) {
+        const char* value = MatchKey(text, line.key);
+        if (value == nullptr) continue;
+        if (line.status != nullptr) {
+            ParseMechanismValue(value, module.*line.status, module.*line.value);
+        } else {
+            ParseDoubleValue(value, module.*line.value);
+        }
+        return true;
+    }
+    return false;
+}
+
+// Reads every line of the vessel's scenario block: the table's lines into
+// the module's fields, every other line back to the host.
+template <class Module, std::size_t N>
+void ReadScenarioBlock(Module& module, FILEHANDLE scn, void* status,
+                       const ScenarioLine<Module> (&table)[N]) {
+    char* line = nullptr;
+    while (oapiReadScenario_nextline(scn, line)) {
+        if (!ReadScenarioLine(module, line, table)) module.ParseScenarioLineEx(line, status);
+    }
+}
+
+}  // namespace kyr2
