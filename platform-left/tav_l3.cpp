@@ -1,10 +1,13 @@
 #include "tav_l3.h"
 
-#include <iterator>
-
 #include "tav_l3_tables.h"
 
 using namespace tav_l3;
+
+const kyr2::ScenarioLine<Tav_L3> Tav_L3::kScenarioLines[] = {
+    {kDeployKey, &Tav_L3::deployStatus, &Tav_L3::deployProgress},
+    {kNodeAngleKey, nullptr, &Tav_L3::trackState},
+};
 
 Tav_L3::Tav_L3(OBJHANDLE hVessel, int flightModel) : Kyr2_OverShip(hVessel, flightModel) {}
 
@@ -13,50 +16,30 @@ Tav_L3::~Tav_L3() {
 }
 
 void Tav_L3::clbkSetClassCaps(FILEHANDLE) {
-    SetSize(kSize);
-    SetEmptyMass(kEmptyMass);
-    SetCameraOffset(kCameraOffset);
-    SetTouchdownPoints(kTouchdownPoints[0], kTouchdownPoints[1], kTouchdownPoints[2]);
-    SetRotDrag(kRotDrag);
-    SetCW(kCW[0], kCW[1], kCW[2], kCW[3]);
-    SetCrossSections(kCrossSections);
-    SetPMI(kPMI);
-    EnableTransponder(true);
-    InitNavRadios(kNavRadios);
+    kyr2::DefineBody(*this, kBody);
 
-    const DockPort& forward = kDocks[kForwardPort];
+    const kyr2::DockRow& forward = kDocks[kForwardPort];
     CreateDock(forward.pos, forward.dir, forward.rot);
-    const DockPort& plusZ = kDocks[kSidePortPlusZ];
+    const kyr2::DockRow& plusZ = kDocks[kSidePortPlusZ];
     sideDock1 = CreateDock(plusZ.pos, plusZ.dir, plusZ.rot);
-    const DockPort& minusZ = kDocks[kSidePortMinusZ];
+    const kyr2::DockRow& minusZ = kDocks[kSidePortMinusZ];
     sideDock2 = CreateDock(minusZ.pos, minusZ.dir, minusZ.rot);
 
     const UINT mesh = AddMesh(oapiLoadMeshGlobal(kMeshName));
 
+    ANIMATIONCOMPONENT_HANDLE handles[1] = {};
     trackAnim = CreateAnimation(kNodeRestAngle);
-    components[0] = new MGROUP_ROTATE(mesh, kNodeGroups, std::size(kNodeGroups), kNodePivot,
-                                      kNodeAxis, static_cast<float>(kNodeAngle * kyr2::kDegree));
-    AddAnimationComponent(trackAnim, 0, 1, components[0]);
+    kyr2::AddRotations(*this, trackAnim, mesh, kNodeRows, kNodeRowRange, components, handles);
     SetAnimation(trackAnim, trackState);
 }
 
 void Tav_L3::clbkSaveState(FILEHANDLE scn) {
     SaveDefaultState(scn);
-    kyr2::WriteMechanismLine(scn, kDeployKey, deployStatus, deployProgress);
-    oapiWriteScenario_float(scn, kNodeAngleKey, trackState);
+    kyr2::WriteScenarioLines(*this, scn, kScenarioLines);
 }
 
 void Tav_L3::clbkLoadStateEx(FILEHANDLE scn, void* status) {
-    char* line = nullptr;
-    while (oapiReadScenario_nextline(scn, line)) {
-        if (const char* value = kyr2::MatchKey(line, kDeployKey)) {
-            kyr2::ParseMechanismValue(value, deployStatus, deployProgress);
-        } else if (const char* angle = kyr2::MatchKey(line, kNodeAngleKey)) {
-            kyr2::ParseDoubleValue(angle, trackState);
-        } else {
-            ParseScenarioLineEx(line, status);
-        }
-    }
+    kyr2::ReadScenarioBlock(*this, scn, status, kScenarioLines);
     SetAnimation(trackAnim, trackState);
 }
 
@@ -81,7 +64,7 @@ int Tav_L3::clbkConsumeBufferedKey(DWORD key, bool down, char* keystate) {
     const kyr2::MechStatus newStatus = kyr2::ToggledStatus(deployStatus);
     trackTarget = kNodeRestAngle;
     deployStatus = newStatus;
-    SendDeployCommand(newStatus == kyr2::Closing ? kCloseCommand : kOpenCommand);
+    SendDeployCommand(newStatus == kyr2::Closing ? kyr2::kCloseCommand : kyr2::kOpenCommand);
     return 1;
 }
 

@@ -27,6 +27,9 @@ private:
     // the side ports, the +z port's first.
     void SendDeployCommand(int command);
 
+    // The fold sequence, then the node angle: saved and read in this order.
+    static const kyr2::ScenarioLine<Tav_L3> kScenarioLines[2];
+
     double deployProgress = 1.0;  // fold sequence, 1 = unfolded
     kyr2::MechStatus deployStatus = kyr2::Open;
     DOCKHANDLE sideDock1 = nullptr;     // side port facing +z
