@@ -23,20 +23,12 @@ public:
 private:
     static constexpr int kComponentSlots = 8;
 
-    // One line of this module's scenario block: a mechanism ("%d %0.4f")
-    // when it has a status, else a single value.
-    struct ScenarioLine {
-        const char* key;
-        kyr2::MechStatus Tav_R1::*status;
-        double Tav_R1::*value;
-    };
-    static const ScenarioLine kScenarioLines[];
+    // The radiators, then their rotation: saved and read in this order.
+    static const kyr2::ScenarioLine<Tav_R1> kScenarioLines[2];
 
     kyr2::DeployableMechanism Radiators() { return {deployStatus, deployProgress}; }
 
     void DefineAnimations();
-    void AddTableComponents(UINT anim, int firstSlot, int endSlot,
-                            ANIMATIONCOMPONENT_HANDLE (&handles)[kComponentSlots]);
 
     // Components 1 to 7 unfold the radiators, 8 turns them; owned, created
     // in clbkSetClassCaps.

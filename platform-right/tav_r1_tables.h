@@ -13,32 +13,19 @@ namespace tav_r1 {
 // ---------------------------------------------------------------------------
 // Body
 
-constexpr double kSize = 9.83;             // m
-constexpr double kEmptyMass = 4147;        // kg
-constexpr VECTOR3 kCameraOffset{0, 0, 0};  // m
-constexpr VECTOR3 kTouchdownPoints[] = {
-    // m
-    {0, -1.85, 10},
-    {-5, -1.85, -10},
-    {5, -1.85, -10},
-};
-constexpr VECTOR3 kRotDrag{16, 16, 16};
-
-struct DragCoefficients {
-    double zPos, zNeg, x, y;
-};
-constexpr DragCoefficients kCW{0.09, 0.09, 2, 1.4};
-constexpr VECTOR3 kCrossSections{55.84, 21.08, 22.07};  // m^2
-constexpr VECTOR3 kPMI{9.89, 11.01, 15.48};             // m^2
-constexpr DWORD kNavRadios = 4;
-
-struct DockRow {
-    VECTOR3 pos;  // m
-    VECTOR3 dir;  // approach direction
-    VECTOR3 rot;  // longitudinal rotation
+constexpr kyr2::VesselBody kBody{
+    9.83,                                                 // size, m
+    4147,                                                 // empty mass, kg
+    {0, 0, 0},                                            // camera offset, m
+    {{0, -1.85, 10}, {-5, -1.85, -10}, {5, -1.85, -10}},  // touchdown points, m
+    {16, 16, 16},                                         // rotational drag
+    {0.09, 0.09, 2, 1.4},                                 // drag coefficients: +z, -z, x, y
+    {55.84, 21.08, 22.07},                                // cross sections, m^2
+    {9.89, 11.01, 15.48},                                 // principal moments of inertia, m^2
+    4,                                                    // navigation radios
 };
 
-constexpr DockRow kDocks[] = {
+constexpr kyr2::DockRow kDocks[] = {
     {{4.262, 0, 0}, {1, 0, 0}, {0, 0, 1}},    // 0: +x end
     {{-4.262, 0, 0}, {-1, 0, 0}, {0, 0, 1}},  // 1: -x end
 };
@@ -53,15 +40,6 @@ constexpr UINT kMesh = 0;
 constexpr double kDeployInitialState = 1.0;
 constexpr double kRotationInitialState = 0.5;
 
-struct GroupList {
-    const UINT* groups;
-    UINT count;
-};
-template <std::size_t N>
-constexpr GroupList Groups(const UINT (&groups)[N]) {
-    return GroupList{groups, static_cast<UINT>(N)};
-}
-
 constexpr UINT kBaseGroups[] = {77, 163, 151, 164};
 constexpr UINT kPanel150[] = {150};
 constexpr UINT kPanel149[] = {149};
@@ -71,19 +49,11 @@ constexpr UINT kPanel153[] = {153};
 constexpr UINT kPanel147[] = {147};
 constexpr UINT kRotatingGroups[] = {148, 149, 150, 152, 153, 147, 77, 151};
 
-constexpr int kNoParent = -1;
-
-struct RotationRow {
-    GroupList groups;
-    VECTOR3 ref;  // m, a point on the axis
-    VECTOR3 axis;
-    double angle;  // degrees over the state range
-    double state0, state1;
-    int parent;  // slot whose motion this one inherits, or kNoParent
-};
+using kyr2::Groups;
+using kyr2::kNoParent;
 
 // The slots of `components` (component number - 1), in creation order.
-constexpr RotationRow kComponents[] = {
+constexpr kyr2::RotationRow kComponents[] = {
     {Groups(kBaseGroups), {-3.463, 0, 1.192}, {0, 1, 0}, -90, 0, 0.2, kNoParent},  // 1 base
     {Groups(kPanel150), {-3.77, -0.6, 0}, {0, 0, 1}, -180, 0.2, 1, 0},  // 2 chain towards -y
     {Groups(kPanel149), {-3.83, -1.8, 0}, {0, 0, 1}, 180, 0.2, 1, 1},   // 3
@@ -96,11 +66,8 @@ constexpr RotationRow kComponents[] = {
 constexpr std::size_t kComponentCount = sizeof kComponents / sizeof kComponents[0];
 
 // Slots [first, end) of kComponents that make up one animation.
-struct SlotRange {
-    int first, end;
-};
-constexpr SlotRange kDeploySlots{0, 7};
-constexpr SlotRange kRotationSlots{7, 8};
+constexpr kyr2::RowRange kDeploySlots{0, 7};
+constexpr kyr2::RowRange kRotationSlots{7, 8};
 
 // ---------------------------------------------------------------------------
 // Mechanism and Sun tracking
