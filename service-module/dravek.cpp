@@ -10,7 +10,7 @@ using namespace dravek;
 static_assert(kComponentCount == 12, "one slot per rotation component");
 static_assert(kThrusterCount == 20, "one handle per thruster");
 
-const Dravek::ScenarioLine Dravek::kScenarioLines[] = {
+const kyr2::ScenarioLine<Dravek> Dravek::kScenarioLines[] = {
     {"DEPLOY", &Dravek::deployStatus, &Dravek::deployProgress},
     {"AERIAL", &Dravek::aerialStatus, &Dravek::aerialProgress},
     {"SPROTATE", nullptr, &Dravek::trackState},
@@ -25,14 +25,15 @@ Dravek::~Dravek() {
 }
 
 void Dravek::clbkSetClassCaps(FILEHANDLE) {
-    SetSize(kSize);
-    SetEmptyMass(kEmptyMass);
-    SetCameraOffset(kCameraOffset);
-    SetTouchdownPoints(kTouchdownPoints[0], kTouchdownPoints[1], kTouchdownPoints[2]);
+    SetSize(kBody.size);
+    SetEmptyMass(kBody.emptyMass);
+    SetCameraOffset(kBody.cameraOffset);
+    SetTouchdownPoints(kBody.touchdownPoints[0], kBody.touchdownPoints[1],
+                       kBody.touchdownPoints[2]);
     EnableTransponder(true);
-    InitNavRadios(kNavRadios);
-    SetRotDrag(kRotDrag);
-    for (const DockRow& dock : kDocks) CreateDock(dock.pos, dock.dir, dock.rot);
+    InitNavRadios(kBody.navRadios);
+    SetRotDrag(kBody.rotDrag);
+    for (const kyr2::DockRow& dock : kDocks) CreateDock(dock.pos, dock.dir, dock.rot);
     propellant =
         CreatePropellantResource(kPropellantMaxMass, kPropellantInitialMass, kPropellantEfficiency);
     ThrusterHandles thrusters = {};
@@ -40,9 +41,9 @@ void Dravek::clbkSetClassCaps(FILEHANDLE) {
     DefineReactionControl(thrusters);
     AddMesh(oapiLoadMeshGlobal(kMeshName));
     DefineAnimations();
-    SetCW(kCW.zPos, kCW.zNeg, kCW.x, kCW.y);
-    SetCrossSections(kCrossSections);
-    SetPMI(kPMI);
+    SetCW(kBody.cw.zPos, kBody.cw.zNeg, kBody.cw.x, kBody.cw.y);
+    SetCrossSections(kBody.crossSections);
+    SetPMI(kBody.pmi);
 }
 
 void Dravek::DefineEngines(ThrusterHandles& thrusters) {
@@ -88,57 +89,28 @@ void Dravek::AddTablePlumes(int first, int last, ThrusterHandles& thrusters) con
 
 void Dravek::DefineAnimations() {
     ANIMATIONCOMPONENT_HANDLE handles[kComponentSlots] = {};
-    aerialAnim = CreateTableAnimation(kAntennaEntries.first, kAntennaEntries.end, handles);
+    aerialAnim = CreateTableAnimation(kAntennaEntries, handles);
     SetAnimation(aerialAnim, aerialProgress);
-    deployAnim = CreateTableAnimation(kArrayEntries.first, kArrayEntries.end, handles);
+    deployAnim = CreateTableAnimation(kArrayEntries, handles);
     SetAnimation(deployAnim, deployProgress);
-    trackAnim = CreateTableAnimation(kRotationEntries.first, kRotationEntries.end, handles);
+    trackAnim = CreateTableAnimation(kRotationEntries, handles);
     SetAnimation(trackAnim, trackState);
 }
 
-UINT Dravek::CreateTableAnimation(int firstEntry, int endEntry,
+UINT Dravek::CreateTableAnimation(kyr2::RowRange entries,
                                   ANIMATIONCOMPONENT_HANDLE (&handles)[kComponentSlots]) {
     const UINT anim = CreateAnimation(kAnimationInitialState);
-    for (int entry = firstEntry; entry < endEntry; ++entry) {
-        const RotationRow& row = kComponents[entry];
-        // The host keeps the group list and reads it only.
-        components[entry] =
-            new MGROUP_ROTATE(kMesh, const_cast<UINT*>(row.groups.groups), row.groups.count,
-                              row.ref, row.axis, static_cast<float>(row.angle * kyr2::kDegree));
-        handles[entry] = AddAnimationComponent(
-            anim, 0, 1, components[entry], row.parent == kNoParent ? nullptr : handles[row.parent]);
-    }
+    kyr2::AddRotations(*this, anim, kMesh, kComponents, entries, components, handles);
     return anim;
 }
 
 void Dravek::clbkSaveState(FILEHANDLE scn) {
     SaveDefaultState(scn);
-    for (const ScenarioLine& line : kScenarioLines) {
-        if (line.status != nullptr) {
-            kyr2::WriteMechanismLine(scn, line.key, this->*line.status, this->*line.value);
-        } else {
-            oapiWriteScenario_float(scn, line.key, this->*line.value);
-        }
-    }
+    kyr2::WriteScenarioLines(*this, scn, kScenarioLines);
 }
 
 void Dravek::clbkLoadStateEx(FILEHANDLE scn, void* status) {
-    char* text = nullptr;
-    while (oapiReadScenario_nextline(scn, text)) {
-        bool known = false;
-        for (const ScenarioLine& line : kScenarioLines) {
-            const char* value = kyr2::MatchKey(text, line.key);
-            if (value == nullptr) continue;
-            if (line.status != nullptr) {
-                kyr2::ParseMechanismValue(value, this->*line.status, this->*line.value);
-            } else {
-                kyr2::ParseDoubleValue(value, this->*line.value);
-            }
-            known = true;
-            break;
-        }
-        if (!known) ParseScenarioLineEx(text, status);
-    }
+    kyr2::ReadScenarioBlock(*this, scn, status, kScenarioLines);
     SetAnimation(deployAnim, deployProgress);
     SetAnimation(aerialAnim, aerialProgress);
     SetAnimation(trackAnim, trackState);

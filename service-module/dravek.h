@@ -26,14 +26,9 @@ private:
     static constexpr int kThrusterSlots = 20;
     using ThrusterHandles = THRUSTER_HANDLE[kThrusterSlots];
 
-    // One line of this module's scenario block: a mechanism ("%d %0.4f")
-    // when it has a status, else a single value.
-    struct ScenarioLine {
-        const char* key;
-        kyr2::MechStatus Dravek::*status;
-        double Dravek::*value;
-    };
-    static const ScenarioLine kScenarioLines[];
+    // The arrays, the antenna, then the arrays' rotation: saved and read in
+    // this order.
+    static const kyr2::ScenarioLine<Dravek> kScenarioLines[3];
 
     kyr2::DeployableMechanism Antenna() { return {aerialStatus, aerialProgress}; }
     kyr2::DeployableMechanism Arrays() { return {deployStatus, deployProgress}; }
@@ -44,7 +39,7 @@ private:
     THGROUP_HANDLE CreateTableGroup(int number, ThrusterHandles& thrusters) const;
     void AddTablePlumes(int first, int last, ThrusterHandles& thrusters) const;
     void DefineAnimations();
-    UINT CreateTableAnimation(int firstEntry, int endEntry,
+    UINT CreateTableAnimation(kyr2::RowRange entries,
                               ANIMATIONCOMPONENT_HANDLE (&handles)[kComponentSlots]);
 
     UINT deployAnim;

@@ -13,25 +13,21 @@ namespace dravek {
 // ---------------------------------------------------------------------------
 // Body
 
-constexpr double kSize = 12.22;                 // m
-constexpr double kEmptyMass = 19050;            // kg
-constexpr VECTOR3 kCameraOffset{0, 5.8, 42.1};  // m
-constexpr VECTOR3 kTouchdownPoints[] = {
-    // m
-    {0, -2, 10},
-    {-1.5, -2, -10},
-    {1.5, -2, -10},
-};
-constexpr DWORD kNavRadios = 4;
-constexpr VECTOR3 kRotDrag{11.5, 11.5, 11.5};
-
-struct DockRow {
-    VECTOR3 pos;  // m
-    VECTOR3 dir;  // approach direction
-    VECTOR3 rot;  // longitudinal rotation
+// Defined in the module's own order, with the docks, the tank, the thrusters,
+// the mesh and the animations in between.
+constexpr kyr2::VesselBody kBody{
+    12.22,                                           // size, m
+    19050,                                           // empty mass, kg
+    {0, 5.8, 42.1},                                  // camera offset, m
+    {{0, -2, 10}, {-1.5, -2, -10}, {1.5, -2, -10}},  // touchdown points, m
+    {11.5, 11.5, 11.5},                              // rotational drag
+    {0.09, 0.09, 2.0, 1.4},                          // drag coefficients: +z, -z, x, y
+    {37.62, 37.42, 12.09},                           // cross sections, m^2
+    {10.82, 10.91, 1.56},                            // principal moments of inertia, m^2
+    4,                                               // navigation radios
 };
 
-constexpr DockRow kDocks[] = {
+constexpr kyr2::DockRow kDocks[] = {
     {{0.005, -0.002, 5.809}, {0, 0, 1}, {0, -1, 0}},   // 0: front end
     {{0.003, -0.002, -5.82}, {0, 0, -1}, {0, -1, 0}},  // 1: rear end
     {{0.008, -1.058, 4.845}, {0, -1, 0}, {0, 0, -1}},  // 2: lower side, near the front
@@ -43,13 +39,6 @@ constexpr double kPropellantInitialMass = -1;  // the host's default: a full tan
 constexpr double kPropellantEfficiency = 1.0;
 
 constexpr const char* kMeshName = "Kyr2_93\\Dravek";
-
-struct DragCoefficients {
-    double zPos, zNeg, x, y;
-};
-constexpr DragCoefficients kCW{0.09, 0.09, 2.0, 1.4};
-constexpr VECTOR3 kCrossSections{37.62, 37.42, 12.09};  // m^2
-constexpr VECTOR3 kPMI{10.82, 10.91, 1.56};             // m^2
 
 // ---------------------------------------------------------------------------
 // Propulsion: every thruster draws on the one tank.
@@ -195,14 +184,8 @@ constexpr DefinitionBlock kReactionControlBlocks[] = {
 
 constexpr UINT kMesh = 0;
 
-struct GroupList {
-    const UINT* groups;
-    UINT count;
-};
-template <std::size_t N>
-constexpr GroupList Groups(const UINT (&groups)[N]) {
-    return GroupList{groups, static_cast<UINT>(N)};
-}
+using kyr2::Groups;
+using kyr2::kNoParent;
 
 constexpr UINT kAntennaGroups[] = {161, 159, 160, 7};
 constexpr UINT kPanel1Groups[] = {19, 145, 146};
@@ -219,41 +202,29 @@ constexpr UINT kArrayGroups[] = {19,  145, 146, 17,  144, 143, 16,  142, 141, 15
                                  139, 14,  138, 137, 152, 13,  136, 135, 11,  133, 134,
                                  10,  131, 132, 9,   129, 130, 8,   127, 128, 151};
 
-constexpr int kNoParent = -1;
-
-struct RotationRow {
-    GroupList groups;
-    VECTOR3 ref;  // m, a point on the axis
-    VECTOR3 axis;
-    double angle;  // degrees over the state range 0 to 1
-    int parent;    // entry whose motion this one inherits, or kNoParent
-};
-
-// The entries of `components`, in creation order.
-constexpr RotationRow kComponents[] = {
-    {Groups(kAntennaGroups), {0, 1.482, -5.9}, {0, 0, 1}, 135, kNoParent},        // 0 antenna
-    {Groups(kPanel1Groups), {1.311, -0.026, 1.684}, {0, 0, 1}, 90, kNoParent},    // 1 +x wing
-    {Groups(kPanel2Groups), {1.352, -1.383, 1.684}, {0, 0, 1}, -180, 1},          // 2
-    {Groups(kPanel3Groups), {1.391, 0.982, 1.684}, {0, 0, 1}, 180, 2},            // 3
-    {Groups(kPanel4Groups), {1.432, -1.553, 1.684}, {0, 0, 1}, -180, 3},          // 4
-    {Groups(kPanel5Groups), {1.476, 1.233, 1.684}, {0, 0, 1}, 180, 4},            // 5
-    {Groups(kPanel6Groups), {-1.307, -0.025, 1.684}, {0, 0, 1}, -90, kNoParent},  // 6 -x wing
-    {Groups(kPanel7Groups), {-1.348, -1.382, 1.684}, {0, 0, 1}, 180, 6},          // 7
-    {Groups(kPanel8Groups), {-1.388, 0.983, 1.684}, {0, 0, 1}, -180, 7},          // 8
-    {Groups(kPanel9Groups), {-1.428, -1.553, 1.684}, {0, 0, 1}, 180, 8},          // 9
-    {Groups(kPanel10Groups), {-1.471, 1.234, 1.684}, {0, 0, 1}, -180, 9},         // 10
-    {Groups(kArrayGroups), {0, 0, 1.806}, {1, 0, 0}, 360, kNoParent},  // 11 both arrays' rotation
+// The entries of `components`, in creation order, each over the state range 0 to 1.
+constexpr kyr2::RotationRow kComponents[] = {
+    {Groups(kAntennaGroups), {0, 1.482, -5.9}, {0, 0, 1}, 135, 0, 1, kNoParent},        // 0 antenna
+    {Groups(kPanel1Groups), {1.311, -0.026, 1.684}, {0, 0, 1}, 90, 0, 1, kNoParent},    // 1 +x wing
+    {Groups(kPanel2Groups), {1.352, -1.383, 1.684}, {0, 0, 1}, -180, 0, 1, 1},          // 2
+    {Groups(kPanel3Groups), {1.391, 0.982, 1.684}, {0, 0, 1}, 180, 0, 1, 2},            // 3
+    {Groups(kPanel4Groups), {1.432, -1.553, 1.684}, {0, 0, 1}, -180, 0, 1, 3},          // 4
+    {Groups(kPanel5Groups), {1.476, 1.233, 1.684}, {0, 0, 1}, 180, 0, 1, 4},            // 5
+    {Groups(kPanel6Groups), {-1.307, -0.025, 1.684}, {0, 0, 1}, -90, 0, 1, kNoParent},  // 6 -x wing
+    {Groups(kPanel7Groups), {-1.348, -1.382, 1.684}, {0, 0, 1}, 180, 0, 1, 6},          // 7
+    {Groups(kPanel8Groups), {-1.388, 0.983, 1.684}, {0, 0, 1}, -180, 0, 1, 7},          // 8
+    {Groups(kPanel9Groups), {-1.428, -1.553, 1.684}, {0, 0, 1}, 180, 0, 1, 8},          // 9
+    {Groups(kPanel10Groups), {-1.471, 1.234, 1.684}, {0, 0, 1}, -180, 0, 1, 9},         // 10
+    // 11: both arrays' rotation
+    {Groups(kArrayGroups), {0, 0, 1.806}, {1, 0, 0}, 360, 0, 1, kNoParent},
 };
 constexpr std::size_t kComponentCount = sizeof kComponents / sizeof kComponents[0];
 
 // Entries [first, end) of kComponents that make up one animation.
-struct EntryRange {
-    int first, end;
-};
 constexpr double kAnimationInitialState = 0.0;
-constexpr EntryRange kAntennaEntries{0, 1};
-constexpr EntryRange kArrayEntries{1, 11};
-constexpr EntryRange kRotationEntries{11, 12};
+constexpr kyr2::RowRange kAntennaEntries{0, 1};
+constexpr kyr2::RowRange kArrayEntries{1, 11};
+constexpr kyr2::RowRange kRotationEntries{11, 12};
 
 // ---------------------------------------------------------------------------
 // Mechanisms and Sun tracking
