@@ -21,8 +21,10 @@ bool CheckComponent(const World& world, const VesselRecord& vessel, ComponentRec
 // The rigid transform of one group: every component that moves it, in the
 // order they were created, each followed by its parent chain (a child's
 // transform applies first, then its parent's, so that the child's pivot and
-// axis move with the parent); a component met twice applies once. The mesh's
-// offset on the vessel applies last.
+// axis move with the parent); a component met twice applies once. Each
+// component acts by what it has moved since its animation's initial state, at
+// which the mesh leaves its groups in place. The mesh's offset on the vessel
+// applies last.
 GroupTransform EvaluateGroupTransform(const VesselRecord& vessel, UINT mesh, UINT group);
 
 }  // namespace kyr2host

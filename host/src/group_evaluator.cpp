@@ -8,18 +8,22 @@ namespace kyr2host {
 
 namespace {
 
-// How far a component has moved at its animation's state: 0 to 1.
-double Fraction(const ComponentRecord& component) {
-    const double state = component.animation->state;
+// How far a component has moved at animation state `state`: 0 to 1.
+double Fraction(const ComponentRecord& component, double state) {
     const double span = component.state1 - component.state0;
     if (span == 0) return state >= component.state1 ? 1.0 : 0.0;
     return std::clamp((state - component.state0) / span, 0.0, 1.0);
 }
 
-// The component's own transform at its current fraction.
+// The component's own transform at its animation's current state. The mesh is
+// modelled at the state the animation was created with, so the component acts
+// with the fraction it has moved since that state (negative when the
+// animation has gone back past it).
 GroupTransform ComponentTransform(const ComponentRecord& component) {
     GroupTransform t{identity(), VECTOR3{0, 0, 0}};
-    const double f = Fraction(component);
+    const AnimationRecord& animation = *component.animation;
+    const double f =
+        Fraction(component, animation.state) - Fraction(component, animation.defaultState);
     const MGROUP_TRANSFORM& transform = *component.transform;
     switch (transform.Type()) {
         case MGROUP_TRANSFORM::ROTATE: {

@@ -61,10 +61,16 @@ struct ComponentRecord {
 };
 
 struct AnimationRecord {
-    double defaultState = 0;
+    double defaultState = 0;  // the state it was created with: the mesh is modelled at it
     double state = 0;
     int setCount = 0;
     std::deque<ComponentRecord> components;
+    // For the log's motion lines: whether the state changed since the last
+    // step's check, from which state that change started, and whether it
+    // changed up to the last check.
+    bool changed = false;
+    double movedFrom = 0;
+    bool moving = false;
 };
 
 struct PropellantRecord {

@@ -17,6 +17,8 @@ std::string CheckShips(World& world, const ScenarioDocument& doc, std::string_vi
     std::unordered_set<std::string> names;
     const std::string planet = LowerCase(doc.hasPlanet ? doc.planetName : world.planet().name);
     for (const ShipBlock& ship : doc.ships) {
+        const std::string fault = VesselNameFault(ship.name);
+        if (!fault.empty()) return Where(name, ship.line) + fault;
         const std::string key = LowerCase(ship.name);
         if (!names.insert(key).second || key == planet ||
             world.ObjectByName(ship.name) != nullptr) {
@@ -100,6 +102,9 @@ Result LoadScenario(World& world, std::string_view text, std::string_view name) 
         world.GiveInitialFocus(focus);
     } else if (focus != nullptr) {
         world.SetFocus(focus);
+    }
+    for (VesselRecord* vessel : created) {
+        if (!vessel->deleted) world.SettleAnimations(*vessel);
     }
     --world.depth;
     world.FlushDeletions();

@@ -142,18 +142,20 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
                 warn(reader.Where() + "unknown environment line '" + std::string(line) +
                      "' dropped");
         } else if (section == Section::Focus) {
+            // The name is the rest of the line: it may hold blanks.
             const std::vector<std::string_view> words = Words(line);
-            if (words.size() != 2 || !SameIgnoringCase(words[0], "Ship")) {
+            if (words.size() < 2 || !SameIgnoringCase(words[0], "Ship")) {
                 return reader.Where() + "focus wants 'Ship NAME', not '" + std::string(line) + "'";
             }
-            doc.focus = std::string(words[1]);
+            doc.focus = std::string(Trim(line.substr(words[0].size())));
         } else {
+            // Split at the first ':', as a vessel's name holds none.
             const size_t colon = line.find(':');
             const std::string_view vessel =
                 colon == std::string_view::npos ? line : Trim(line.substr(0, colon));
             const std::string_view vesselClass =
                 colon == std::string_view::npos ? "" : Trim(line.substr(colon + 1));
-            if (vessel.empty() || vesselClass.empty() || Words(vessel).size() != 1) {
+            if (vessel.empty() || vesselClass.empty()) {
                 return reader.Where() + "a vessel block starts with NAME:CLASS, not '" +
                        std::string(line) + "'";
             }

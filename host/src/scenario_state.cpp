@@ -50,6 +50,24 @@ bool ParseDockItem(std::string_view item, PendingDock& dock) {
            ParseIndex(item.substr(colon + 1, comma - colon - 1), dock.matePort);
 }
 
+// The items of a DOCKINFO line's words after the key. A mate's name may hold
+// blanks but no ':', so a word with a ':' starts an item and a word without one
+// continues the name before it, blanks kept as they stand.
+std::vector<std::string_view> DockItems(const std::vector<std::string_view>& words) {
+    std::vector<std::string_view> items;
+    for (size_t i = 1; i < words.size(); ++i) {
+        const std::string_view word = words[i];
+        if (items.empty() || word.find(':') != std::string_view::npos) {
+            items.push_back(word);
+        } else {
+            std::string_view& item = items.back();
+            item = std::string_view(item.data(),
+                                    static_cast<size_t>(word.data() + word.size() - item.data()));
+        }
+    }
+    return items;
+}
+
 bool ParseStatus(World& world, const std::vector<std::string_view>& words, VesselLoadState& state,
                  const VesselRecord& vessel) {
     if (words.size() < 2 || words.size() > 3) return false;
@@ -116,9 +134,9 @@ void ParseHostLine(World& world, VesselRecord& vessel, VesselLoadState& state, c
             }
         }
     } else if (SameIgnoringCase(key, "DOCKINFO")) {
-        for (size_t i = 1; i < words.size(); ++i) {
+        for (const std::string_view item : DockItems(words)) {
             PendingDock dock;
-            if (ParseDockItem(words[i], dock)) {
+            if (ParseDockItem(item, dock)) {
                 vessel.pendingDocks.push_back(std::move(dock));
             } else {
                 ok = false;

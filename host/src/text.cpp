@@ -39,6 +39,18 @@ std::string LowerCase(std::string_view text) {
     return lower;
 }
 
+std::string Printable(std::string_view text) {
+    std::string shown;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            shown += Format("\\x%02X", static_cast<unsigned>(c));
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
     size_t i = 0;

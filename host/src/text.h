@@ -13,6 +13,10 @@ std::string_view Trim(std::string_view text);
 bool SameIgnoringCase(std::string_view a, std::string_view b);
 std::string LowerCase(std::string_view text);
 
+// The text with each control character (a tab, a line break, ...) written as
+// \xNN, for showing a name in a one-line message.
+std::string Printable(std::string_view text);
+
 // The words of a line, split at blanks and tabs.
 std::vector<std::string_view> Words(std::string_view line);
 // The whole word as a finite number; false when it is not one.

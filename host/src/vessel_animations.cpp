@@ -116,6 +116,10 @@ bool VESSEL::SetAnimation(UINT anim, double state) const {
     const bool ok = self && anim < self.vessel->animations.size();
     if (ok) {
         AnimationRecord& animation = self.vessel->animations[anim];
+        if (state != animation.state && !animation.changed) {
+            animation.changed = true;
+            animation.movedFrom = animation.state;
+        }
         animation.state = state;
         ++animation.setCount;
         self.world->TraceAnimation(*self.vessel, anim, state);

@@ -35,6 +35,11 @@ struct Environment {
     bool hasDescription = false;
 };
 
+// Why `name` cannot name a vessel, or an empty text when it can. A name may
+// hold blanks, but not at its ends, and neither a ':' nor a control character
+// (a tab or a line break), so that it reads back from a scenario as it was.
+std::string VesselNameFault(std::string_view name);
+
 class World {
 public:
     explicit World(SimulationOptions options);
@@ -87,6 +92,9 @@ public:
     void FlushDeletions();
     void PostCreation(VesselRecord& vessel);
     void VisualCreated(VesselRecord& vessel);
+    // Takes the animation states a vessel set while it was being created as
+    // its states at rest, so that the log shows no motion for them.
+    void SettleAnimations(VesselRecord& vessel);
 
     // --- focus
     VesselRecord* focus() const { return focus_; }
@@ -161,6 +169,7 @@ private:
     void DestroyRecord(VesselRecord& vessel);
     void CheckComponents(VesselRecord& vessel);
     void LogDebugChange();
+    void LogMotion();
 
     SimulationOptions options_;
     Environment environment_;

@@ -19,6 +19,22 @@ VISHANDLE VisualOf(VesselRecord& vessel) {
 
 }  // namespace
 
+std::string VesselNameFault(std::string_view name) {
+    const char* fault = nullptr;
+    if (name.empty()) {
+        fault = "it is empty";
+    } else if (name.front() == ' ' || name.back() == ' ') {
+        fault = "it starts or ends with a blank";
+    } else if (name.find(':') != std::string_view::npos) {
+        fault = "it holds a ':', which ends the name in a scenario";
+    } else if (std::any_of(name.begin(), name.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+        fault = "it holds a tab, a line break or another control character";
+    }
+    if (fault == nullptr) return {};
+    return "vessel name '" + Printable(name) + "' is not usable: " + fault;
+}
+
 World::~World() {
     FlushDeletions();
     ending = true;
@@ -40,10 +56,8 @@ World::~World() {
 
 VesselRecord* World::CreateRecord(const std::string& name, const std::string& className,
                                   std::string& error) {
-    if (Trim(name).empty() || name.find_first_of(" \t:") != std::string::npos) {
-        error = "vessel name '" + name + "' is not usable";
-        return nullptr;
-    }
+    error = VesselNameFault(name);
+    if (!error.empty()) return nullptr;
     if (ObjectByName(name) != nullptr) {
         error = "the name " + name + " is taken";
         return nullptr;
@@ -99,13 +113,14 @@ VesselRecord* World::CreateFromStatus(const std::string& name, const std::string
     std::string error;
     VesselRecord* vessel = CreateRecord(name, className, error);
     if (vessel == nullptr) {
-        Log("cannot create " + name + " (" + className + "): " + error);
+        Log("cannot create " + Printable(name) + " (" + Printable(className) + "): " + error);
     } else if (vessel->deleted) {
         vessel = nullptr;
     } else {
         ApplyStatus(*vessel, status);
         PostCreation(*vessel);
         VisualCreated(*vessel);
+        SettleAnimations(*vessel);
         Log("created " + name + " (" + className + ")");
     }
     --depth;
@@ -136,6 +151,10 @@ void World::VisualCreated(VesselRecord& vessel) {
     if (vessel.callbacks == nullptr) return;
     CallbackScope scope(*this, vessel, "clbkVisualCreated", {1});
     vessel.callbacks->clbkVisualCreated(VisualOf(vessel), 1);
+}
+
+void World::SettleAnimations(VesselRecord& vessel) {
+    for (AnimationRecord& animation : vessel.animations) animation.changed = false;
 }
 
 bool World::DeleteVessel(VesselRecord* vessel) {

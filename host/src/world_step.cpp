@@ -1,9 +1,10 @@
 // The step: the clock advances first (step k ends at k * dt, counted), then
 // clbkPreStep for every vessel in index order, thrust and motion,
 // clbkPostStep for every vessel, then the deletions asked for during the step,
-// then the debug line. Both callbacks get the new time and the step length,
-// and oapiGetSimTime gives it during the whole step. Vessels created during
-// the step join from the next step; deleted ones get no further callback.
+// then the animations' motion lines and the debug line. Both callbacks get the
+// new time and the step length, and oapiGetSimTime gives it during the whole
+// step. Vessels created during the step join from the next step; deleted ones
+// get no further callback.
 #include "physics.h"
 #include "world.h"
 
@@ -29,7 +30,30 @@ void World::Step(double dt) {
     }
     --depth;
     FlushDeletions();
+    LogMotion();
     LogDebugChange();
+}
+
+// An animation whose state changed in this step (or between the last step
+// and this one) after a step without change starts moving; one that changed
+// up to the last step and not in this one comes to rest. Vessels in index
+// order, animations by id, so that the log is the same on every run.
+void World::LogMotion() {
+    for (VesselRecord* vessel : vessels_) {
+        UINT id = 0;
+        for (AnimationRecord& animation : vessel->animations) {
+            if (animation.changed && !animation.moving) {
+                Log(Format("%s: animation %u moving from %.4f", vessel->name.c_str(), id,
+                           animation.movedFrom));
+            } else if (!animation.changed && animation.moving) {
+                Log(Format("%s: animation %u at rest at %.4f", vessel->name.c_str(), id,
+                           animation.state));
+            }
+            animation.moving = animation.changed;
+            animation.changed = false;
+            ++id;
+        }
+    }
 }
 
 }  // namespace kyr2host

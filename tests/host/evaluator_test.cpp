@@ -29,34 +29,46 @@ TEST_F(EvaluatorTest, SignConventionAndParentChains) {
     } cases[] = {
         // A positive angle about +z turns +x towards +y; about +x, +y towards +z; about +y, +z
         // towards +x.
-        {"ANIMATION 1\nROTATE 0 0 1 -1 0 0 0 0 0 1 90 1\n", {1, 0, 0}, {0, 1, 0}},
-        {"ANIMATION 1\nROTATE 0 0 1 -1 0 0 0 1 0 0 90 1\n", {0, 1, 0}, {0, 0, 1}},
-        {"ANIMATION 1\nROTATE 0 0 1 -1 0 0 0 0 1 0 90 1\n", {0, 0, 1}, {1, 0, 0}},
+        {"ANIMATION 0\nROTATE 0 0 1 -1 0 0 0 0 0 1 90 1\nSETANIM 0 1\n", {1, 0, 0}, {0, 1, 0}},
+        {"ANIMATION 0\nROTATE 0 0 1 -1 0 0 0 1 0 0 90 1\nSETANIM 0 1\n", {0, 1, 0}, {0, 0, 1}},
+        {"ANIMATION 0\nROTATE 0 0 1 -1 0 0 0 0 1 0 90 1\nSETANIM 0 1\n", {0, 0, 1}, {1, 0, 0}},
         // The axis is normalised and the pivot is ref.
-        {"ANIMATION 1\nROTATE 0 0 1 -1 1 1 0 0 0 5 90 1\n", {2, 1, 0}, {1, 2, 0}},
+        {"ANIMATION 0\nROTATE 0 0 1 -1 1 1 0 0 0 5 90 1\nSETANIM 0 1\n", {2, 1, 0}, {1, 2, 0}},
         // Half way through the state range, half the angle; before s0 nothing; after s1 all.
-        {"ANIMATION 0.75\nROTATE 0 0.5 1 -1 0 0 0 0 0 1 180 1\n", {1, 0, 0}, {0, 1, 0}},
-        {"ANIMATION 0.25\nROTATE 0 0.5 1 -1 0 0 0 0 0 1 180 1\n", {1, 0, 0}, {1, 0, 0}},
-        {"ANIMATION 1\nTRANSLATE 0 0 0.5 -1 0 0 2 1\n", {1, 0, 0}, {1, 0, 2}},
+        {"ANIMATION 0\nROTATE 0 0.5 1 -1 0 0 0 0 0 1 180 1\nSETANIM 0 0.75\n",
+         {1, 0, 0},
+         {0, 1, 0}},
+        {"ANIMATION 0\nROTATE 0 0.5 1 -1 0 0 0 0 0 1 180 1\nSETANIM 0 0.25\n",
+         {1, 0, 0},
+         {1, 0, 0}},
+        {"ANIMATION 0\nTRANSLATE 0 0 0.5 -1 0 0 2 1\nSETANIM 0 1\n", {1, 0, 0}, {1, 0, 2}},
+        // The mesh is modelled at the initial state: there nothing moves, and a component acts
+        // by what it has moved since, backwards too.
+        {"ANIMATION 0.5\nROTATE 0 0 1 -1 0 0 0 0 0 1 180 1\n", {1, 0, 0}, {1, 0, 0}},
+        {"ANIMATION 0.5\nROTATE 0 0 1 -1 0 0 0 0 0 1 180 1\nSETANIM 0 1\n", {1, 0, 0}, {0, 1, 0}},
+        {"ANIMATION 0.5\nROTATE 0 0 1 -1 0 0 0 0 0 1 180 1\nSETANIM 0 0\n", {1, 0, 0}, {0, -1, 0}},
+        {"ANIMATION 1\nTRANSLATE 0 0 0.5 -1 0 0 2 1\nSETANIM 0 0.25\n", {1, 0, 0}, {1, 0, -1}},
         // A child's turn applies first, then its parent's: the child's pivot moves with the parent.
-        {"ANIMATION 1\nROTATE 0 0 1 -1 0 0 0 0 0 1 90\nROTATE 0 0 1 0 1 0 0 0 0 1 90 1\n",
+        {"ANIMATION 0\nROTATE 0 0 1 -1 0 0 0 0 0 1 90\nROTATE 0 0 1 0 1 0 0 0 0 1 90 1\n"
+         "SETANIM 0 1\n",
          {2, 0, 0},
          {-1, 1, 0}},
-        {"ANIMATION 1\nTRANSLATE 0 0 1 -1 0 0 5\nROTATE 0 0 1 0 0 0 0 1 0 0 90 1\n",
+        {"ANIMATION 0\nTRANSLATE 0 0 1 -1 0 0 5\nROTATE 0 0 1 0 0 0 0 1 0 0 90 1\nSETANIM 0 1\n",
          {0, 1, 0},
          {0, 0, 6}},
         // Grandparent, parent and child in three animations.
-        {"ANIMATION 1\nANIMATION 1\nANIMATION 0\nTRANSLATE 0 0 1 -1 1 0 0\nROTATE 1 0 1 0 0 0 0 0 "
-         "0 1 90\n"
-         "ROTATE 2 0 1 1 0 0 0 1 0 0 90 1\n",
+        {"ANIMATION 0\nANIMATION 0\nANIMATION 0\nTRANSLATE 0 0 1 -1 1 0 0\n"
+         "ROTATE 1 0 1 0 0 0 0 0 0 1 90\nROTATE 2 0 1 1 0 0 0 1 0 0 90 1\nSETANIM 0 1\n"
+         "SETANIM 1 1\n",
          {1, 0, 0},
          {1, 1, 0}},
         // Two independent components on one group apply in the order they were made.
-        {"ANIMATION 1\nANIMATION 1\nTRANSLATE 0 0 1 -1 1 0 0 1\nROTATE 1 0 1 -1 0 0 0 0 0 1 90 1\n",
+        {"ANIMATION 0\nANIMATION 0\nTRANSLATE 0 0 1 -1 1 0 0 1\nROTATE 1 0 1 -1 0 0 0 0 0 1 90 1\n"
+         "SETANIM 0 1\nSETANIM 1 1\n",
          {0, 0, 0},
          {0, 1, 0}},
         // A component that moves other groups only leaves group 1 alone.
-        {"ANIMATION 1\nROTATE 0 0 1 -1 0 0 0 0 0 1 90 0 2 3\n", {1, 0, 0}, {1, 0, 0}},
+        {"ANIMATION 0\nROTATE 0 0 1 -1 0 0 0 0 0 1 90 0 2 3\nSETANIM 0 1\n", {1, 0, 0}, {1, 0, 0}},
     };
     for (const auto& c : cases) {
         End();

@@ -32,11 +32,15 @@ const char* const kMesh = "HostTest";
 
 const char* const kEventFile = "host_test_events.txt";
 
-// A request from the scenario block, done once in the first step at or after `time`.
+// A request from the scenario block, done once in the first step at or after
+// `time`: create or delete the vessel `name`, or set animation `anim` to `state`.
 struct TimedRequest {
+    enum class Kind { Create, Delete, Animate };
     double time;
+    Kind kind;
     char name[64];
-    bool create;
+    UINT anim;
+    double state;
     bool done;
 };
 
@@ -94,7 +98,11 @@ public:
         for (TimedRequest& request : requests_) {
             if (request.done || simt < request.time) continue;
             request.done = true;
-            if (request.create) {
+            if (request.kind == TimedRequest::Kind::Animate) {
+                SetAnimation(request.anim, request.state);
+                continue;
+            }
+            if (request.kind == TimedRequest::Kind::Create) {
                 VESSELSTATUS status;
                 GetStatus(status);
                 oapiCreateVessel(request.name, GetClassNameA(), status);
@@ -132,7 +140,9 @@ private:
 
     // ANIMATION s | ROTATE anim s0 s1 parent rx ry rz ax ay az degrees groups... |
     // TRANSLATE anim s0 s1 parent sx sy sz groups... | SETANIM anim state |
-    // CREATE_AT t NAME | DELETE_AT t NAME | QUIET (no more events noted) |
+    // SETANIM_AT t anim state |
+    // CREATE_AT t NAME | DELETE_AT t NAME (NAME: the rest of the line, blanks
+    // included) | QUIET (no more events noted) |
     // SAVED_... (its own saved lines).
     // `parent` counts the block's components from 0; -1 is none.
     bool ReadOwnLine(const char* line) {
@@ -148,10 +158,13 @@ private:
             CreateAnimation(a);
         } else if (std::sscanf(line, "SETANIM %d %lf", &anim, &a) == 2) {
             SetAnimation(static_cast<UINT>(anim), a);
-        } else if (std::sscanf(line, "CREATE_AT %lf %63s", &a, name) == 2) {
-            AddRequest(a, name, true);
-        } else if (std::sscanf(line, "DELETE_AT %lf %63s", &a, name) == 2) {
-            AddRequest(a, name, false);
+        } else if (std::sscanf(line, "SETANIM_AT %lf %d %lf", &a, &anim, &b) == 3) {
+            requests_.push_back(TimedRequest{
+                a, TimedRequest::Kind::Animate, {}, static_cast<UINT>(anim), b, false});
+        } else if (std::sscanf(line, "CREATE_AT %lf %63[^\n]", &a, name) == 2) {
+            AddRequest(a, name, TimedRequest::Kind::Create);
+        } else if (std::sscanf(line, "DELETE_AT %lf %63[^\n]", &a, name) == 2) {
+            AddRequest(a, name, TimedRequest::Kind::Delete);
         } else if (std::strncmp(line, "ROTATE", 6) == 0) {
             double v[9];
             if (std::sscanf(line, "ROTATE %d %lf %lf %d %lf %lf %lf %lf %lf %lf %lf%n", &anim, &a,
@@ -202,8 +215,8 @@ private:
                                                     transforms_.back().get(), parentHandle));
     }
 
-    void AddRequest(double time, const char* name, bool create) {
-        TimedRequest request{time, {}, create, false};
+    void AddRequest(double time, const char* name, TimedRequest::Kind kind) {
+        TimedRequest request{time, kind, {}, 0, 0, false};
         std::snprintf(request.name, sizeof request.name, "%s", name);
         requests_.push_back(request);
     }

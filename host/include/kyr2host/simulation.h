@@ -17,8 +17,9 @@
 namespace kyr2host {
 
 // Receives one line per notable event, with the simulation time it happened at:
-// keys, focus changes, docking, vessels created and deleted, changes of the
-// debug line, scenario lines the host did not know, warnings.
+// keys, focus changes, docking, vessels created and deleted, animations that
+// start moving or come to rest, changes of the debug line, scenario lines the
+// host did not know, warnings.
 using LogSink = std::function<void(double simt, const std::string& text)>;
 
 struct SimulationOptions {

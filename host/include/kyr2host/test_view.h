@@ -131,6 +131,8 @@ std::string FocusVessel(Simulation& sim);               // empty when none
 // The evaluated transform of a mesh group from the vessel's current animation
 // states: every component that moves the group, with its parents, applied in
 // the order of the simulator (a child's pivot and axis move with its parent).
+// The mesh is modelled at the states the animations were created with: there
+// the transform is the identity (plus the mesh's offset).
 GroupTransform EvaluateGroup(Simulation& sim, const std::string& vessel, UINT mesh, UINT group);
 
 // Module load glue, per loaded plug-in: whether InitLib was called and which
