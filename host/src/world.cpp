@@ -14,6 +14,20 @@ World* currentWorld = nullptr;
 constexpr double kSunDistance = 149597870691.0;  // m
 constexpr double kEarthRadius = 6371000.0;       // m
 
+// A CSV field: quoted, with its quotes doubled, when it holds a comma or a quote.
+void WriteCsvField(std::ostream& out, const std::string& field) {
+    if (field.find_first_of(",\"") == std::string::npos) {
+        out << field;
+        return;
+    }
+    out << '"';
+    for (char c : field) {
+        if (c == '"') out << '"';
+        out << c;
+    }
+    out << '"';
+}
+
 }  // namespace
 
 World* CurrentWorld() {
@@ -126,7 +140,9 @@ void World::TraceAnimation(const VesselRecord& vessel, UINT anim, double state) 
     char time[kNumberTextSize], value[kNumberTextSize];
     WriteShortest(simTime_, time);
     WriteShortest(state, value);
-    *options_.trace << time << ',' << vessel.name << ',' << anim << ',' << value << '\n';
+    *options_.trace << time << ',';
+    WriteCsvField(*options_.trace, vessel.name);
+    *options_.trace << ',' << anim << ',' << value << '\n';
 }
 
 void World::LogDebugChange() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "host_test_class.h"
 #include "run_command.h"
 #include "temp_root.h"
 
@@ -83,6 +84,34 @@ TEST_F(Command, ARunSavesTheScenarioItRan) {
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_NE(root.Read("middle.scn").find("BEGIN_SHIPS"), std::string::npos);
     EXPECT_NE(root.Read("end.scn").find("BEGIN_SHIPS"), std::string::npos);
+}
+
+TEST_F(Command, RunsKeysSavesAndReloadsAPlugIn) {
+    kyr2test::WriteHostTestClass(root);
+    root.Write("Scenarios/test.scn",
+               "BEGIN_SHIPS\n"
+               "Probe, one:HostTest\n  QUIET\n  ANIMATION 0\n  SETANIM_AT 0.1 0 0.5\nEND\n"
+               "END_SHIPS\n");
+    root.Write("keys.events", "0.5 key D lshift\n0.5 key 0x01\n");
+    const kyr2test::CommandOutcome run =
+        kyr2test::RunKyr2sim("run " + Quoted("Scenarios/test.scn") + RootOption() +
+                             " --steps 20 --events " + Quoted("keys.events") + " --trace " +
+                             Quoted("trace.csv") + " --save " + Quoted("first.scn"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("0.500  key 0x20 lshift to Probe, one: consumed"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("0.500  key 0x01 to Probe, one: not consumed"), std::string::npos)
+        << run.output;
+    const std::string trace = root.Read("trace.csv");
+    EXPECT_EQ(trace.rfind("time,vessel,animation,state\n", 0), 0u) << trace;
+    EXPECT_NE(trace.find(",\"Probe, one\",0,0.5\n"), std::string::npos) << trace;
+
+    const kyr2test::CommandOutcome reload =
+        kyr2test::RunKyr2sim("run " + Quoted("first.scn") + RootOption() +
+                             " --steps 0 --quiet --save " + Quoted("second.scn"));
+    ASSERT_EQ(reload.status, 0) << reload.output;
+    EXPECT_NE(root.Read("first.scn").find("Probe, one:HostTest\n"), std::string::npos);
+    EXPECT_EQ(root.Read("first.scn"), root.Read("second.scn"));
 }
 
 }  // namespace
