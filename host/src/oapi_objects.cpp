@@ -7,16 +7,11 @@
 #include "vessel_access.h"
 
 using kyr2host::CurrentWorld;
+using kyr2host::RecordCall;
 using kyr2host::VesselRecord;
 using kyr2host::World;
 
 namespace {
-
-void Record(const char* name, std::initializer_list<double> numbers,
-            std::initializer_list<std::string_view> texts = {}) {
-    World* world = CurrentWorld();
-    if (world != nullptr && world->recording()) world->Record(name, numbers, texts);
-}
 
 double Number(const void* handle) {
     World* world = CurrentWorld();
@@ -33,7 +28,7 @@ VesselRecord* LiveVessel(const void* handle) {
 OBJHANDLE oapiGetObjectByName(const char* name) {
     World* world = CurrentWorld();
     OBJHANDLE object = world != nullptr && name != nullptr ? world->ObjectByName(name) : nullptr;
-    Record("oapiGetObjectByName", {Number(object)}, {name != nullptr ? name : ""});
+    RecordCall("oapiGetObjectByName", {Number(object)}, {name != nullptr ? name : ""});
     return object;
 }
 
@@ -47,8 +42,8 @@ void oapiGetObjectName(OBJHANDLE hObj, char* name, int n) {
         std::memcpy(name, text.data(), length);
         name[length] = '\0';
     }
-    Record("oapiGetObjectName", {Number(hObj), static_cast<double>(n)},
-           {object != nullptr ? std::string_view(object->name) : std::string_view()});
+    RecordCall("oapiGetObjectName", {Number(hObj), static_cast<double>(n)},
+               {object != nullptr ? std::string_view(object->name) : std::string_view()});
 }
 
 void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3* pos) {
@@ -56,7 +51,7 @@ void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3* pos) {
     const kyr2host::ObjectRecord* object = world != nullptr ? world->FindObject(hObj) : nullptr;
     if (object != nullptr && pos != nullptr) *pos = object->pos;
     const VECTOR3 p = object != nullptr ? object->pos : VECTOR3{0, 0, 0};
-    Record("oapiGetGlobalPos", {Number(hObj), p.x, p.y, p.z});
+    RecordCall("oapiGetGlobalPos", {Number(hObj), p.x, p.y, p.z});
 }
 
 void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3* vel) {
@@ -64,20 +59,20 @@ void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3* vel) {
     const kyr2host::ObjectRecord* object = world != nullptr ? world->FindObject(hObj) : nullptr;
     if (object != nullptr && vel != nullptr) *vel = object->vel;
     const VECTOR3 v = object != nullptr ? object->vel : VECTOR3{0, 0, 0};
-    Record("oapiGetGlobalVel", {Number(hObj), v.x, v.y, v.z});
+    RecordCall("oapiGetGlobalVel", {Number(hObj), v.x, v.y, v.z});
 }
 
 VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel) {
     VesselRecord* vessel = LiveVessel(hVessel);
-    Record("oapiGetVesselInterface",
-           {Number(hVessel), vessel != nullptr && vessel->iface ? 1.0 : 0.0});
+    RecordCall("oapiGetVesselInterface",
+               {Number(hVessel), vessel != nullptr && vessel->iface ? 1.0 : 0.0});
     return vessel != nullptr ? vessel->iface : nullptr;
 }
 
 DWORD oapiGetVesselCount() {
     World* world = CurrentWorld();
     const DWORD count = world != nullptr ? static_cast<DWORD>(world->vessels().size()) : 0;
-    Record("oapiGetVesselCount", {static_cast<double>(count)});
+    RecordCall("oapiGetVesselCount", {static_cast<double>(count)});
     return count;
 }
 
@@ -87,14 +82,14 @@ OBJHANDLE oapiGetVesselByIndex(int index) {
     if (world != nullptr && index >= 0 && static_cast<size_t>(index) < world->vessels().size()) {
         vessel = world->vessels()[static_cast<size_t>(index)];
     }
-    Record("oapiGetVesselByIndex", {static_cast<double>(index), Number(vessel)});
+    RecordCall("oapiGetVesselByIndex", {static_cast<double>(index), Number(vessel)});
     return vessel;
 }
 
 OBJHANDLE oapiGetVesselByName(const char* name) {
     World* world = CurrentWorld();
     OBJHANDLE vessel = world != nullptr && name != nullptr ? world->VesselByName(name) : nullptr;
-    Record("oapiGetVesselByName", {Number(vessel)}, {name != nullptr ? name : ""});
+    RecordCall("oapiGetVesselByName", {Number(vessel)}, {name != nullptr ? name : ""});
     return vessel;
 }
 
@@ -104,11 +99,11 @@ OBJHANDLE oapiCreateVessel(const char* name, const char* classname, const VESSEL
     const std::string className = classname != nullptr ? classname : "";
     VesselRecord* vessel =
         world != nullptr ? world->CreateFromStatus(vesselName, className, status) : nullptr;
-    Record("oapiCreateVessel",
-           {status.rpos.x, status.rpos.y, status.rpos.z, status.rvel.x, status.rvel.y,
-            status.rvel.z, status.arot.x, status.arot.y, status.arot.z, status.fuel,
-            static_cast<double>(status.status), Number(vessel)},
-           {vesselName, className});
+    RecordCall("oapiCreateVessel",
+               {status.rpos.x, status.rpos.y, status.rpos.z, status.rvel.x, status.rvel.y,
+                status.rvel.z, status.arot.x, status.arot.y, status.arot.z, status.fuel,
+                static_cast<double>(status.status), Number(vessel)},
+               {vesselName, className});
     return vessel;
 }
 
@@ -116,14 +111,14 @@ bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget) {
     World* world = CurrentWorld();
     const double number = Number(hVessel);
     const bool deleted = world != nullptr && world->DeleteVessel(LiveVessel(hVessel));
-    Record("oapiDeleteVessel", {number, Number(hAlternativeCameraTarget), deleted ? 1.0 : 0.0});
+    RecordCall("oapiDeleteVessel", {number, Number(hAlternativeCameraTarget), deleted ? 1.0 : 0.0});
     return deleted;
 }
 
 OBJHANDLE oapiGetFocusObject() {
     World* world = CurrentWorld();
     OBJHANDLE focus = world != nullptr ? world->focus() : nullptr;
-    Record("oapiGetFocusObject", {Number(focus)});
+    RecordCall("oapiGetFocusObject", {Number(focus)});
     return focus;
 }
 
@@ -132,18 +127,18 @@ OBJHANDLE oapiSetFocusObject(OBJHANDLE hVessel) {
     const double number = Number(hVessel);
     VesselRecord* vessel = LiveVessel(hVessel);
     OBJHANDLE old = world != nullptr && vessel != nullptr ? world->SetFocus(vessel) : nullptr;
-    Record("oapiSetFocusObject", {number, Number(old)});
+    RecordCall("oapiSetFocusObject", {number, Number(old)});
     return old;
 }
 
 double oapiGetEmptyMass(OBJHANDLE hVessel) {
     const VesselRecord* vessel = LiveVessel(hVessel);
     const double mass = vessel != nullptr ? vessel->emptyMass : 0;
-    Record("oapiGetEmptyMass", {Number(hVessel), mass});
+    RecordCall("oapiGetEmptyMass", {Number(hVessel), mass});
     return mass;
 }
 
 void oapiSetEmptyMass(OBJHANDLE hVessel, double mass) {
-    Record("oapiSetEmptyMass", {Number(hVessel), mass});
+    RecordCall("oapiSetEmptyMass", {Number(hVessel), mass});
     if (VesselRecord* vessel = LiveVessel(hVessel)) vessel->emptyMass = mass;
 }

@@ -4,18 +4,14 @@
 
 #include "scenario_files.h"
 #include "text.h"
+#include "vessel_access.h"
 #include "world.h"
 
 using kyr2host::CurrentWorld;
+using kyr2host::RecordCall;
 using kyr2host::World;
 
 namespace {
-
-void Record(const char* name, std::initializer_list<double> numbers,
-            std::initializer_list<std::string_view> texts = {}) {
-    World* world = CurrentWorld();
-    if (world != nullptr && world->recording()) world->Record(name, numbers, texts);
-}
 
 // The debug line when no simulation runs.
 char spareDebugLine[256];
@@ -25,7 +21,8 @@ char spareDebugLine[256];
 MESHHANDLE oapiLoadMeshGlobal(const char* fname) {
     World* world = CurrentWorld();
     MESHHANDLE mesh = world != nullptr && fname != nullptr ? world->meshes().Load(fname) : nullptr;
-    Record("oapiLoadMeshGlobal", {mesh != nullptr ? 1.0 : 0.0}, {fname != nullptr ? fname : ""});
+    RecordCall("oapiLoadMeshGlobal", {mesh != nullptr ? 1.0 : 0.0},
+               {fname != nullptr ? fname : ""});
     return mesh;
 }
 
@@ -33,34 +30,34 @@ SURFHANDLE oapiRegisterExhaustTexture(const char* name) {
     World* world = CurrentWorld();
     SURFHANDLE texture =
         world != nullptr && name != nullptr ? world->RegisterTexture(name) : nullptr;
-    Record("oapiRegisterExhaustTexture", {texture != nullptr ? 1.0 : 0.0},
-           {name != nullptr ? name : ""});
+    RecordCall("oapiRegisterExhaustTexture", {texture != nullptr ? 1.0 : 0.0},
+               {name != nullptr ? name : ""});
     return texture;
 }
 
 bool oapiReadScenario_nextline(FILEHANDLE scn, char*& line) {
     kyr2host::ScenarioReader* reader = kyr2host::ScenarioReader::Find(scn);
     const bool ok = reader != nullptr && reader->Next(line);
-    Record("oapiReadScenario_nextline", {ok ? 1.0 : 0.0}, {ok ? line : ""});
+    RecordCall("oapiReadScenario_nextline", {ok ? 1.0 : 0.0}, {ok ? line : ""});
     return ok;
 }
 
 void oapiWriteScenario_string(FILEHANDLE scn, const char* item, const char* string) {
-    Record("oapiWriteScenario_string", {},
-           {item != nullptr ? item : "", string != nullptr ? string : ""});
+    RecordCall("oapiWriteScenario_string", {},
+               {item != nullptr ? item : "", string != nullptr ? string : ""});
     if (kyr2host::ScenarioWriter* writer = kyr2host::ScenarioWriter::Find(scn))
         writer->Item(item, string);
 }
 
 void oapiWriteScenario_int(FILEHANDLE scn, const char* item, int i) {
-    Record("oapiWriteScenario_int", {static_cast<double>(i)}, {item != nullptr ? item : ""});
+    RecordCall("oapiWriteScenario_int", {static_cast<double>(i)}, {item != nullptr ? item : ""});
     if (kyr2host::ScenarioWriter* writer = kyr2host::ScenarioWriter::Find(scn)) {
         writer->Item(item, std::to_string(i).c_str());
     }
 }
 
 void oapiWriteScenario_float(FILEHANDLE scn, const char* item, double d) {
-    Record("oapiWriteScenario_float", {d}, {item != nullptr ? item : ""});
+    RecordCall("oapiWriteScenario_float", {d}, {item != nullptr ? item : ""});
     if (kyr2host::ScenarioWriter* writer = kyr2host::ScenarioWriter::Find(scn)) {
         char text[kyr2host::kNumberTextSize];
         kyr2host::WriteShortest(d, text);
@@ -71,34 +68,34 @@ void oapiWriteScenario_float(FILEHANDLE scn, const char* item, double d) {
 double oapiGetSimTime() {
     World* world = CurrentWorld();
     const double time = world != nullptr ? world->simTime() : 0;
-    Record("oapiGetSimTime", {time});
+    RecordCall("oapiGetSimTime", {time});
     return time;
 }
 
 double oapiGetSimStep() {
     World* world = CurrentWorld();
     const double step = world != nullptr ? world->simStep() : 0;
-    Record("oapiGetSimStep", {step});
+    RecordCall("oapiGetSimStep", {step});
     return step;
 }
 
 double oapiGetSimMJD() {
     World* world = CurrentWorld();
     const double mjd = world != nullptr ? world->mjd() : 0;
-    Record("oapiGetSimMJD", {mjd});
+    RecordCall("oapiGetSimMJD", {mjd});
     return mjd;
 }
 
 double oapiRand() {
     World* world = CurrentWorld();
     const double value = world != nullptr ? world->Random() : 0;
-    Record("oapiRand", {value});
+    RecordCall("oapiRand", {value});
     return value;
 }
 
 char* oapiDebugString() {
     World* world = CurrentWorld();
-    Record("oapiDebugString", {});
+    RecordCall("oapiDebugString", {});
     return world != nullptr ? world->debugString() : spareDebugLine;
 }
 

@@ -7,6 +7,13 @@
 
 namespace kyr2host {
 
+// Records a call on the vessel whose callback runs, when calls are recorded.
+inline void RecordCall(const char* name, std::initializer_list<double> numbers,
+                       std::initializer_list<std::string_view> texts = {}) {
+    World* world = CurrentWorld();
+    if (world != nullptr && world->recording()) world->Record(name, numbers, texts);
+}
+
 struct VesselAccess {
     World* world = nullptr;
     VesselRecord* vessel = nullptr;
