@@ -1,0 +1,48 @@
+// A running station costs the host no allocation per step: once the vessels
+// have settled into their motions, stepping allocates nothing (no call
+// recording, no trace, no log).
+#include <gtest/gtest.h>
+#include <kyr2host/simulation.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "temp_root.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+TEST(StepAllocation, TheStationStepsWithoutAllocating) {
+    kyr2test::TempRoot root;
+    kyr2host::SimulationOptions options;
+    options.root = root.path();
+    kyr2host::Simulation sim(options);
+    ASSERT_TRUE(sim.LoadScenario(root.path() / "Scenarios" / "Kyr-2 station.scn"));
+    // Every tracking part turning, the arrays and the radiators on their way.
+    sim.Key(OAPI_KEY_K);
+    for (int i = 0; i < 40; ++i) sim.Step(0.05);
+    const long before = allocations.load();
+    ASSERT_GT(before, 1000) << "the host's allocations are counted";
+    for (int i = 0; i < 200; ++i) sim.Step(0.05);
+    EXPECT_EQ(allocations.load() - before, 0);
+}
+
+}  // namespace
