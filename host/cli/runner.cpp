@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "events.h"
@@ -14,6 +15,7 @@ namespace kyr2sim {
 namespace {
 
 constexpr double kDefaultUntil = 60;  // s, when neither --until nor --steps is given
+constexpr double kStepCountLimit = 18446744073709551616.0;  // 2^64: more steps than uint64_t counts
 
 // An event at TIME runs before the first step that starts at or after TIME;
 // the tolerance absorbs the rounding of k * dt.
@@ -21,10 +23,14 @@ bool Due(const Event& event, double simt, double dt) {
     return event.time <= simt + dt * 1e-6;
 }
 
-uint64_t StepsToRun(const RunOptions& options) {
+// The number of steps of the run; nothing when --until at this --dt asks for
+// more steps than a step counter holds.
+std::optional<uint64_t> StepsToRun(const RunOptions& options) {
     if (options.steps) return *options.steps;
     const double until = options.until.value_or(kDefaultUntil);
-    return static_cast<uint64_t>(std::ceil(until / options.dt - 1e-9));
+    const double steps = std::ceil(until / options.dt - 1e-9);
+    if (!(steps < kStepCountLimit)) return std::nullopt;
+    return static_cast<uint64_t>(steps);
 }
 
 void ShowProgress(std::ostream& err, double simt, double end) {
@@ -39,6 +45,12 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
     std::error_code ec;
     if (!std::filesystem::is_directory(options.root, ec)) {
         err << "kyr2sim: the installation folder " << options.root.string() << " does not exist\n";
+        return 2;
+    }
+    const std::optional<uint64_t> steps = StepsToRun(options);
+    if (!steps) {
+        err << "kyr2sim: --until " << options.until.value_or(kDefaultUntil) << " s at --dt "
+            << options.dt << " s is more steps than can be counted\n";
         return 2;
     }
     std::vector<Event> events;
@@ -76,9 +88,8 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
         return 1;
     }
 
-    const uint64_t steps = StepsToRun(options);
-    const double end = static_cast<double>(steps) * options.dt;
-    const uint64_t progressEvery = steps / 100 + 1;
+    const double end = static_cast<double>(*steps) * options.dt;
+    const uint64_t progressEvery = *steps / 100 + 1;
     size_t next = 0;
     for (uint64_t k = 0;; ++k) {
         for (; next < events.size() && Due(events[next], sim.SimTime(), options.dt); ++next) {
@@ -89,7 +100,7 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
                 return 1;
             }
         }
-        if (k == steps) break;
+        if (k == *steps) break;
         sim.Step(options.dt);
         if (progress && k % progressEvery == 0) ShowProgress(err, sim.SimTime(), end);
     }

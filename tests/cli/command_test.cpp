@@ -41,6 +41,8 @@ TEST_F(Command, HelpAndUsageErrors) {
         {"run " + scenario + " --steps", 2, "--steps needs a value"},
         {"run " + scenario + " --wobble 1", 2, "unknown option '--wobble'"},
         {"run " + scenario + " --root /nonexistent/kyr2", 2, "does not exist"},
+        {"run " + scenario + " --until 1e30", 2, "more steps than can be counted"},
+        {"run " + scenario + " --dt 1e-300", 2, "more steps than can be counted"},
     };
     for (const Case& c : cases) {
         const kyr2test::CommandOutcome outcome = kyr2test::RunKyr2sim(c.arguments);
