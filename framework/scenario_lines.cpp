@@ -1,7 +1,10 @@
 #include "scenario_lines.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 
 namespace kyr2 {
 
@@ -24,11 +27,14 @@ void WriteMechanismLine(FILEHANDLE scn, const char* key, MechStatus status, doub
 }
 
 void ParseMechanismValue(const char* text, MechStatus& status, double& progress) {
-    int parsedStatus = status;
-    double parsedProgress = progress;
-    const int fields = std::sscanf(text, "%d%lf", &parsedStatus, &parsedProgress);
-    if (fields >= 1) status = static_cast<MechStatus>(parsedStatus);
-    if (fields >= 2) progress = parsedProgress;
+    // Reads as "%d%lf" does, but a status beyond a 32-bit integer is held at
+    // the nearest end instead of overflowing.
+    char* end = nullptr;
+    const long long parsed = std::strtoll(text, &end, 10);
+    if (end == text) return;
+    status = static_cast<MechStatus>(std::clamp<long long>(
+        parsed, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    ParseDoubleValue(end, progress);
 }
 
 void ParseDoubleValue(const char* text, double& value) {

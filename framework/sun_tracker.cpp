@@ -35,8 +35,15 @@ double Component(const VECTOR3& v, Axis axis) {
 
 void UpdateSunDirection(const VESSEL& vessel, const TrackingAxes& axes, VECTOR3& sunLocal,
                         double& sunDistance, double& sunOffAxis) {
+    const OBJHANDLE sun = oapiGetObjectByName("Sun");
+    if (sun == nullptr) {
+        // Without a Sun the tracked parts hold still, as at the Sun's centre.
+        sunLocal = VECTOR3{0, 0, 0};
+        sunDistance = sunOffAxis = 0;
+        return;
+    }
     VECTOR3 sunGlobal{0, 0, 0};
-    oapiGetGlobalPos(oapiGetObjectByName("Sun"), &sunGlobal);
+    oapiGetGlobalPos(sun, &sunGlobal);
     VECTOR3 local{0, 0, 0};
     vessel.Global2Local(sunGlobal, local);
     sunLocal = local / kAstronomicalUnit;
