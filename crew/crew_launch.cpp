@@ -98,6 +98,24 @@ PublishedAirlock FindAirlock(const VESSEL& other, bool openOnly) {
     return airlock;
 }
 
+// A hand-over vessel that its receiver has not taken in yet. Its member's
+// data waits in the one hand-over record, which another hand-over would
+// overwrite.
+bool HandoverInFlight() {
+    for (DWORD i = 0; i < oapiGetVesselCount(); ++i) {
+        const OBJHANDLE handle = oapiGetVesselByIndex(static_cast<int>(i));
+        const VESSEL* other = handle != nullptr ? oapiGetVesselInterface(handle) : nullptr;
+        if (other == nullptr) continue;
+        const char* className = other->GetClassNameA();
+        const char* name = other->GetName();
+        if (className != nullptr && name != nullptr && StartsWith(className, kAstronautClass) &&
+            StartsWith(name, kHandoverPrefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 OBJHANDLE CrewEngine::DockedAt(int port) const {
@@ -164,6 +182,7 @@ int CrewEngine::HandOver(OBJHANDLE docked, const LaunchRequest& request) {
     MakeFreeFlight(status);
     receiver->Local2Rel(centre, status.rpos);
 
+    if (HandoverInFlight()) return -6;
     const HandoverRecord record = MemberRecord(request);
     if (!WriteHandoverRecord(kHandoverRecordFile, record)) return -6;
     VESSEL* astronaut = oapiGetVesselInterface(CreateAstronaut(name, status, request.rotation));

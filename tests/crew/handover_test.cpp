@@ -90,6 +90,29 @@ TEST(Handover, RefusedWhenItCannotBeMadeWhole) {
     }
 }
 
+// The hand-over record holds one member: a second hand-over while the first
+// waits to be taken is refused, and nobody is lost or doubled.
+TEST(Handover, SecondHandoverWaitsForTheFirst) {
+    const std::string second = "Ast-Korbets_Anatoly_Vsevolodo-41-67-55";
+    AirlockWorld world;
+    world.Load({{"A", "Sulm", {CrewLine(kMember), CrewLine(second)}}});
+    world.Create("B", "Sulm", "A", {0, 0, -10});
+    world.Dock("B", 1, "A", 0);
+    world.Press("B", OAPI_KEY_G);
+    world.Press("A", OAPI_KEY_G);
+    world.Press("A", OAPI_KEY_E);
+    world.Press("A", OAPI_KEY_E);
+    EXPECT_EQ(ReadRecordFile(world.root, kRecord).name, "UMmu_Ast-Lemeshkov Svyatoslav Petr");
+    world.Run(1);
+    EXPECT_EQ(world.Crew("A"), std::vector<std::string>{second});
+    EXPECT_EQ(world.Crew("B").back(), kMember);
+
+    world.Press("A", OAPI_KEY_E);
+    world.Run(1);
+    EXPECT_TRUE(world.Crew("A").empty());
+    EXPECT_EQ(world.Crew("B").back(), second);
+}
+
 // A record that was not read whole for this arrival brings nobody aboard,
 // not even the member whose record was written last.
 TEST(Handover, UnreadableRecordBringsNobodyAboard) {
