@@ -37,8 +37,13 @@ void Astronaut::clbkSetClassCaps(FILEHANDLE) {
 
 void Astronaut::clbkSaveState(FILEHANDLE scn) {
     VESSEL2::clbkSaveState(scn);
+    // A "U-Mm" point, whoever added it, carries the values the airlock takes.
+    const ATTACHMENTHANDLE boarding = BoardingPoint();
+    VECTOR3 values = _V(age, pulse, weight), dir, rot;
+    if (boarding != nullptr) GetAttachmentParams(boarding, values, dir, rot);
     char value[64];
-    std::snprintf(value, sizeof value, "%d %d %d %d", age, pulse, weight, boarding ? 1 : 0);
+    std::snprintf(value, sizeof value, "%d %d %d %d", static_cast<int>(values.x),
+                  static_cast<int>(values.y), static_cast<int>(values.z), boarding ? 1 : 0);
     oapiWriteScenario_string(scn, kMemberKey, value);
 }
 
@@ -63,9 +68,17 @@ int Astronaut::clbkConsumeBufferedKey(DWORD key, bool down, char*) {
 }
 
 void Astronaut::AskToBoard() {
-    if (boarding != nullptr) return;
-    boarding = CreateAttachment(true, _V(age, pulse, weight), _V(0, 0, 0), _V(0, 0, 0), kBoardingId,
-                                false);
+    if (BoardingPoint() != nullptr) return;
+    CreateAttachment(true, _V(age, pulse, weight), _V(0, 0, 0), _V(0, 0, 0), kBoardingId, false);
+}
+
+ATTACHMENTHANDLE Astronaut::BoardingPoint() const {
+    for (DWORD i = 0; i < AttachmentCount(true); ++i) {
+        const ATTACHMENTHANDLE point = GetAttachmentHandle(true, i);
+        const char* id = GetAttachmentId(point);
+        if (id != nullptr && std::strcmp(id, kBoardingId) == 0) return point;
+    }
+    return nullptr;
 }
 
 KYR2_VESSEL_MODULE(Astronaut)

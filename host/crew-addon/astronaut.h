@@ -2,7 +2,8 @@
 // crew member outside. It carries one attachment point to parents of its
 // own; created for a member who went out, it takes the member's age, pulse
 // and weight from the record file left for it; on key E it asks to come
-// aboard by adding a "U-Mm" point that carries those values.
+// aboard by adding a "U-Mm" point that carries those values. Its scenario
+// line keeps the point, also one that a hand-over added.
 #pragma once
 
 #include <Orbitersdk.h>
@@ -20,9 +21,10 @@ public:
 
 private:
     void AskToBoard();
+    // The "U-Mm" point, once the astronaut asked or was sent to come aboard.
+    ATTACHMENTHANDLE BoardingPoint() const;
 
     int age = 30;  // years
     int pulse = 70;
-    int weight = 75;                      // kg
-    ATTACHMENTHANDLE boarding = nullptr;  // the "U-Mm" point, once asked
+    int weight = 75;  // kg
 };

@@ -113,6 +113,27 @@ TEST(Handover, SecondHandoverWaitsForTheFirst) {
     EXPECT_EQ(world.Crew("B").back(), second);
 }
 
+// A hand-over that waits for a closed receiver survives a save and a reload.
+TEST(Handover, WaitingHandoverSurvivesASave) {
+    std::string saved, record;
+    {
+        AirlockWorld world;
+        DockedPair(world, "B");
+        world.Press("A", OAPI_KEY_E);
+        world.Press("B", OAPI_KEY_G);  // B closes before it scans
+        world.Run(1);
+        saved = world.sim().SaveText();
+        record = world.root.Read(kRecord);
+    }
+    AirlockWorld world;
+    world.root.Write(kRecord, record);
+    world.LoadText(saved);
+    world.Press("B", OAPI_KEY_G);
+    world.Run(1);
+    EXPECT_FALSE(world.Exists("UMmuTB"));
+    EXPECT_EQ(world.Crew("B").back(), kMember);
+}
+
 // A record that was not read whole for this arrival brings nobody aboard,
 // not even the member whose record was written last.
 TEST(Handover, UnreadableRecordBringsNobodyAboard) {
