@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -60,6 +61,19 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words) {
     }
     if (inWord) words.push_back(word);
     return !quoted;
+}
+
+// A byte that has no place in an events line: a control character other
+// than a tab or a line end.
+bool IsStrayControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r';
+}
+
+std::string StrayControlMessage(char c) {
+    char text[64];
+    std::snprintf(text, sizeof text, "the line holds a control character (0x%02X)",
+                  static_cast<unsigned>(static_cast<unsigned char>(c)));
+    return text;
 }
 
 bool ParseNumber(const std::string& text, double& value) {
@@ -151,6 +165,8 @@ Result ParseEvents(const std::string& text, const std::string& file, std::vector
     for (int number = 1; std::getline(lines, line); ++number) {
         std::vector<std::string> words;
         const std::string location = file + ":" + std::to_string(number);
+        const auto stray = std::find_if(line.begin(), line.end(), IsStrayControl);
+        if (stray != line.end()) return Result::Fail(location + ": " + StrayControlMessage(*stray));
         if (!SplitWords(line, words)) return Result::Fail(location + ": a quote is not closed");
         if (words.empty()) continue;
         Event event;

@@ -1,5 +1,6 @@
 // The events file: one event a line, `TIME VERB ARGS...`; `#` starts a
-// comment; a vessel name with blanks is written in double quotes.
+// comment; a vessel name with blanks is written in double quotes. A line that
+// holds a control character other than a tab (a NUL byte, say) is refused.
 #pragma once
 
 #include <kyr2host/simulation.h>

@@ -57,7 +57,7 @@ TEST(ParseEvents, ReadsEveryVerbAndSortsByTime) {
 
 TEST(ParseEvents, AMalformedLineIsOneMessageWithFileAndLine) {
     struct Case {
-        const char* line;
+        std::string line;
         const char* says;
     };
     const Case cases[] = {
@@ -74,11 +74,13 @@ TEST(ParseEvents, AMalformedLineIsOneMessageWithFileAndLine) {
         {"1 place A B 1 2", "wrong number of arguments"},
         {"1 dock A 0.5 B 1", "not a whole number"},
         {"1 focus \"Sulm 2", "a quote is not closed"},
+        {std::string("1\0junk key D", 12), "a control character (0x00)"},
+        {std::string("1 key 0x2\0x", 11), "a control character (0x00)"},
+        {"1 focus Sulm\x1b[2J", "a control character (0x1B)"},
     };
     for (const Case& c : cases) {
         std::vector<Event> events;
-        const auto result =
-            ParseEvents(std::string("0 key D\n") + c.line + "\n", "bad.events", events);
+        const auto result = ParseEvents("0 key D\n" + c.line + "\n", "bad.events", events);
         EXPECT_FALSE(result) << c.line;
         EXPECT_EQ(result.message.rfind("bad.events:2: ", 0), 0u) << result.message;
         EXPECT_NE(result.message.find(c.says), std::string::npos) << result.message;
