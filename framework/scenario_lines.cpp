@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -38,8 +39,10 @@ void ParseMechanismValue(const char* text, MechStatus& status, double& progress)
 }
 
 void ParseDoubleValue(const char* text, double& value) {
+    // "nan" and "inf" are no values of a mechanism or an angle: they would
+    // hold it where no rest angle or end is ever met.
     double parsed = value;
-    if (std::sscanf(text, "%lf", &parsed) == 1) value = parsed;
+    if (std::sscanf(text, "%lf", &parsed) == 1 && std::isfinite(parsed)) value = parsed;
 }
 
 }  // namespace kyr2

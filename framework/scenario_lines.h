@@ -14,10 +14,13 @@ const char* MatchKey(const char* line, const char* key);
 // A mechanism's value: status and progress as "%d %0.4f".
 void WriteMechanismLine(FILEHANDLE scn, const char* key, MechStatus status, double progress);
 
-// Parses "%d%lf" into status and progress; a field that does not parse keeps its value.
+// Parses "%d%lf" into status and progress; a field that does not parse (or a
+// progress that is not finite) keeps its value; a status beyond 32 bits is
+// held at its nearest end.
 void ParseMechanismValue(const char* text, MechStatus& status, double& progress);
 
-// Parses "%lf" into value; when it does not parse, value keeps its value.
+// Parses "%lf" into value; when it does not parse, or is not finite, value
+// keeps its value.
 void ParseDoubleValue(const char* text, double& value);
 
 }  // namespace kyr2

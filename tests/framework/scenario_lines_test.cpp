@@ -62,6 +62,10 @@ TEST(ParseDoubleValue, KeepsTheValueWhenNothingParses) {
     EXPECT_EQ(value, 0.3);
     ParseDoubleValue("", value);
     EXPECT_EQ(value, 0.3);
+    ParseDoubleValue(" nan", value);
+    EXPECT_EQ(value, 0.3);
+    ParseDoubleValue(" inf", value);
+    EXPECT_EQ(value, 0.3);
 }
 
 }  // namespace
