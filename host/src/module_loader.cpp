@@ -86,7 +86,8 @@ ClassRecord* ModuleLoader::LoadClass(const std::string& className, std::string& 
         (root_ / "Config" / "Vessels").string() + "/" + className + ".cfg";
     const std::string file = IsSafeClassName(className) ? kyr2::ResolveSimPath(lookedFor) : "";
     if (file.empty() || !IsFile(file)) {
-        error = "unknown class '" + className + "' (looked for " + lookedFor + ")";
+        error = "unknown class '" + Printable(className) + "' (looked for " + Printable(lookedFor) +
+                ")";
         return nullptr;
     }
     auto record = std::make_unique<ClassRecord>();
@@ -111,8 +112,8 @@ ModuleRecord* ModuleLoader::LoadModule(const std::string& module, const std::str
     std::string lookedFor;
     const std::string path = FindModuleFile(root_, module, lookedFor);
     if (path.empty()) {
-        error =
-            "module '" + module + "' of " + classFile + " not found (looked for " + lookedFor + ")";
+        error = "module '" + Printable(module) + "' of " + classFile + " not found (looked for " +
+                Printable(lookedFor) + ")";
         return nullptr;
     }
     auto record = std::make_unique<ModuleRecord>();

@@ -31,7 +31,7 @@ std::string CheckShips(World& world, const ScenarioDocument& doc, std::string_vi
     }
     if (doc.hasPlanet && LowerCase(doc.planetName) != LowerCase(world.planet().name) &&
         world.ObjectByName(doc.planetName) != nullptr) {
-        return std::string(name) + ": the planet's name " + doc.planetName + " is taken";
+        return Where(name, doc.planetLine) + "the planet's name " + doc.planetName + " is taken";
     }
     return {};
 }
@@ -93,7 +93,7 @@ Result LoadScenario(World& world, std::string_view text, std::string_view name) 
     }
     VesselRecord* focus = doc.focus.empty() ? nullptr : world.VesselByName(doc.focus);
     if (!doc.focus.empty() && focus == nullptr) {
-        world.Log(std::string(name) + ": focus vessel " + doc.focus + " does not exist");
+        world.Log(std::string(name) + ": focus vessel " + Printable(doc.focus) + " does not exist");
     }
     if (focus == nullptr && world.focus() == nullptr && !world.vessels().empty()) {
         focus = world.vessels().front();

@@ -50,7 +50,7 @@ bool ParseNumbers(const std::vector<std::string_view>& words, size_t first, doub
 }
 
 // One environment line; empty when it was used, else the fault.
-std::string EnvironmentLine(std::string_view line, ScenarioDocument& doc, bool& known) {
+std::string EnvironmentLine(std::string_view line, int number, ScenarioDocument& doc, bool& known) {
     const std::vector<std::string_view> words = Words(line);
     known = true;
     if (SameIgnoringCase(words[0], "System")) {
@@ -74,6 +74,7 @@ std::string EnvironmentLine(std::string_view line, ScenarioDocument& doc, bool& 
         doc.planetName = std::string(words[1]);
         doc.planet = VECTOR3{v[0], v[1], v[2]};
         doc.planetRadius = v[3];
+        doc.planetLine = number;
         doc.hasPlanet = true;
     } else {
         known = false;
@@ -116,7 +117,7 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
             } else if (line == "BEGIN_SHIPS") {
                 section = Section::Ships;
             } else {
-                return reader.Where() + "unknown section '" + std::string(line) + "'";
+                return reader.Where() + "unknown section '" + Printable(line) + "'";
             }
             continue;
         }
@@ -124,7 +125,8 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
             if (line == "END") {
                 block = nullptr;
             } else if (line == "END_SHIPS") {
-                return reader.Where(block->line) + "vessel block " + block->name + " has no END";
+                return reader.Where(block->line) + "vessel block " + Printable(block->name) +
+                       " has no END";
             } else {
                 block->lines.emplace_back(line);
             }
@@ -136,16 +138,15 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
         }
         if (section == Section::Environment) {
             bool known = false;
-            const std::string fault = EnvironmentLine(line, doc, known);
+            const std::string fault = EnvironmentLine(line, reader.number(), doc, known);
             if (!fault.empty()) return reader.Where() + fault;
             if (!known)
-                warn(reader.Where() + "unknown environment line '" + std::string(line) +
-                     "' dropped");
+                warn(reader.Where() + "unknown environment line '" + Printable(line) + "' dropped");
         } else if (section == Section::Focus) {
             // The name is the rest of the line: it may hold blanks.
             const std::vector<std::string_view> words = Words(line);
             if (words.size() < 2 || !SameIgnoringCase(words[0], "Ship")) {
-                return reader.Where() + "focus wants 'Ship NAME', not '" + std::string(line) + "'";
+                return reader.Where() + "focus wants 'Ship NAME', not '" + Printable(line) + "'";
             }
             doc.focus = std::string(Trim(line.substr(words[0].size())));
         } else {
@@ -157,7 +158,7 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
                 colon == std::string_view::npos ? "" : Trim(line.substr(colon + 1));
             if (vessel.empty() || vesselClass.empty()) {
                 return reader.Where() + "a vessel block starts with NAME:CLASS, not '" +
-                       std::string(line) + "'";
+                       Printable(line) + "'";
             }
             doc.ships.push_back(
                 ShipBlock{std::string(vessel), std::string(vesselClass), reader.number(), {}});
@@ -165,7 +166,7 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
         }
     }
     if (block != nullptr)
-        return reader.Where(block->line) + "vessel block " + block->name + " has no END";
+        return reader.Where(block->line) + "vessel block " + Printable(block->name) + " has no END";
     if (section != Section::None) {
         return reader.Where(sectionLine) + "section has no " + ends[static_cast<int>(section)];
     }

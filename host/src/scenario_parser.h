@@ -39,6 +39,7 @@ struct ScenarioDocument {
     std::string planetName;
     VECTOR3 planet{0, 0, 0};
     double planetRadius = 0;
+    int planetLine = 0;  // of the Planet line
     std::string focus;
     std::vector<ShipBlock> ships;
 };

@@ -84,7 +84,7 @@ bool ParseStatus(World& world, const std::vector<std::string_view>& words, Vesse
         if (body != nullptr && body->kind == ObjectRecord::Kind::Body) {
             state.body = body;
         } else {
-            world.Log("vessel " + vessel.name + ": STATUS names no body " + std::string(words[2]) +
+            world.Log("vessel " + vessel.name + ": STATUS names no body " + Printable(words[2]) +
                       "; taken as " + world.planet().name);
         }
     }
@@ -143,10 +143,10 @@ void ParseHostLine(World& world, VesselRecord& vessel, VesselLoadState& state, c
             }
         }
     } else {
-        world.Log("vessel " + vessel.name + ": unknown scenario line '" + std::string(text) + "'");
+        world.Log("vessel " + vessel.name + ": unknown scenario line '" + Printable(text) + "'");
         return;
     }
-    if (!ok) world.Log("vessel " + vessel.name + ": bad scenario line '" + std::string(text) + "'");
+    if (!ok) world.Log("vessel " + vessel.name + ": bad scenario line '" + Printable(text) + "'");
 }
 
 void WriteDefaultState(const World& world, const VesselRecord& vessel, ScenarioWriter& writer) {

@@ -171,7 +171,8 @@ void World::LinkPendingDocks(const std::vector<VesselRecord*>& vessels) {
         for (const PendingDock& item : vessel->pendingDocks) {
             VesselRecord* mate = VesselByName(item.mate);
             if (mate == nullptr) {
-                Log("vessel " + vessel->name + ": DOCKINFO names no vessel " + item.mate);
+                Log("vessel " + vessel->name + ": DOCKINFO names no vessel " +
+                    Printable(item.mate));
                 continue;
             }
             const DockRecord* own =

@@ -6,6 +6,8 @@
 namespace kyr2test {
 namespace {
 
+using namespace std::string_literals;
+
 class ScenarioTest : public HostFixture {};
 
 const char* const kScenario =
@@ -78,8 +80,9 @@ TEST_F(ScenarioTest, TheHostsLinesSetTheState) {
 }
 
 TEST_F(ScenarioTest, UnknownLinesAreLoggedAndDropped) {
-    ASSERT_TRUE(LoadShips("A:HostTest\n  FLAPS 3\n  RPOS 1 2\nEND\n"));
+    ASSERT_TRUE(LoadShips("A:HostTest\n  FLAPS 3\n  FLAPS\r4\n  RPOS 1 2\nEND\n"));
     EXPECT_EQ(LogLines("vessel A: unknown scenario line 'FLAPS 3'").size(), 1u);
+    EXPECT_EQ(LogLines("vessel A: unknown scenario line 'FLAPS\\x0D4'").size(), 1u);
     EXPECT_EQ(LogLines("vessel A: bad scenario line 'RPOS 1 2'").size(), 1u);
     EXPECT_EQ(sim().SaveText().find("FLAPS"), std::string::npos);
 }
@@ -94,7 +97,7 @@ TEST_F(ScenarioTest, LongLinesAreCutWithAWarning) {
 
 TEST_F(ScenarioTest, ABadFileGivesOneMessageWithFileAndLineAndCreatesNothing) {
     const struct {
-        const char* text;
+        std::string text;
         const char* message;
     } cases[] = {
         {"BEGIN_SHIPS\nA:Nothing\nEND\nEND_SHIPS\n",
@@ -109,6 +112,15 @@ TEST_F(ScenarioTest, ABadFileGivesOneMessageWithFileAndLineAndCreatesNothing) {
          "bad.scn:4: the name a is taken"},
         {"BEGIN_ENVIRONMENT\n  Sun 1 2\nEND_ENVIRONMENT\n", "bad.scn:2: Sun wants three numbers"},
         {"BEGIN_FOCUS\n  Vessel A\nEND_FOCUS\n", "bad.scn:2: focus wants 'Ship NAME'"},
+        {"BEGIN_ENVIRONMENT\n  Planet Sun 0 0 0 1\nEND_ENVIRONMENT\n",
+         "bad.scn:2: the planet's name Sun is taken"},
+        // Bytes of a binary file are shown, not sent to the terminal.
+        {"\x7f"
+         "ELF\x01\x1b[2J\rBEGIN\n",
+         "bad.scn:1: unknown section '\x7f"
+         "ELF\\x01\\x1B[2J\\x0DBEGIN'"},
+        {"BEGIN_SHIPS\nA:Host\0Test\nEND\nEND_SHIPS\n"s,
+         "bad.scn:2: vessel A: unknown class 'Host\\x00Test' (looked for "},
     };
     for (const auto& c : cases) {
         const auto result = sim().LoadScenarioText(c.text, "bad.scn");
