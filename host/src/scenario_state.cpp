@@ -11,9 +11,17 @@ namespace kyr2host {
 
 namespace {
 
+// Largest value of a RPOS, RVEL, AROT or VROT line (m, m/s, degrees, deg/s):
+// the line the host writes back for it still fits a scenario line.
+constexpr double kMaxVectorValue = 1e70;
+
+bool ParseVectorValue(std::string_view word, double& value) {
+    return ParseNumber(word, value) && std::fabs(value) <= kMaxVectorValue;
+}
+
 bool ParseVector(const std::vector<std::string_view>& words, VECTOR3& v) {
-    return words.size() == 4 && ParseNumber(words[1], v.x) && ParseNumber(words[2], v.y) &&
-           ParseNumber(words[3], v.z);
+    return words.size() == 4 && ParseVectorValue(words[1], v.x) &&
+           ParseVectorValue(words[2], v.y) && ParseVectorValue(words[3], v.z);
 }
 
 // Largest port or tank index a scenario line may name.

@@ -14,7 +14,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b);
 std::string LowerCase(std::string_view text);
 
 // The text with each control character (a tab, a line break, ...) written as
-// \xNN, for showing a name in a one-line message.
+// \xNN, for showing a name or a line of a file in a one-line message.
 std::string Printable(std::string_view text);
 
 // The words of a line, split at blanks and tabs.

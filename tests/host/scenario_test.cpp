@@ -87,6 +87,40 @@ TEST_F(ScenarioTest, UnknownLinesAreLoggedAndDropped) {
     EXPECT_EQ(sim().SaveText().find("FLAPS"), std::string::npos);
 }
 
+TEST_F(ScenarioTest, OddHostLinesAreLoggedAndTheScenarioStillRoundTrips) {
+    const struct {
+        const char* line;
+        const char* logged;
+    } cases[] = {
+        {"RPOS 1e300 0 0", "bad scenario line 'RPOS 1e300 0 0'"},
+        {"RVEL 0 -1e80 0", "bad scenario line 'RVEL 0 -1e80 0'"},
+        {"VROT 1e300 0 0", "bad scenario line 'VROT 1e300 0 0'"},
+        {"AROT 0 nan 0", "bad scenario line 'AROT 0 nan 0'"},
+        {"STATUS Orbiting Vulcan", "STATUS names no body Vulcan; taken as Earth"},
+        {"PRPLEVEL 3:1", "PRPLEVEL names no tank 3"},
+        {"PRPLEVEL 0:nan", "bad scenario line 'PRPLEVEL 0:nan'"},
+        {"PRPLEVEL -1:1 1e9:1", "bad scenario line 'PRPLEVEL -1:1 1e9:1'"},
+        {"DOCKINFO 0:1,Nobody", "DOCKINFO names no vessel Nobody"},
+        {"DOCKINFO 5:0,B", "DOCKINFO not linked: A has no port 5"},
+        {"DOCKINFO 0:7,B", "DOCKINFO not linked: B has no port 7"},
+        {"DOCKINFO 0:0,A", "DOCKINFO not linked: A cannot dock to itself"},
+        {"DOCKINFO -1:0,B 99999999:0,B", "bad scenario line 'DOCKINFO -1:0,B 99999999:0,B'"},
+    };
+    for (const auto& c : cases) {
+        End();
+        log_.clear();
+        ASSERT_TRUE(LoadShips("A:HostTest\n  " + std::string(c.line) + "\nEND\nB:HostTest\nEND\n"))
+            << c.line;
+        EXPECT_EQ(LogLines("vessel A: " + std::string(c.logged)).size(), 1u) << c.line;
+        for (int i = 0; i < 10; ++i) sim().Step(0.1);
+        const std::string saved = sim().SaveText();
+        EXPECT_EQ(saved.find("nan"), std::string::npos) << saved;
+        End();
+        ASSERT_TRUE(sim().LoadScenarioText(saved, "saved.scn")) << c.line;
+        EXPECT_EQ(sim().SaveText(), saved) << c.line;
+    }
+}
+
 TEST_F(ScenarioTest, LongLinesAreCutWithAWarning) {
     ASSERT_TRUE(LoadShips("A:HostTest\n  X" + std::string(400, 'y') + "\nEND\n"));
     EXPECT_EQ(LogLines("test.scn:3: line longer than 255 characters, cut").size(), 1u);
