@@ -198,11 +198,12 @@ Result Simulation::Save(const fs::path& file) {
             return Result::Fail(file.string() + ": cannot be written");
         }
     }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) {
+    std::error_code renamed;
+    fs::rename(temporary, path, renamed);
+    if (renamed) {
+        std::error_code ec;
         fs::remove(temporary, ec);
-        return Result::Fail(file.string() + ": cannot be written: " + ec.message());
+        return Result::Fail(file.string() + ": cannot be written: " + renamed.message());
     }
     return Result::Ok();
 }

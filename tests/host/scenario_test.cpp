@@ -1,5 +1,6 @@
 // Scenario files: the round trip, the host's lines, and faults with file and line.
 #include <cmath>
+#include <system_error>
 
 #include "host_fixture.h"
 
@@ -171,6 +172,11 @@ TEST_F(ScenarioTest, SaveWritesTheWholeFileOrNothing) {
     ASSERT_TRUE(sim().Save(file));
     EXPECT_EQ(root_.Read("Scenarios/saved.scn"), sim().SaveText());
     EXPECT_FALSE(sim().Save(root_.path() / "no-such-folder" / "x.scn"));
+    const auto ontoFolder = sim().Save(root_.path() / "Scenarios");
+    EXPECT_FALSE(ontoFolder);
+    EXPECT_EQ(ontoFolder.message, (root_.path() / "Scenarios").string() + ": cannot be written: " +
+                                      std::make_error_code(std::errc::is_a_directory).message());
+    EXPECT_FALSE(std::filesystem::exists(root_.path() / "Scenarios.tmp"));
     EXPECT_FALSE(sim().LoadScenario(root_.path() / "missing.scn"));
 }
 
