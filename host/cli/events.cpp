@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "key_names.h"
 
@@ -182,8 +183,11 @@ Result ParseEvents(const std::string& text, const std::string& file, std::vector
 }
 
 Result ReadEvents(const std::filesystem::path& file, std::vector<Event>& events) {
+    std::error_code ec;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return Result::Fail(file.string() + ": cannot read the events file");
+    if (!in || std::filesystem::is_directory(file, ec)) {
+        return Result::Fail(file.string() + ": cannot read the events file");
+    }
     std::ostringstream text;
     text << in.rdbuf();
     return ParseEvents(text.str(), file.string(), events);

@@ -68,6 +68,12 @@ TEST_F(Command, UnusableFilesExitWithOneAndNameTheFile) {
     EXPECT_NE(badEvents.output.find("bad.events:2: unknown verb 'teleport'"), std::string::npos)
         << badEvents.output;
 
+    const kyr2test::CommandOutcome eventsFolder =
+        kyr2test::RunKyr2sim("run " + scenario + RootOption() + " --events " + Quoted("Scenarios"));
+    EXPECT_EQ(eventsFolder.status, 1) << eventsFolder.output;
+    EXPECT_NE(eventsFolder.output.find("Scenarios: cannot read the events file"), std::string::npos)
+        << eventsFolder.output;
+
     const kyr2test::CommandOutcome unknownVessel =
         kyr2test::RunKyr2sim("run " + scenario + RootOption() + " --events " +
                              Quoted("focus.events") + " --save " + Quoted("out.scn"));
