@@ -176,6 +176,9 @@ private:
     BodyRecord sun_, planet_;
     std::vector<VesselRecord*> vessels_;  // live, in index order
     std::unordered_map<const VesselRecord*, std::unique_ptr<VesselRecord>> records_;
+    // Records of deleted vessels, kept to the end of the run so that no later
+    // vessel (or element of one) takes the address a stale handle holds.
+    std::vector<std::unique_ptr<VesselRecord>> retired_;
     std::unordered_set<const void*> live_;
     std::unordered_map<std::string, ObjectRecord*> names_;  // lower-case name
     mutable std::string nameKey_;

@@ -242,7 +242,10 @@ void World::DestroyRecord(VesselRecord& vessel) {
     for (const AnimationRecord& animation : vessel.animations) {
         for (const ComponentRecord& component : animation.components) handles_.erase(&component);
     }
-    records_.erase(&vessel);
+    auto record = records_.find(&vessel);
+    if (record == records_.end()) return;
+    retired_.push_back(std::move(record->second));
+    records_.erase(record);
 }
 
 // --- focus

@@ -95,6 +95,24 @@ TEST_F(LifetimeTest, ObjectHandlesAreCheckedAndNamesFoundWithoutRegardToCase) {
     EXPECT_EQ(stale.CreateDock(_V(0, 0, 0), _V(0, 0, 1), _V(0, 1, 0)), nullptr);
 }
 
+TEST_F(LifetimeTest, TheHandleOfADeletedVesselNamesNoLaterVessel) {
+    ASSERT_TRUE(LoadShips("A:HostTest\n  QUIET\nEND\n"));
+    const VESSELSTATUS status{};
+    std::vector<OBJHANDLE> deleted;
+    for (const char* name : {"B", "C", "D", "E"}) {
+        const OBJHANDLE vessel = sim().CreateVessel(name, "HostTest", status);
+        ASSERT_NE(vessel, nullptr);
+        for (OBJHANDLE old : deleted) EXPECT_NE(vessel, old) << name;
+        ASSERT_TRUE(oapiDeleteVessel(vessel, nullptr));
+        deleted.push_back(vessel);
+    }
+    const OBJHANDLE last = sim().CreateVessel("F", "HostTest", status);
+    for (OBJHANDLE old : deleted) {
+        EXPECT_NE(last, old);
+        EXPECT_EQ(oapiGetVesselInterface(old), nullptr);
+    }
+}
+
 TEST_F(LifetimeTest, DateCodes) {
     EXPECT_EQ(Date2Int("Apr 25 2006"), 60425);
     EXPECT_EQ(Date2Int("Jan  5 2010"), 100105);
