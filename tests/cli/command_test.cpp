@@ -85,11 +85,16 @@ TEST_F(Command, UnusableFilesExitWithOneAndNameTheFile) {
 
 TEST_F(Command, ARunSavesTheScenarioItRan) {
     root.Write("Scenarios/empty.scn", kEmptyScenario);
-    root.Write("save.events", "0.5 save " + (root.path() / "middle.scn").string() + "\n");
+    root.Write("save.events",
+               "0.5 save " + (root.path() / "middle.scn").string() + "\n1e300 key D\n");
     const kyr2test::CommandOutcome outcome = kyr2test::RunKyr2sim(
         "run " + Quoted("Scenarios/empty.scn") + RootOption() + " --steps 20 --events " +
         Quoted("save.events") + " --save " + Quoted("end.scn") + " --quiet");
     EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("1 event(s) after the end of the run (" +
+                                  (root.path() / "save.events").string() + ":2 and later)"),
+              std::string::npos)
+        << outcome.output;
     EXPECT_NE(root.Read("middle.scn").find("BEGIN_SHIPS"), std::string::npos);
     EXPECT_NE(root.Read("end.scn").find("BEGIN_SHIPS"), std::string::npos);
 }

@@ -63,6 +63,8 @@ TEST(ParseEvents, AMalformedLineIsOneMessageWithFileAndLine) {
     const Case cases[] = {
         {"x key D", "'x' is not a time"},
         {"-1 key D", "is not a time"},
+        {"nan key D", "'nan' is not a time"},
+        {"1e400 key D", "'1e400' is not a time"},
         {"1", "a verb must follow"},
         {"1 jump Dravek", "unknown verb 'jump'"},
         {"1 key", "key needs a KEY"},

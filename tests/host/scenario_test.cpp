@@ -122,8 +122,17 @@ TEST_F(ScenarioTest, OddHostLinesAreLoggedAndTheScenarioStillRoundTrips) {
     }
 }
 
+TEST_F(ScenarioTest, AnEmptyFileIsAnEmptyScenario) {
+    for (const char* text : {"", "\n\r\n  \n", "; nothing but a comment\n"}) {
+        EXPECT_TRUE(sim().LoadScenarioText(text, "empty.scn"));
+        EXPECT_TRUE(kyr2host::VesselNames(sim()).empty());
+        sim().Step(0.1);
+    }
+    EXPECT_TRUE(log_.empty());
+}
+
 TEST_F(ScenarioTest, LongLinesAreCutWithAWarning) {
-    ASSERT_TRUE(LoadShips("A:HostTest\n  X" + std::string(400, 'y') + "\nEND\n"));
+    ASSERT_TRUE(LoadShips("A:HostTest\n  X" + std::string(10'000'000, 'y') + "\nEND\n"));
     EXPECT_EQ(LogLines("test.scn:3: line longer than 255 characters, cut").size(), 1u);
     const auto unknown = LogLines("unknown scenario line");
     ASSERT_EQ(unknown.size(), 1u);
