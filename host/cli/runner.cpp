@@ -85,6 +85,11 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
     const kyr2host::Result loaded = sim.LoadScenario(options.scenario);
     if (!loaded) {
         err << "kyr2sim: " << loaded.message << "\n";
+        // A scenario that did not load leaves no trace file behind.
+        if (trace.is_open()) {
+            trace.close();
+            std::filesystem::remove(options.trace, ec);
+        }
         return 1;
     }
 

@@ -6,12 +6,20 @@ namespace kyr2host {
 
 namespace {
 
-// The lines of a text, each cut at kMaxScenarioLine characters.
+// A byte-order mark that editors may put before UTF-8 text.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The lines of a text (after a byte-order mark, if any), each cut at
+// kMaxScenarioLine characters.
 class LineReader {
 public:
     LineReader(std::string_view text, std::string_view name,
                const std::function<void(const std::string&)>& warn)
-        : text_(text), name_(name), warn_(warn) {}
+        : text_(text), name_(name), warn_(warn) {
+        if (text_.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+            position_ = kByteOrderMark.size();
+        }
+    }
 
     bool Next(std::string_view& line) {
         if (position_ >= text_.size()) return false;

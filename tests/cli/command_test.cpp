@@ -57,10 +57,11 @@ TEST_F(Command, UnusableFilesExitWithOneAndNameTheFile) {
     root.Write("bad.events", "0 key D\n2 teleport X\n");
     root.Write("focus.events", "1 focus Nobody\n");
     const std::string scenario = Quoted("Scenarios/empty.scn");
-    const kyr2test::CommandOutcome missing =
-        kyr2test::RunKyr2sim("run " + Quoted("Scenarios/none.scn") + RootOption());
+    const kyr2test::CommandOutcome missing = kyr2test::RunKyr2sim(
+        "run " + Quoted("Scenarios/none.scn") + RootOption() + " --trace " + Quoted("none.csv"));
     EXPECT_EQ(missing.status, 1) << missing.output;
     EXPECT_NE(missing.output.find("none.scn"), std::string::npos) << missing.output;
+    EXPECT_FALSE(std::filesystem::exists(root.path() / "none.csv"));
 
     const kyr2test::CommandOutcome badEvents = kyr2test::RunKyr2sim(
         "run " + scenario + RootOption() + " --events " + Quoted("bad.events"));

@@ -56,6 +56,15 @@ TEST_F(ScenarioTest, SaveLoadSaveGivesTheSameText) {
     EXPECT_NE(first.find("  Ship B\n"), std::string::npos);
 }
 
+TEST_F(ScenarioTest, AByteOrderMarkBeforeTheTextIsPassedOver) {
+    ASSERT_TRUE(sim().LoadScenarioText(kScenario, "a.scn"));
+    const std::string plain = sim().SaveText();
+    End();
+    const kyr2host::Result marked = sim().LoadScenarioText("\xEF\xBB\xBF"s + kScenario, "a.scn");
+    ASSERT_TRUE(marked) << marked.message;
+    EXPECT_EQ(sim().SaveText(), plain);
+}
+
 TEST_F(ScenarioTest, TheHostsLinesSetTheState) {
     ASSERT_TRUE(sim().LoadScenarioText(kScenario, "a.scn"));
     const auto a = View("A");
