@@ -60,7 +60,4 @@ private:
     UINT trackAnim;
     double trackState = 0.0;
     double trackTarget = 0.0;
-    double sunOffAxis;
-    double sunDistance;
-    VECTOR3 sunLocal;
 };
