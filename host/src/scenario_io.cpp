@@ -8,30 +8,27 @@ namespace kyr2host {
 
 namespace {
 
-std::string Where(std::string_view name, int line) {
-    return std::string(name) + ":" + std::to_string(line) + ": ";
-}
-
 // Empty when every block can be created: names free and classes loadable.
 std::string CheckShips(World& world, const ScenarioDocument& doc, std::string_view name) {
     std::unordered_set<std::string> names;
     const std::string planet = LowerCase(doc.hasPlanet ? doc.planetName : world.planet().name);
     for (const ShipBlock& ship : doc.ships) {
         const std::string fault = VesselNameFault(ship.name);
-        if (!fault.empty()) return Where(name, ship.line) + fault;
+        if (!fault.empty()) return ScenarioWhere(name, ship.line) + fault;
         const std::string key = LowerCase(ship.name);
         if (!names.insert(key).second || key == planet ||
             world.ObjectByName(ship.name) != nullptr) {
-            return Where(name, ship.line) + "the name " + ship.name + " is taken";
+            return ScenarioWhere(name, ship.line) + "the name " + ship.name + " is taken";
         }
         std::string error;
         if (world.modules().LoadClass(ship.className, error) == nullptr) {
-            return Where(name, ship.line) + "vessel " + ship.name + ": " + error;
+            return ScenarioWhere(name, ship.line) + "vessel " + ship.name + ": " + error;
         }
     }
     if (doc.hasPlanet && LowerCase(doc.planetName) != LowerCase(world.planet().name) &&
         world.ObjectByName(doc.planetName) != nullptr) {
-        return Where(name, doc.planetLine) + "the planet's name " + doc.planetName + " is taken";
+        return ScenarioWhere(name, doc.planetLine) + "the planet's name " + doc.planetName +
+               " is taken";
     }
     return {};
 }
@@ -79,7 +76,8 @@ Result LoadScenario(World& world, std::string_view text, std::string_view name) 
             for (VesselRecord* made : created) world.DeleteVessel(made);
             --world.depth;
             world.FlushDeletions();
-            return Result::Fail(Where(name, ship.line) + "vessel " + ship.name + ": " + error);
+            return Result::Fail(ScenarioWhere(name, ship.line) + "vessel " + ship.name + ": " +
+                                error);
         }
         created.push_back(vessel);
         LoadState(world, *vessel, ship.lines);

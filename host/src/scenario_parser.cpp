@@ -36,10 +36,8 @@ public:
         return true;
     }
     int number() const { return number_; }
-    std::string Where() const { return std::string(name_) + ":" + std::to_string(number_) + ": "; }
-    std::string Where(int line) const {
-        return std::string(name_) + ":" + std::to_string(line) + ": ";
-    }
+    std::string Where() const { return Where(number_); }
+    std::string Where(int line) const { return ScenarioWhere(name_, line); }
 
 private:
     std::string_view text_, name_;
@@ -91,6 +89,10 @@ std::string EnvironmentLine(std::string_view line, int number, ScenarioDocument&
 }
 
 }  // namespace
+
+std::string ScenarioWhere(std::string_view name, int line) {
+    return std::string(name) + ":" + std::to_string(line) + ": ";
+}
 
 std::string ParseScenario(std::string_view text, std::string_view name, ScenarioDocument& doc,
                           const std::function<void(const std::string&)>& warn) {

@@ -44,6 +44,9 @@ struct ScenarioDocument {
     std::vector<ShipBlock> ships;
 };
 
+// "NAME:LINE: ", the start of a message about a line of the scenario NAME.
+std::string ScenarioWhere(std::string_view name, int line);
+
 // Fills `doc`; on a fault returns "NAME:LINE: what", else an empty text.
 // Warnings (cut lines, unknown environment lines) go to `warn`.
 std::string ParseScenario(std::string_view text, std::string_view name, ScenarioDocument& doc,
