@@ -103,6 +103,9 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
     int sectionLine = 0;
     ShipBlock* block = nullptr;
     const char* const ends[] = {"", "END_DESC", "END_ENVIRONMENT", "END_FOCUS", "END_SHIPS"};
+    const auto unclosed = [&reader](const ShipBlock& ship) {
+        return reader.Where(ship.line) + "vessel block " + Printable(ship.name) + " has no END";
+    };
     while (reader.Next(raw)) {
         const std::string_view line = Trim(raw);
         if (section == Section::Desc) {
@@ -135,8 +138,7 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
             if (line == "END") {
                 block = nullptr;
             } else if (line == "END_SHIPS") {
-                return reader.Where(block->line) + "vessel block " + Printable(block->name) +
-                       " has no END";
+                return unclosed(*block);
             } else {
                 block->lines.emplace_back(line);
             }
@@ -175,8 +177,7 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
             block = &doc.ships.back();
         }
     }
-    if (block != nullptr)
-        return reader.Where(block->line) + "vessel block " + Printable(block->name) + " has no END";
+    if (block != nullptr) return unclosed(*block);
     if (section != Section::None) {
         return reader.Where(sectionLine) + "section has no " + ends[static_cast<int>(section)];
     }
