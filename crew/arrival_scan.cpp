@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "astronaut_vessel.h"
 #include "crew_engine.h"
 #include "crew_names.h"
 #include "crew_text.h"
@@ -58,11 +59,9 @@ int CrewEngine::Scan() {
     oapiGetGlobalPos(vesselHandle, &ownGlobal);
     for (DWORD index = 0; index < oapiGetVesselCount(); ++index) {
         const OBJHANDLE candidate = oapiGetVesselByIndex(static_cast<int>(index));
-        if (candidate == nullptr || candidate == vesselHandle) continue;
-        VESSEL* astronaut = oapiGetVesselInterface(candidate);
+        if (candidate == vesselHandle) continue;
+        VESSEL* astronaut = AstronautVessel(candidate);
         if (astronaut == nullptr) continue;
-        const char* className = astronaut->GetClassNameA();
-        if (className == nullptr || !StartsWith(className, kAstronautClass)) continue;
         const DWORD points = astronaut->AttachmentCount(true);
         if (points < kAstronautPoints) continue;
 

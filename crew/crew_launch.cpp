@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "astronaut_vessel.h"
 #include "crew_engine.h"
 #include "crew_names.h"
 #include "crew_text.h"
@@ -103,15 +104,10 @@ PublishedAirlock FindAirlock(const VESSEL& other, bool openOnly) {
 // overwrite.
 bool HandoverInFlight() {
     for (DWORD i = 0; i < oapiGetVesselCount(); ++i) {
-        const OBJHANDLE handle = oapiGetVesselByIndex(static_cast<int>(i));
-        const VESSEL* other = handle != nullptr ? oapiGetVesselInterface(handle) : nullptr;
-        if (other == nullptr) continue;
-        const char* className = other->GetClassNameA();
-        const char* name = other->GetName();
-        if (className != nullptr && name != nullptr && StartsWith(className, kAstronautClass) &&
-            StartsWith(name, kHandoverPrefix)) {
-            return true;
-        }
+        const VESSEL* astronaut = AstronautVessel(oapiGetVesselByIndex(static_cast<int>(i)));
+        if (astronaut == nullptr) continue;
+        const char* name = astronaut->GetName();
+        if (name != nullptr && StartsWith(name, kHandoverPrefix)) return true;
     }
     return false;
 }
