@@ -1,5 +1,6 @@
 // The roster: set-up with the add-on's installation check, members added and
 // removed with their weight in the vessel's empty mass, and look-ups.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -14,10 +15,6 @@ namespace {
 
 constexpr const char* kDefaultSuitMesh = "UMmu\\UMMu";
 const VECTOR3 kDefaultExit = {0, 0, 3};  // vessel frame, m
-
-int Clamped(int value, int min, int max) {
-    return value < min ? min : (value > max ? max : value);
-}
 
 // The crew add-on is installed when its module file opens.
 bool AddonInstalled() {
@@ -106,7 +103,7 @@ const char* CrewManager::RoleOf(const char* name) const {
 
 int CrewManager::SetPulse(int position, int value) {
     if (!Ready() || position < 0 || position > memberCount - 1) return -1;
-    members[position].pulse = Clamped(value, 0, kSetPulseMax);
+    members[position].pulse = std::clamp(value, 0, kSetPulseMax);
     return 1;
 }
 
@@ -118,9 +115,9 @@ int CrewManager::AddMember(const char* name, int age, int pulse, int weight, con
     CopyText(member.name, sizeof member.name, name, kNameKept);
     NormaliseName(member.name);
     CopyText(member.role, sizeof member.role, role, kRoleKept);
-    member.age = Clamped(age, kAgeMin, kAgeMax);
-    member.pulse = Clamped(pulse, kPulseMin, kPulseMax);
-    member.weight = Clamped(weight, kWeightMin, kWeightMax);
+    member.age = std::clamp(age, kAgeMin, kAgeMax);
+    member.pulse = std::clamp(pulse, kPulseMin, kPulseMax);
+    member.weight = std::clamp(weight, kWeightMin, kWeightMax);
 
     ++memberCount;
     crewMass += member.weight;
