@@ -1,8 +1,9 @@
 #include "cli_options.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
+
+#include "number_text.h"
 
 namespace kyr2sim {
 
@@ -37,10 +38,7 @@ const char kUsage[] =
     "Exit status: 0 done, 1 a scenario or events file that cannot be used, 2 bad usage.\n";
 
 bool ParsePositive(const std::string& text, double& value) {
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == '\0' && errno == 0 && std::isfinite(value) && value > 0;
+    return ParseNumber(text, value) && value > 0;
 }
 
 bool ParseCount(const std::string& text, uint64_t& value) {

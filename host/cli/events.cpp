@@ -1,15 +1,14 @@
 #include "events.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "key_names.h"
+#include "number_text.h"
 
 namespace kyr2sim {
 
@@ -75,13 +74,6 @@ std::string StrayControlMessage(char c) {
     std::snprintf(text, sizeof text, "the line holds a control character (0x%02X)",
                   static_cast<unsigned>(static_cast<unsigned char>(c)));
     return text;
-}
-
-bool ParseNumber(const std::string& text, double& value) {
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == '\0' && errno == 0 && std::isfinite(value);
 }
 
 bool ParseWhole(const std::string& text, double& value) {
