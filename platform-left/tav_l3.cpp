@@ -63,10 +63,9 @@ void Tav_L3::clbkPostStep(double, double simdt, double) {
 
 int Tav_L3::clbkConsumeBufferedKey(DWORD key, bool down, char* keystate) {
     if (!kyr2::KeyCounts(down, keystate) || key != OAPI_KEY_D) return 0;
-    const kyr2::MechStatus newStatus = kyr2::ToggledStatus(deployStatus);
+    deployStatus = kyr2::ToggledStatus(deployStatus);
     trackTarget = kNodeRestAngle;
-    deployStatus = newStatus;
-    SendDeployCommand(newStatus == kyr2::Closing ? kyr2::kCloseCommand : kyr2::kOpenCommand);
+    SendDeployCommand(deployStatus == kyr2::Closing ? kyr2::kCloseCommand : kyr2::kOpenCommand);
     return 1;
 }
 
