@@ -164,6 +164,7 @@ public:
 private:
     void AddObjectNames(ObjectRecord& object);
     void RemoveFromLookups(VesselRecord& vessel);
+    void VisualDestroyed(VesselRecord& vessel);
     void ExitVessel(VesselRecord& vessel);
     void ReleaseDocks(VesselRecord& vessel);
     void DestroyRecord(VesselRecord& vessel);

@@ -38,17 +38,8 @@ std::string VesselNameFault(std::string_view name) {
 World::~World() {
     FlushDeletions();
     ending = true;
-    for (VesselRecord* vessel : vessels_) {
-        if (vessel->callbacks == nullptr) continue;
-        CallbackScope scope(*this, *vessel, "clbkVisualDestroyed", {1});
-        vessel->callbacks->clbkVisualDestroyed(VisualOf(*vessel), 1);
-    }
-    for (VesselRecord* vessel : vessels_) {
-        CallbackScope scope(*this, *vessel, "ovcExit");
-        if (vessel->iface != nullptr) vessel->module->ovcExit(vessel->iface);
-        vessel->iface = nullptr;
-        vessel->callbacks = nullptr;
-    }
+    for (VesselRecord* vessel : vessels_) VisualDestroyed(*vessel);
+    for (VesselRecord* vessel : vessels_) ExitVessel(*vessel);
     vessels_.clear();
     records_.clear();
     modules_.UnloadAll();
@@ -216,17 +207,20 @@ void World::FlushDeletions() {
         VesselRecord* vessel = pendingExit_.front();
         pendingExit_.erase(pendingExit_.begin());
         ++depth;
+        VisualDestroyed(*vessel);
         ExitVessel(*vessel);
         --depth;
         DestroyRecord(*vessel);
     }
 }
 
+void World::VisualDestroyed(VesselRecord& vessel) {
+    if (vessel.callbacks == nullptr) return;
+    CallbackScope scope(*this, vessel, "clbkVisualDestroyed", {1});
+    vessel.callbacks->clbkVisualDestroyed(VisualOf(vessel), 1);
+}
+
 void World::ExitVessel(VesselRecord& vessel) {
-    if (vessel.callbacks != nullptr) {
-        CallbackScope scope(*this, vessel, "clbkVisualDestroyed", {1});
-        vessel.callbacks->clbkVisualDestroyed(VisualOf(vessel), 1);
-    }
     CallbackScope scope(*this, vessel, "ovcExit");
     if (vessel.iface != nullptr) vessel.module->ovcExit(vessel.iface);
     vessel.iface = nullptr;
