@@ -55,8 +55,9 @@ int CrewEngine::Scan() {
     if (freeSeats < 1) return 0;
     if (vessel == nullptr || vesselHandle == nullptr) return -3;
 
-    VECTOR3 ownGlobal;
+    VECTOR3 ownGlobal, ownLocal;
     oapiGetGlobalPos(vesselHandle, &ownGlobal);
+    vessel->Global2Local(ownGlobal, ownLocal);
     for (DWORD index = 0; index < oapiGetVesselCount(); ++index) {
         const OBJHANDLE candidate = oapiGetVesselByIndex(static_cast<int>(index));
         if (candidate == vesselHandle) continue;
@@ -86,10 +87,9 @@ int CrewEngine::Scan() {
         arrivalPulse = TruncateToInt(pos.y);
         arrivalWeight = TruncateToInt(pos.z);
 
-        VECTOR3 astronautGlobal, astronautLocal, ownLocal;
+        VECTOR3 astronautGlobal, astronautLocal;
         oapiGetGlobalPos(candidate, &astronautGlobal);
         vessel->Global2Local(astronautGlobal, astronautLocal);
-        vessel->Global2Local(ownGlobal, ownLocal);
         if (InsideBox(box, astronautLocal - ownLocal)) {
             arrivedVessel = candidate;
             return 1;
