@@ -168,6 +168,9 @@ private:
     void ExitVessel(VesselRecord& vessel);
     void ReleaseDocks(VesselRecord& vessel);
     void DestroyRecord(VesselRecord& vessel);
+    // clbkFocusChanged of a vessel that takes the focus with no live vessel
+    // losing it: none had it, or it was deleted.
+    void FocusGainedFromNone(VesselRecord& vessel);
     void CheckComponents(VesselRecord& vessel);
     void LogDebugChange();
     void LogMotion();

@@ -160,11 +160,7 @@ bool World::DeleteVessel(VesselRecord* vessel) {
         focus_ = vessels_.empty() ? nullptr : vessels_.front();
         if (focus_ != nullptr) {
             Log("focus: " + focus_->name + " (" + vessel->name + " was deleted)");
-            if (focus_->callbacks != nullptr) {
-                CallbackScope scope(*this, *focus_, "clbkFocusChanged",
-                                    {1, HandleNumber(focus_), -1});
-                focus_->callbacks->clbkFocusChanged(true, focus_, nullptr);
-            }
+            FocusGainedFromNone(*focus_);
         }
     }
     --depth;
@@ -268,14 +264,16 @@ void World::GiveInitialFocus(VesselRecord* vessel) {
     if (vessel == nullptr) return;
     focus_ = vessel;
     Log("focus: " + vessel->name);
-    if (vessel->callbacks == nullptr) return;
     ++depth;
-    {
-        CallbackScope scope(*this, *vessel, "clbkFocusChanged", {1, HandleNumber(vessel), -1});
-        vessel->callbacks->clbkFocusChanged(true, vessel, nullptr);
-    }
+    FocusGainedFromNone(*vessel);
     --depth;
     FlushDeletions();
+}
+
+void World::FocusGainedFromNone(VesselRecord& vessel) {
+    if (vessel.callbacks == nullptr) return;
+    CallbackScope scope(*this, vessel, "clbkFocusChanged", {1, HandleNumber(&vessel), -1});
+    vessel.callbacks->clbkFocusChanged(true, &vessel, nullptr);
 }
 
 }  // namespace kyr2host
