@@ -23,6 +23,16 @@ VesselRecord* LiveVessel(const void* handle) {
     return world != nullptr ? world->FindLiveVessel(handle) : nullptr;
 }
 
+// Copies one of an object's global vectors out, and records the call.
+void GetObjectVector(const char* call, OBJHANDLE hObj, VECTOR3 kyr2host::ObjectRecord::*field,
+                     VECTOR3* out) {
+    World* world = CurrentWorld();
+    const kyr2host::ObjectRecord* object = world != nullptr ? world->FindObject(hObj) : nullptr;
+    if (object != nullptr && out != nullptr) *out = object->*field;
+    const VECTOR3 v = object != nullptr ? object->*field : VECTOR3{0, 0, 0};
+    RecordCall(call, {Number(hObj), v.x, v.y, v.z});
+}
+
 }  // namespace
 
 OBJHANDLE oapiGetObjectByName(const char* name) {
@@ -47,19 +57,11 @@ void oapiGetObjectName(OBJHANDLE hObj, char* name, int n) {
 }
 
 void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3* pos) {
-    World* world = CurrentWorld();
-    const kyr2host::ObjectRecord* object = world != nullptr ? world->FindObject(hObj) : nullptr;
-    if (object != nullptr && pos != nullptr) *pos = object->pos;
-    const VECTOR3 p = object != nullptr ? object->pos : VECTOR3{0, 0, 0};
-    RecordCall("oapiGetGlobalPos", {Number(hObj), p.x, p.y, p.z});
+    GetObjectVector("oapiGetGlobalPos", hObj, &kyr2host::ObjectRecord::pos, pos);
 }
 
 void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3* vel) {
-    World* world = CurrentWorld();
-    const kyr2host::ObjectRecord* object = world != nullptr ? world->FindObject(hObj) : nullptr;
-    if (object != nullptr && vel != nullptr) *vel = object->vel;
-    const VECTOR3 v = object != nullptr ? object->vel : VECTOR3{0, 0, 0};
-    RecordCall("oapiGetGlobalVel", {Number(hObj), v.x, v.y, v.z});
+    GetObjectVector("oapiGetGlobalVel", hObj, &kyr2host::ObjectRecord::vel, vel);
 }
 
 VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel) {
