@@ -1,9 +1,10 @@
 #include "crew_text.h"
 
-#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstring>
+
+#include "scenario_lines.h"
 
 namespace kyr2 {
 
@@ -35,13 +36,8 @@ bool FitsIn(const char* text, size_t maxChars) {
 }
 
 bool SameIgnoringCase(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        if (std::tolower(static_cast<unsigned char>(*a)) !=
-            std::tolower(static_cast<unsigned char>(*b))) {
-            return false;
-        }
-        if (*a == '\0') return true;
-    }
+    const char* rest = MatchKey(a, b);
+    return rest != nullptr && *rest == '\0';
 }
 
 bool StartsWith(const char* text, const char* prefix) {
