@@ -209,6 +209,7 @@ UINT VESSEL::AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale, const 
                         const VECTOR3& dir, SURFHANDLE tex) const {
     auto self = Reach(vessel_);
     const ThrusterRecord* thruster = FindThruster(self, th);
+    const std::string texture = self.world != nullptr ? self.world->TextureName(tex) : "";
     UINT index = 0;
     if (self) {
         kyr2host::ExhaustRecord exhaust;
@@ -217,13 +218,13 @@ UINT VESSEL::AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale, const 
         exhaust.wscale = wscale;
         exhaust.pos = pos;
         exhaust.dir = dir;
-        exhaust.texture = self.world->TextureName(tex);
+        exhaust.texture = texture;
         index = static_cast<UINT>(self.vessel->exhausts.size());
         self.vessel->exhausts.push_back(std::move(exhaust));
     }
     self.Record("AddExhaust",
                 {IndexNumber(thruster), lscale, wscale, pos.x, pos.y, pos.z, dir.x, dir.y, dir.z,
                  static_cast<double>(index)},
-                {self.world != nullptr ? self.world->TextureName(tex) : ""});
+                {texture});
     return index;
 }
