@@ -2,7 +2,6 @@
 #include "sulm.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "sulm_animations.h"
 #include "sulm_tables.h"

@@ -1,6 +1,5 @@
 // The airlock module's step and keys.
 #include <cstdio>
-#include <cstring>
 
 #include "sulm.h"
 #include "sulm_tables.h"
