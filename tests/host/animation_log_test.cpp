@@ -29,13 +29,9 @@ TEST_F(AnimationLogTest, AnAnimationIsLoggedWhenItStartsMovingAndWhenItComesToRe
     };
     EXPECT_TRUE(LogLines(": animation ").empty());
     for (const auto& row : steps) {
-        const size_t before = log_.size();
+        log_.clear();
         sim().Step(0.1);
-        std::vector<std::string> lines;
-        for (size_t i = before; i < log_.size(); ++i) {
-            if (log_[i].find(": animation ") != std::string::npos) lines.push_back(log_[i]);
-        }
-        EXPECT_EQ(lines, row.lines) << "step " << row.step;
+        EXPECT_EQ(LogLines(": animation "), row.lines) << "step " << row.step;
     }
 }
 
