@@ -34,9 +34,14 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), Lower);
+    std::string lower;
+    AssignLowerCase(text, lower);
     return lower;
+}
+
+void AssignLowerCase(std::string_view text, std::string& out) {
+    out.assign(text);
+    std::transform(out.begin(), out.end(), out.begin(), Lower);
 }
 
 std::string Printable(std::string_view text) {

@@ -12,6 +12,8 @@ namespace kyr2host {
 std::string_view Trim(std::string_view text);
 bool SameIgnoringCase(std::string_view a, std::string_view b);
 std::string LowerCase(std::string_view text);
+// The lower-case text into `out`, reusing its storage.
+void AssignLowerCase(std::string_view text, std::string& out);
 
 // The text with each control character (a tab, a line break, ...) written as
 // \xNN, for showing a name or a line of a file in a one-line message.

@@ -1,7 +1,6 @@
 #include "world.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 namespace kyr2host {
@@ -82,8 +81,7 @@ VesselRecord* World::FindVesselRecord(const void* handle) const {
 
 ObjectRecord* World::ObjectByName(std::string_view name) const {
     // The key is built in a kept buffer, so that a look-up allocates nothing.
-    nameKey_.assign(name);
-    for (char& c : nameKey_) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    AssignLowerCase(name, nameKey_);
     auto it = names_.find(nameKey_);
     return it == names_.end() ? nullptr : it->second;
 }
