@@ -25,7 +25,7 @@ std::string CheckShips(World& world, const ScenarioDocument& doc, std::string_vi
             return ScenarioWhere(name, ship.line) + "vessel " + ship.name + ": " + error;
         }
     }
-    if (doc.hasPlanet && LowerCase(doc.planetName) != LowerCase(world.planet().name) &&
+    if (doc.hasPlanet && !SameIgnoringCase(doc.planetName, world.planet().name) &&
         world.ObjectByName(doc.planetName) != nullptr) {
         return ScenarioWhere(name, doc.planetLine) + "the planet's name " + doc.planetName +
                " is taken";
