@@ -115,6 +115,8 @@ public:
     std::string Undock(VesselRecord& vessel, int port);
     // Links two ports without moving anything (DOCKINFO of a scenario).
     std::string Link(VesselRecord& vessel, int port, VesselRecord& other, int otherPort);
+    // Frees a docked port and its mate's, without moving anything.
+    void Unlink(DockRecord& dock);
     void LinkPendingDocks(const std::vector<VesselRecord*>& vessels);
     void Place(VesselRecord& vessel, const ObjectRecord& reference, const VECTOR3& offset);
 

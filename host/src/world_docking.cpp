@@ -97,6 +97,14 @@ std::string World::Link(VesselRecord& vessel, int port, VesselRecord& other, int
     return {};
 }
 
+void World::Unlink(DockRecord& dock) {
+    DockRecord& mateDock = dock.mate->docks[static_cast<size_t>(dock.matePort)];
+    mateDock.mate = nullptr;
+    mateDock.matePort = -1;
+    dock.mate = nullptr;
+    dock.matePort = -1;
+}
+
 std::string World::Dock(VesselRecord& vessel, int port, VesselRecord& other, int otherPort) {
     std::string error = CheckPorts(vessel, port, other, otherPort);
     if (!error.empty()) return error;
@@ -140,10 +148,7 @@ std::string World::Undock(VesselRecord& vessel, int port) {
     VesselRecord* other = dock.mate;
     if (other == nullptr) return PortName(vessel, port) + " is not docked";
     const int otherPort = dock.matePort;
-    other->docks[static_cast<size_t>(otherPort)].mate = nullptr;
-    other->docks[static_cast<size_t>(otherPort)].matePort = -1;
-    dock.mate = nullptr;
-    dock.matePort = -1;
+    Unlink(dock);
     bool stillJoined = false;
     for (VesselRecord* member : AssemblyOf(vessel)) stillJoined = stillJoined || member == other;
     const double dirLength = length(dock.dir);

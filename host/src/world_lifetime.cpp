@@ -185,10 +185,7 @@ void World::ReleaseDocks(VesselRecord& vessel) {
         VesselRecord* mate = dock.mate;
         if (mate == nullptr) continue;
         DockRecord& mateDock = mate->docks[static_cast<size_t>(dock.matePort)];
-        mateDock.mate = nullptr;
-        mateDock.matePort = -1;
-        dock.mate = nullptr;
-        dock.matePort = -1;
+        Unlink(dock);
         if (mate->callbacks != nullptr) {
             CallbackScope scope(*this, *mate, "clbkDockEvent",
                                 {static_cast<double>(mateDock.index), -1});
