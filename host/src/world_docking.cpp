@@ -64,16 +64,20 @@ std::string PortName(const VesselRecord& vessel, int port) {
     return vessel.name + " port " + std::to_string(port);
 }
 
+bool HasPort(const VesselRecord& vessel, int port) {
+    return port >= 0 && static_cast<size_t>(port) < vessel.docks.size();
+}
+
+std::string NoPort(const VesselRecord& vessel, int port) {
+    return vessel.name + " has no port " + std::to_string(port);
+}
+
 // Empty when both ports exist and are free, else why not.
 std::string CheckPorts(const VesselRecord& vessel, int port, const VesselRecord& other,
                        int otherPort) {
     if (&vessel == &other) return vessel.name + " cannot dock to itself";
-    if (port < 0 || static_cast<size_t>(port) >= vessel.docks.size()) {
-        return vessel.name + " has no port " + std::to_string(port);
-    }
-    if (otherPort < 0 || static_cast<size_t>(otherPort) >= other.docks.size()) {
-        return other.name + " has no port " + std::to_string(otherPort);
-    }
+    if (!HasPort(vessel, port)) return NoPort(vessel, port);
+    if (!HasPort(other, otherPort)) return NoPort(other, otherPort);
     if (vessel.docks[static_cast<size_t>(port)].mate != nullptr) {
         return PortName(vessel, port) + " is taken";
     }
@@ -141,9 +145,7 @@ std::string World::Dock(VesselRecord& vessel, int port, VesselRecord& other, int
 }
 
 std::string World::Undock(VesselRecord& vessel, int port) {
-    if (port < 0 || static_cast<size_t>(port) >= vessel.docks.size()) {
-        return vessel.name + " has no port " + std::to_string(port);
-    }
+    if (!HasPort(vessel, port)) return NoPort(vessel, port);
     DockRecord& dock = vessel.docks[static_cast<size_t>(port)];
     VesselRecord* other = dock.mate;
     if (other == nullptr) return PortName(vessel, port) + " is not docked";
@@ -180,10 +182,9 @@ void World::LinkPendingDocks(const std::vector<VesselRecord*>& vessels) {
                     Printable(item.mate));
                 continue;
             }
-            const DockRecord* own =
-                static_cast<size_t>(item.port) < vessel->docks.size() && item.port >= 0
-                    ? &vessel->docks[static_cast<size_t>(item.port)]
-                    : nullptr;
+            const DockRecord* own = HasPort(*vessel, item.port)
+                                        ? &vessel->docks[static_cast<size_t>(item.port)]
+                                        : nullptr;
             if (own != nullptr && own->mate == mate && own->matePort == item.matePort) continue;
             const std::string error = Link(*vessel, item.port, *mate, item.matePort);
             if (!error.empty()) Log("vessel " + vessel->name + ": DOCKINFO not linked: " + error);
