@@ -115,8 +115,6 @@ public:
     std::string Undock(VesselRecord& vessel, int port);
     // Links two ports without moving anything (DOCKINFO of a scenario).
     std::string Link(VesselRecord& vessel, int port, VesselRecord& other, int otherPort);
-    // Frees a docked port and its mate's, without moving anything.
-    void Unlink(DockRecord& dock);
     void LinkPendingDocks(const std::vector<VesselRecord*>& vessels);
     void Place(VesselRecord& vessel, const ObjectRecord& reference, const VECTOR3& offset);
 
@@ -169,6 +167,10 @@ private:
     void VisualDestroyed(VesselRecord& vessel);
     void ExitVessel(VesselRecord& vessel);
     void ReleaseDocks(VesselRecord& vessel);
+    // Frees a docked port and its mate's, without moving anything.
+    void Unlink(DockRecord& dock);
+    // clbkDockEvent of a vessel not deleted: its port docked to `mate`, or undocked (null).
+    void DockEvent(VesselRecord& vessel, int port, VesselRecord* mate);
     void DestroyRecord(VesselRecord& vessel);
     // clbkFocusChanged of a vessel that takes the focus with no live vessel
     // losing it: none had it, or it was deleted.

@@ -101,6 +101,13 @@ std::string World::Link(VesselRecord& vessel, int port, VesselRecord& other, int
     return {};
 }
 
+void World::DockEvent(VesselRecord& vessel, int port, VesselRecord* mate) {
+    if (vessel.callbacks == nullptr || vessel.deleted) return;
+    CallbackScope scope(*this, vessel, "clbkDockEvent",
+                        {static_cast<double>(port), HandleNumber(mate)});
+    vessel.callbacks->clbkDockEvent(port, mate);
+}
+
 void World::Unlink(DockRecord& dock) {
     DockRecord& mateDock = dock.mate->docks[static_cast<size_t>(dock.matePort)];
     mateDock.mate = nullptr;
@@ -129,16 +136,8 @@ std::string World::Dock(VesselRecord& vessel, int port, VesselRecord& other, int
     Link(vessel, port, other, otherPort);
     Log(PortName(vessel, port) + " docked to " + PortName(other, otherPort));
     ++depth;
-    if (vessel.callbacks != nullptr) {
-        CallbackScope scope(*this, vessel, "clbkDockEvent",
-                            {static_cast<double>(port), HandleNumber(&other)});
-        vessel.callbacks->clbkDockEvent(port, &other);
-    }
-    if (other.callbacks != nullptr && !other.deleted) {
-        CallbackScope scope(*this, other, "clbkDockEvent",
-                            {static_cast<double>(otherPort), HandleNumber(&vessel)});
-        other.callbacks->clbkDockEvent(otherPort, &vessel);
-    }
+    DockEvent(vessel, port, &other);
+    DockEvent(other, otherPort, &vessel);
     --depth;
     FlushDeletions();
     return {};
@@ -160,14 +159,8 @@ std::string World::Undock(VesselRecord& vessel, int port) {
     }
     Log(PortName(vessel, port) + " undocked from " + PortName(*other, otherPort));
     ++depth;
-    if (vessel.callbacks != nullptr) {
-        CallbackScope scope(*this, vessel, "clbkDockEvent", {static_cast<double>(port), -1});
-        vessel.callbacks->clbkDockEvent(port, nullptr);
-    }
-    if (other->callbacks != nullptr && !other->deleted) {
-        CallbackScope scope(*this, *other, "clbkDockEvent", {static_cast<double>(otherPort), -1});
-        other->callbacks->clbkDockEvent(otherPort, nullptr);
-    }
+    DockEvent(vessel, port, nullptr);
+    DockEvent(*other, otherPort, nullptr);
     --depth;
     FlushDeletions();
     return {};

@@ -184,13 +184,9 @@ void World::ReleaseDocks(VesselRecord& vessel) {
     for (DockRecord& dock : vessel.docks) {
         VesselRecord* mate = dock.mate;
         if (mate == nullptr) continue;
-        DockRecord& mateDock = mate->docks[static_cast<size_t>(dock.matePort)];
+        const int matePort = dock.matePort;
         Unlink(dock);
-        if (mate->callbacks != nullptr) {
-            CallbackScope scope(*this, *mate, "clbkDockEvent",
-                                {static_cast<double>(mateDock.index), -1});
-            mate->callbacks->clbkDockEvent(static_cast<int>(mateDock.index), nullptr);
-        }
+        DockEvent(*mate, matePort, nullptr);
     }
 }
 
