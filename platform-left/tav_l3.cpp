@@ -52,10 +52,8 @@ void Tav_L3::clbkPostStep(double, double simdt, double) {
     kyr2::DeployableMechanism{deployStatus, deployProgress}.Advance(kFoldRate, simdt,
                                                                     trackState == kNodeRestAngle);
 
+    kyr2::UpdateSunDirection(*this, kNodeAxes, sunLocal, sunDistance, sunOffAxis);
     if (deployStatus == kyr2::Open) {
-        VECTOR3 sunLocal;
-        double sunDistance, sunOffAxis;
-        kyr2::UpdateSunDirection(*this, kNodeAxes, sunLocal, sunDistance, sunOffAxis);
         trackTarget = kyr2::ComputeTarget(sunLocal, sunDistance, sunOffAxis, kNodeAxes, trackState);
     }
     if (kyr2::Slew(trackState, trackTarget, kNodeRate, simdt)) SetAnimation(trackAnim, trackState);

@@ -40,4 +40,7 @@ private:
     UINT trackAnim = 0;                 // node animation
     double trackState = 0.5;            // node angle, fraction of a full turn
     double trackTarget = 0.5;           // node target angle
+    double sunDistance = 0;
+    double sunOffAxis = 0;
+    VECTOR3 sunLocal = {0, 0, 0};
 };

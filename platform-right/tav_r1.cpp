@@ -47,10 +47,8 @@ void Tav_R1::clbkLoadStateEx(FILEHANDLE scn, void* status) {
 }
 
 void Tav_R1::clbkPostStep(double, double simdt, double) {
+    kyr2::UpdateSunDirection(*this, kRotationAxes, sunLocal, sunDistance, sunOffAxis);
     if (deployStatus == kyr2::Open) {
-        VECTOR3 sunLocal;
-        double sunDistance, sunOffAxis;
-        kyr2::UpdateSunDirection(*this, kRotationAxes, sunLocal, sunDistance, sunOffAxis);
         radTarget = kyr2::ComputeTarget(sunLocal, sunDistance, sunOffAxis, kRotationAxes, radState);
     }
     if (Radiators().Advance(kDeployRate, simdt, radState == kRotationRest)) {

@@ -39,4 +39,7 @@ private:
     double deployProgress = 1.0;
     double radTarget = 0.5;
     kyr2::MechStatus deployStatus = kyr2::Open;
+    double sunDistance;
+    double sunOffAxis;
+    VECTOR3 sunLocal;
 };

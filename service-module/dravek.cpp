@@ -117,14 +117,12 @@ void Dravek::clbkLoadStateEx(FILEHANDLE scn, void* status) {
 }
 
 void Dravek::clbkPostStep(double, double simdt, double) {
+    kyr2::UpdateSunDirection(*this, kRotationAxes, sunLocal, sunDistance, sunOffAxis);
     if (Antenna().Advance(kAntennaRate, simdt)) SetAnimation(aerialAnim, aerialProgress);
     if (Arrays().Advance(kArrayRate, simdt, trackState == kRotationRest)) {
         SetAnimation(deployAnim, deployProgress);
     }
     if (deployStatus == kyr2::Open) {
-        VECTOR3 sunLocal;
-        double sunDistance, sunOffAxis;
-        kyr2::UpdateSunDirection(*this, kRotationAxes, sunLocal, sunDistance, sunOffAxis);
         trackTarget =
             kyr2::ComputeTarget(sunLocal, sunDistance, sunOffAxis, kRotationAxes, trackState);
     }

@@ -60,4 +60,7 @@ private:
     UINT trackAnim;
     double trackState = 0.0;
     double trackTarget = 0.0;
+    double sunOffAxis;
+    double sunDistance;
+    VECTOR3 sunLocal;
 };

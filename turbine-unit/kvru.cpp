@@ -55,10 +55,8 @@ void KVRU::clbkPostStep(double, double simdt, double) {
                                                                         GimbalAtHome())) {
         SetAnimation(deployAnim, deployProgress);
     }
+    kyr2::UpdateSunDirection(*this, kGimbalAxes, sunLocal, sunDistance, sunOffAxis);
     if (deployStatus == kyr2::Open) {
-        VECTOR3 sunLocal;
-        double sunDistance, sunOffAxis;
-        kyr2::UpdateSunDirection(*this, kGimbalAxes, sunLocal, sunDistance, sunOffAxis);
         trackTarget1 =
             kyr2::ComputeTarget(sunLocal, sunDistance, sunOffAxis, kGimbalAxes, trackState1);
         trackTarget2 =

@@ -40,4 +40,7 @@ private:
     double trackState2 = kvru::kHomeAngle2;  // in [0, 1]
     double trackTarget1 = kvru::kHomeAngle1;
     double trackTarget2 = kvru::kHomeAngle2;
+    double sunDistance = 0;
+    double sunOffAxis = 0;
+    VECTOR3 sunLocal = {0, 0, 0};
 };
