@@ -23,7 +23,7 @@ public:
     void clbkFocusChanged(bool getfocus, OBJHANDLE hNewVessel, OBJHANDLE hOldVessel) override;
     void clbkPostStep(double simt, double simdt, double mjd) override;
     void clbkVisualCreated(VISHANDLE vis, int refcount) override;
-    int clbkConsumeBufferedKey(DWORD key, bool down, char* keystate) override;
+    int clbkConsumeBufferedKey(kyr2::KeyCode key, bool down, char* keystate) override;
 
 private:
     static constexpr size_t kMessageRoom = 256;  // bytes

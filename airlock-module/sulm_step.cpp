@@ -39,7 +39,7 @@ void sulm::ApplyCrashRule() {
     SetMessage(kCrashMessage);
 }
 
-int sulm::clbkConsumeBufferedKey(DWORD key, bool down, char*) {
+int sulm::clbkConsumeBufferedKey(kyr2::KeyCode key, bool down, char*) {
     if (!down) return 0;
     for (const ExitSpec& exit : kExits) {
         if (key == exit.key) {

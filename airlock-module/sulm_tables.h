@@ -5,6 +5,8 @@
 
 #include <Orbitersdk.h>
 
+#include "sdk_spelling.h"
+
 namespace kyr2_sulm {
 
 constexpr const char* kMeshName = "sulm";
@@ -29,7 +31,7 @@ constexpr int kAirlockOpenAtSetUp = 1;
 constexpr float kBoxX1 = -3, kBoxX2 = 3, kBoxY1 = -2, kBoxY2 = 2, kBoxZ1 = -1, kBoxZ2 = 1;
 
 struct ExitSpec {
-    DWORD key;
+    kyr2::KeyCode key;
     VECTOR3 position;  // m
     VECTOR3 rotation;  // rad
     const char* message;

@@ -19,7 +19,7 @@ constexpr size_t kObjectNameRoom = 96;  // bytes
 
 // An astronaut vessel that asks to come aboard carries its own point and
 // "U-Mm" as the last of its points to parents.
-constexpr DWORD kAstronautPoints = 2;
+constexpr Count kAstronautPoints = 2;
 
 bool InsideBox(const AirlockBox& box, const VECTOR3& d) {
     return box.z1 <= d.z && d.z <= box.z2 && box.y1 <= d.y && d.y <= box.y2 && box.x1 <= d.x &&
@@ -58,12 +58,12 @@ int CrewEngine::Scan() {
     VECTOR3 ownGlobal, ownLocal;
     oapiGetGlobalPos(vesselHandle, &ownGlobal);
     vessel->Global2Local(ownGlobal, ownLocal);
-    for (DWORD index = 0; index < oapiGetVesselCount(); ++index) {
+    for (Count index = 0; index < oapiGetVesselCount(); ++index) {
         const OBJHANDLE candidate = oapiGetVesselByIndex(static_cast<int>(index));
         if (candidate == vesselHandle) continue;
         VESSEL* astronaut = AstronautVessel(candidate);
         if (astronaut == nullptr) continue;
-        const DWORD points = astronaut->AttachmentCount(true);
+        const Count points = astronaut->AttachmentCount(true);
         if (points < kAstronautPoints) continue;
 
         char objectName[kObjectNameRoom];

@@ -8,7 +8,7 @@ namespace kyr2 {
 VESSEL* AstronautVessel(OBJHANDLE handle) {
     VESSEL* vessel = handle != nullptr ? oapiGetVesselInterface(handle) : nullptr;
     if (vessel == nullptr) return nullptr;
-    const char* className = vessel->GetClassNameA();
+    const char* className = vessel->GetClassName();
     return className != nullptr && StartsWith(className, kAstronautClass) ? vessel : nullptr;
 }
 

@@ -6,6 +6,8 @@
 
 #include <Orbitersdk.h>
 
+#include "sdk_spelling.h"
+
 #include <cstdint>
 
 #include "crew_limits.h"

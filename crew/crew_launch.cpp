@@ -87,8 +87,8 @@ struct PublishedAirlock {
 
 PublishedAirlock FindAirlock(const VESSEL& other, bool openOnly) {
     PublishedAirlock airlock;
-    const DWORD count = other.AttachmentCount(false);
-    for (DWORD i = 0; i < count && !airlock.found; ++i) {
+    const Count count = other.AttachmentCount(false);
+    for (Count i = 0; i < count && !airlock.found; ++i) {
         const ATTACHMENTHANDLE point = other.GetAttachmentHandle(false, i);
         const char* id = other.GetAttachmentId(point);
         if (id == nullptr || std::strcmp(id, kAirlockId) != 0) continue;
@@ -103,7 +103,7 @@ PublishedAirlock FindAirlock(const VESSEL& other, bool openOnly) {
 // data waits in the one hand-over record, which another hand-over would
 // overwrite.
 bool HandoverInFlight() {
-    for (DWORD i = 0; i < oapiGetVesselCount(); ++i) {
+    for (Count i = 0; i < oapiGetVesselCount(); ++i) {
         const VESSEL* astronaut = AstronautVessel(oapiGetVesselByIndex(static_cast<int>(i)));
         if (astronaut == nullptr) continue;
         const char* name = astronaut->GetName();

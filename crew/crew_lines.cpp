@@ -98,7 +98,7 @@ int CrewManager::SaveCrew(FILEHANDLE scn) const {
         std::snprintf(value, sizeof value, "%s-%s-%i-%i-%i", member.role, member.name, member.age,
                       member.pulse, TruncateToInt(member.weight));
         ReplaceAll(value, ' ', '_');
-        oapiWriteScenario_string(scn, kCrewKey, value);
+        WriteScenarioString(scn, kCrewKey, value);
     }
     return 1;
 }

@@ -16,13 +16,16 @@ namespace {
 constexpr const char* kDefaultSuitMesh = "UMmu\\UMMu";
 const VECTOR3 kDefaultExit = {0, 0, 3};  // vessel frame, m
 
-// The crew add-on is installed when its module file opens.
+// The crew add-on is installed when its module file opens, under any name
+// the simulator gives a module.
 bool AddonInstalled() {
-    const std::string path = ResolveSimPath("modules\\" + ModuleFileName(kAddonModule));
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
-    std::fclose(file);
-    return true;
+    for (const std::string& name : ModuleFileNames(kAddonModule)) {
+        std::FILE* file = std::fopen(ResolveSimPath("modules\\" + name).c_str(), "rb");
+        if (file == nullptr) continue;
+        std::fclose(file);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace

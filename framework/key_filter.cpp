@@ -7,13 +7,13 @@ namespace kyr2 {
 namespace {
 
 // Held modifiers that make a key not count, in the order they are tested.
-const DWORD kModifiers[] = {OAPI_KEY_LSHIFT, OAPI_KEY_RSHIFT, OAPI_KEY_LCONTROL, OAPI_KEY_RCONTROL};
+const int kModifiers[] = {OAPI_KEY_LSHIFT, OAPI_KEY_RSHIFT, OAPI_KEY_LCONTROL, OAPI_KEY_RCONTROL};
 
 }  // namespace
 
 bool KeyCounts(bool down, const char* keystate) {
     if (!down) return false;
-    for (DWORD modifier : kModifiers) {
+    for (int modifier : kModifiers) {
         if (KEYDOWN(keystate, modifier)) return false;
     }
     return true;

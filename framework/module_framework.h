@@ -1,7 +1,8 @@
 // What every station module shares: the entry points, the body and its
 // docking ports, the rotation components from tables, the deployable
 // mechanism with its scenario lines and key filter, the Sun tracker, the
-// neighbour fold command and the simulator-path helper.
+// neighbour fold command, the simulator-path helper and the few names the
+// SDKs spell differently.
 #pragma once
 
 #include <Orbitersdk.h>
@@ -14,6 +15,7 @@
 #include "rotation_rows.h"
 #include "scenario_lines.h"
 #include "scenario_table.h"
+#include "sdk_spelling.h"
 #include "sim_path.h"
 #include "sun_tracker.h"
 #include "vessel_body.h"

@@ -1,5 +1,5 @@
 // A module's rotation components as a table of rows, in creation order: each
-// row becomes one MGROUP_ROTATE that the module owns in the row's slot.
+// row becomes one rotation transform that the module owns in the row's slot.
 #pragma once
 
 #include <Orbitersdk.h>
@@ -35,6 +35,32 @@ struct RotationRow {
     int parent;  // row whose motion this one inherits, or kNoParent
 };
 
+// A rotation transform that a module allocates and owns. Final, so that it is
+// deleted through its own type: the host's transforms have no virtual
+// destructor.
+class OwnedRotation final : public MGROUP_ROTATE {
+public:
+    using MGROUP_ROTATE::MGROUP_ROTATE;
+};
+
+// The fixed row of slots that holds a module's rotation transforms: empty at
+// construction; every filled slot is freed, the first first, with the module.
+template <std::size_t N>
+class RotationSlots {
+public:
+    RotationSlots() = default;
+    ~RotationSlots() {
+        for (OwnedRotation* rotation : slots_) delete rotation;
+    }
+    RotationSlots(const RotationSlots&) = delete;
+    RotationSlots& operator=(const RotationSlots&) = delete;
+
+    OwnedRotation*& operator[](std::size_t slot) { return slots_[slot]; }
+
+private:
+    OwnedRotation* slots_[N] = {};
+};
+
 // Rows [first, end) of a table: the components of one animation.
 struct RowRange {
     int first, end;
@@ -46,12 +72,12 @@ struct RowRange {
 // handles by row, for later rows (of any animation) that name a row as parent.
 template <std::size_t N>
 void AddRotations(const VESSEL& vessel, UINT anim, UINT mesh, const RotationRow (&rows)[N],
-                  RowRange range, MGROUP_ROTATE* (&slots)[N],
+                  RowRange range, RotationSlots<N>& slots,
                   ANIMATIONCOMPONENT_HANDLE (&handles)[N]) {
     for (int r = range.first; r < range.end; ++r) {
         const RotationRow& row = rows[r];
         // The host keeps the group list and only reads it.
-        slots[r] = new MGROUP_ROTATE(mesh, const_cast<UINT*>(row.groups.groups), row.groups.count,
+        slots[r] = new OwnedRotation(mesh, const_cast<UINT*>(row.groups.groups), row.groups.count,
                                      row.ref, row.axis, static_cast<float>(row.angle * kDegree));
         handles[r] =
             vessel.AddAnimationComponent(anim, row.state0, row.state1, slots[r],

@@ -24,7 +24,7 @@ const char* MatchKey(const char* line, const char* key) {
 void WriteMechanismLine(FILEHANDLE scn, const char* key, MechStatus status, double progress) {
     char value[256];
     std::snprintf(value, sizeof value, "%d %0.4f", static_cast<int>(status), progress);
-    oapiWriteScenario_string(scn, key, value);
+    WriteScenarioString(scn, key, value);
 }
 
 void ParseMechanismValue(const char* text, MechStatus& status, double& progress) {

@@ -4,6 +4,7 @@
 #include <Orbitersdk.h>
 
 #include "deployable_mechanism.h"
+#include "sdk_spelling.h"
 
 namespace kyr2 {
 

@@ -12,7 +12,7 @@
 namespace kyr2 {
 
 // One line of a module's scenario block: a mechanism ("%d %0.4f") when it
-// has a status, else a single value (written by oapiWriteScenario_float,
+// has a status, else a single value (written as the host writes a float,
 // read with "%lf").
 template <class Module>
 struct ScenarioLine {
@@ -29,7 +29,7 @@ void WriteScenarioLines(const Module& module, FILEHANDLE scn,
         if (line.status != nullptr) {
             WriteMechanismLine(scn, line.key, module.*line.status, module.*line.value);
         } else {
-            oapiWriteScenario_float(scn, line.key, module.*line.value);
+            WriteScenarioFloat(scn, line.key, module.*line.value);
         }
     }
 }

@@ -50,11 +50,11 @@ std::string ResolveSimPath(const std::string& simPath) {
     return resolved.string();
 }
 
-std::string ModuleFileName(const std::string& module) {
+std::vector<std::string> ModuleFileNames(const std::string& module) {
 #if defined(_WIN32)
-    return module + ".dll";
+    return {module + ".dll"};
 #else
-    return module + ".so";
+    return {"lib" + module + ".so", module + ".so"};
 #endif
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kyr2 {
 
@@ -12,7 +13,9 @@ namespace kyr2 {
 // nothing (a file still to be created) stay as written.
 std::string ResolveSimPath(const std::string& simPath);
 
-// The file name a plug-in module has on this platform ("UMmu" -> "UMmu.so").
-std::string ModuleFileName(const std::string& module);
+// The file names a plug-in module may have in the simulator on this platform,
+// in the order they are looked for: "UMmu.dll" on Windows; "libUMmu.so" (the
+// Linux port's name) and "UMmu.so" (the headless host's) elsewhere.
+std::vector<std::string> ModuleFileNames(const std::string& module);
 
 }  // namespace kyr2

@@ -18,7 +18,7 @@ struct VesselBody {
     DragCoefficients cw;
     VECTOR3 crossSections;  // m^2
     VECTOR3 pmi;            // m^2
-    DWORD navRadios;        // receivers
+    UINT navRadios;         // receivers
 };
 
 // Defines the body in the platform's and the turbine unit's order: size,

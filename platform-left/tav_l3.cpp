@@ -11,10 +11,6 @@ const kyr2::ScenarioLine<Tav_L3> Tav_L3::kScenarioLines[] = {
 
 Tav_L3::Tav_L3(OBJHANDLE hVessel, int flightModel) : Kyr2_OverShip(hVessel, flightModel) {}
 
-Tav_L3::~Tav_L3() {
-    for (MGROUP_ROTATE* component : components) delete component;
-}
-
 void Tav_L3::clbkSetClassCaps(FILEHANDLE) {
     kyr2::DefineBody(*this, kBody);
 
@@ -59,7 +55,7 @@ void Tav_L3::clbkPostStep(double, double simdt, double) {
     if (kyr2::Slew(trackState, trackTarget, kNodeRate, simdt)) SetAnimation(trackAnim, trackState);
 }
 
-int Tav_L3::clbkConsumeBufferedKey(DWORD key, bool down, char* keystate) {
+int Tav_L3::clbkConsumeBufferedKey(kyr2::KeyCode key, bool down, char* keystate) {
     if (!kyr2::KeyCounts(down, keystate) || key != OAPI_KEY_D) return 0;
     deployStatus = kyr2::ToggledStatus(deployStatus);
     trackTarget = kNodeRestAngle;
@@ -72,7 +68,7 @@ void Tav_L3::SendDeployCommand(int command) {
         if (mate == nullptr) continue;
         VESSEL* vessel = oapiGetVesselInterface(mate);
         if (vessel == nullptr) continue;
-        const char* className = vessel->GetClassNameA();
+        const char* className = vessel->GetClassName();
         if (className == nullptr || kyr2::MatchKey(className, kTurbineUnitClass) == nullptr)
             continue;
         // A vessel of that name whose object is not one of the station's

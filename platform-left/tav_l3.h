@@ -12,7 +12,6 @@
 class Tav_L3 final : public Kyr2_OverShip {
 public:
     Tav_L3(OBJHANDLE hVessel, int flightModel);
-    ~Tav_L3();
     Tav_L3(const Tav_L3&) = delete;
     Tav_L3& operator=(const Tav_L3&) = delete;
 
@@ -20,7 +19,7 @@ public:
     void clbkSaveState(FILEHANDLE scn) override;
     void clbkLoadStateEx(FILEHANDLE scn, void* status) override;
     void clbkPostStep(double simt, double simdt, double mjd) override;
-    int clbkConsumeBufferedKey(DWORD key, bool down, char* keystate) override;
+    int clbkConsumeBufferedKey(kyr2::KeyCode key, bool down, char* keystate) override;
 
 private:
     // Passes the command to the turbine units that the last step found at
@@ -36,7 +35,7 @@ private:
     DOCKHANDLE sideDock2 = nullptr;     // side port facing -z
     OBJHANDLE sideMate1 = nullptr;      // docked at sideDock1, refreshed every step
     OBJHANDLE sideMate2 = nullptr;      // docked at sideDock2, refreshed every step
-    MGROUP_ROTATE* components[1] = {};  // the node's rotation, owned
+    kyr2::RotationSlots<1> components;  // the node's rotation
     UINT trackAnim = 0;                 // node animation
     double trackState = 0.5;            // node angle, fraction of a full turn
     double trackTarget = 0.5;           // node target angle

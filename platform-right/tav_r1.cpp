@@ -14,10 +14,6 @@ const kyr2::ScenarioLine<Tav_R1> Tav_R1::kScenarioLines[] = {
     {"RADROTATE", nullptr, &Tav_R1::radState},
 };
 
-Tav_R1::~Tav_R1() {
-    for (MGROUP_ROTATE* component : components) delete component;
-}
-
 void Tav_R1::clbkSetClassCaps(FILEHANDLE) {
     kyr2::DefineBody(*this, kBody);
     for (const kyr2::DockRow& dock : kDocks) CreateDock(dock.pos, dock.dir, dock.rot);
@@ -57,7 +53,7 @@ void Tav_R1::clbkPostStep(double, double simdt, double) {
     if (kyr2::Slew(radState, radTarget, kRotationRate, simdt)) SetAnimation(radAnim, radState);
 }
 
-int Tav_R1::clbkConsumeBufferedKey(DWORD key, bool down, char* keystate) {
+int Tav_R1::clbkConsumeBufferedKey(kyr2::KeyCode key, bool down, char* keystate) {
     if (!kyr2::KeyCounts(down, keystate) || key != OAPI_KEY_D) return 0;
     Radiators().Toggle();
     radTarget = kRotationRest;

@@ -10,7 +10,6 @@
 class Tav_R1 final : public VESSEL2 {
 public:
     Tav_R1(OBJHANDLE hVessel, int flightModel) : VESSEL2(hVessel, flightModel) {}
-    ~Tav_R1();
     Tav_R1(const Tav_R1&) = delete;
     Tav_R1& operator=(const Tav_R1&) = delete;
 
@@ -18,7 +17,7 @@ public:
     void clbkSaveState(FILEHANDLE scn) override;
     void clbkLoadStateEx(FILEHANDLE scn, void* status) override;
     void clbkPostStep(double simt, double simdt, double mjd) override;
-    int clbkConsumeBufferedKey(DWORD key, bool down, char* keystate) override;
+    int clbkConsumeBufferedKey(kyr2::KeyCode key, bool down, char* keystate) override;
 
 private:
     static constexpr int kComponentSlots = 8;
@@ -32,7 +31,7 @@ private:
 
     // Components 1 to 7 unfold the radiators, 8 turns them; owned, created
     // in clbkSetClassCaps.
-    MGROUP_ROTATE* components[kComponentSlots] = {};
+    kyr2::RotationSlots<kComponentSlots> components;
     UINT radAnim;
     UINT deployAnim;
     double radState = 0.5;

@@ -20,10 +20,6 @@ Dravek::Dravek(OBJHANDLE hVessel, int flightModel) : VESSEL2(hVessel, flightMode
     exhaustTexture = oapiRegisterExhaustTexture("Exhaust_atsmb");
 }
 
-Dravek::~Dravek() {
-    for (MGROUP_ROTATE* component : components) delete component;
-}
-
 void Dravek::clbkSetClassCaps(FILEHANDLE) {
     SetSize(kBody.size);
     SetEmptyMass(kBody.emptyMass);
@@ -131,7 +127,7 @@ void Dravek::clbkPostStep(double, double simdt, double) {
     }
 }
 
-int Dravek::clbkConsumeBufferedKey(DWORD key, bool down, char* keystate) {
+int Dravek::clbkConsumeBufferedKey(kyr2::KeyCode key, bool down, char* keystate) {
     if (!kyr2::KeyCounts(down, keystate)) return 0;
     if (key == OAPI_KEY_G) {
         Antenna().Toggle();

@@ -11,7 +11,6 @@
 class Dravek final : public VESSEL2 {
 public:
     Dravek(OBJHANDLE hVessel, int flightModel);
-    ~Dravek();
     Dravek(const Dravek&) = delete;
     Dravek& operator=(const Dravek&) = delete;
 
@@ -19,7 +18,7 @@ public:
     void clbkSaveState(FILEHANDLE scn) override;
     void clbkLoadStateEx(FILEHANDLE scn, void* status) override;
     void clbkPostStep(double simt, double simdt, double mjd) override;
-    int clbkConsumeBufferedKey(DWORD key, bool down, char* keystate) override;
+    int clbkConsumeBufferedKey(kyr2::KeyCode key, bool down, char* keystate) override;
 
 private:
     static constexpr int kComponentSlots = 12;
@@ -56,7 +55,7 @@ private:
     kyr2::MechStatus aerialStatus = kyr2::Closed;
     // Entry 0 the antenna, 1 to 5 the +x wing, 6 to 10 the -x wing, 11 the
     // rotation of both wings; owned, created in clbkSetClassCaps.
-    MGROUP_ROTATE* components[kComponentSlots] = {};
+    kyr2::RotationSlots<kComponentSlots> components;
     UINT trackAnim;
     double trackState = 0.0;
     double trackTarget = 0.0;

@@ -10,10 +10,6 @@ const kyr2::ScenarioLine<KVRU> KVRU::kScenarioLines[] = {
 
 KVRU::KVRU(OBJHANDLE hVessel, int flightModel) : Kyr2_OverShip(hVessel, flightModel) {}
 
-KVRU::~KVRU() {
-    for (MGROUP_ROTATE* component : components) delete component;
-}
-
 void KVRU::clbkSetClassCaps(FILEHANDLE) {
     kyr2::DefineBody(*this, kBody);
     CreateDock(kDock.pos, kDock.dir, kDock.rot);

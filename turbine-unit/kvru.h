@@ -12,7 +12,6 @@
 class KVRU final : public Kyr2_OverShip {
 public:
     KVRU(OBJHANDLE hVessel, int flightModel);
-    ~KVRU();
     KVRU(const KVRU&) = delete;
     KVRU& operator=(const KVRU&) = delete;
 
@@ -33,7 +32,7 @@ private:
     UINT deployAnim = 0;
     double deployProgress = kvru::kUnfolded;  // 0 = folded, 1 = unfolded
     kyr2::MechStatus deployStatus = kyr2::Open;
-    MGROUP_ROTATE* components[kvru::kComponentCount] = {};  // owned, in creation order
+    kyr2::RotationSlots<kvru::kComponentCount> components;  // in creation order
     UINT trackAnim1 = 0;
     UINT trackAnim2 = 0;
     double trackState1 = kvru::kHomeAngle1;  // in [0, 1)

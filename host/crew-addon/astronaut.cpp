@@ -44,7 +44,7 @@ void Astronaut::clbkSaveState(FILEHANDLE scn) {
     char value[64];
     std::snprintf(value, sizeof value, "%d %d %d %d", static_cast<int>(values.x),
                   static_cast<int>(values.y), static_cast<int>(values.z), boarding ? 1 : 0);
-    oapiWriteScenario_string(scn, kMemberKey, value);
+    kyr2::WriteScenarioString(scn, kMemberKey, value);
 }
 
 void Astronaut::clbkLoadStateEx(FILEHANDLE scn, void* status) {
@@ -61,7 +61,7 @@ void Astronaut::clbkLoadStateEx(FILEHANDLE scn, void* status) {
     }
 }
 
-int Astronaut::clbkConsumeBufferedKey(DWORD key, bool down, char*) {
+int Astronaut::clbkConsumeBufferedKey(kyr2::KeyCode key, bool down, char*) {
     if (!down || key != OAPI_KEY_E) return 0;
     AskToBoard();
     return 1;
@@ -73,7 +73,7 @@ void Astronaut::AskToBoard() {
 }
 
 ATTACHMENTHANDLE Astronaut::BoardingPoint() const {
-    for (DWORD i = 0; i < AttachmentCount(true); ++i) {
+    for (kyr2::Count i = 0; i < AttachmentCount(true); ++i) {
         const ATTACHMENTHANDLE point = GetAttachmentHandle(true, i);
         const char* id = GetAttachmentId(point);
         if (id != nullptr && std::strcmp(id, kBoardingId) == 0) return point;

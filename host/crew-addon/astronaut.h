@@ -17,7 +17,7 @@ public:
     void clbkSetClassCaps(FILEHANDLE cfg) override;
     void clbkSaveState(FILEHANDLE scn) override;
     void clbkLoadStateEx(FILEHANDLE scn, void* status) override;
-    int clbkConsumeBufferedKey(DWORD key, bool down, char* keystate) override;
+    int clbkConsumeBufferedKey(kyr2::KeyCode key, bool down, char* keystate) override;
 
 private:
     void AskToBoard();

@@ -5,11 +5,30 @@
 // modules use, with the signatures a plug-in author of this simulator expects.
 // Plug-in sources include this header only; everything test-only lives in
 // <kyr2host/test_view.h>.
+//
+// The simulator has two SDKs that spell a few things differently. By default
+// this header serves the host and its tests. Two stricter shapes hold plug-in
+// sources to what the real SDKs declare (the project's SDK-shape checks
+// compile every plug-in source in both):
+//   KYR2_SDK_SHAPE_WINDOWS  the Windows SDK: built with a Windows compiler,
+//                           the Windows type names come from <windows.h>.
+//   KYR2_SDK_SHAPE_LINUX    the Linux port: no DWORD, WORD or HINSTANCE, UINT
+//                           a macro, int keys, const char* scenario writers,
+//                           no HDC overload of clbkDrawHUD.
+// Neither declares Date2Int or GetClassNameA (the latter is only what the
+// Windows headers' macro makes of GetClassName).
 #pragma once
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+
+#if defined(KYR2_SDK_SHAPE_WINDOWS) && defined(KYR2_SDK_SHAPE_LINUX)
+#error "choose one SDK shape"
+#endif
+#if defined(KYR2_SDK_SHAPE_WINDOWS) || defined(KYR2_SDK_SHAPE_LINUX)
+#define KYR2_SDK_SHAPE_STRICT
+#endif
 
 #if defined(_WIN32)
 #define DLLCLBK extern "C" __declspec(dllexport)
@@ -22,9 +41,29 @@
 // ---------------------------------------------------------------------------
 // Basic types and handles
 
+#if defined(KYR2_SDK_SHAPE_WINDOWS)
+#include <windows.h>
+#define KYR2_SDK_DWORD DWORD
+#define KYR2_SDK_WORD WORD
+#define KYR2_SDK_KEY DWORD
+#define KYR2_SDK_TEXT char*
+#elif defined(KYR2_SDK_SHAPE_LINUX)
+#define UINT unsigned int
+#define KYR2_SDK_DWORD unsigned int
+#define KYR2_SDK_WORD unsigned short
+#define KYR2_SDK_KEY int
+#define KYR2_SDK_TEXT const char*
+#else
 typedef unsigned int UINT;
 typedef uint32_t DWORD;
 typedef uint16_t WORD;
+typedef void* HINSTANCE;  // a loaded module
+typedef void* HDC;
+#define KYR2_SDK_DWORD DWORD
+#define KYR2_SDK_WORD WORD
+#define KYR2_SDK_KEY DWORD
+#define KYR2_SDK_TEXT char*
+#endif
 
 typedef void* OBJHANDLE;   // any object: vessel or celestial body
 typedef void* VISHANDLE;   // a vessel's visual
@@ -36,8 +75,6 @@ typedef void* PROPELLANT_HANDLE;
 typedef void* ATTACHMENTHANDLE;
 typedef void* SURFHANDLE;  // a texture
 typedef void* FILEHANDLE;  // a scenario or configuration file being read or written
-typedef void* HINSTANCE;   // a loaded module
-typedef void* HDC;
 typedef void* ANIMATIONCOMPONENT_HANDLE;
 
 struct VECTOR3 {
@@ -125,18 +162,20 @@ struct VESSELSTATUS {
     int status;       // 0 free flight, 1 landed
     VECTOR3 vdata[10];
     double fdata[10];
-    DWORD flag[10];
+    KYR2_SDK_DWORD flag[10];
 };
 
 // ---------------------------------------------------------------------------
 // Animation transforms. The module owns them; the host keeps pointers to them.
+
+// As in the simulator, they have virtual functions but no virtual destructor:
+// a module deletes a transform through its own, final type.
 
 class MGROUP_TRANSFORM {
 public:
     enum TYPE { NULLTRANSFORM, ROTATE, TRANSLATE, SCALE };
     MGROUP_TRANSFORM() : mesh(0), grp(nullptr), ngrp(0) {}
     MGROUP_TRANSFORM(UINT mesh_, UINT* grp_, UINT ngrp_) : mesh(mesh_), grp(grp_), ngrp(ngrp_) {}
-    virtual ~MGROUP_TRANSFORM() = default;
     virtual TYPE Type() const { return NULLTRANSFORM; }
     UINT mesh;  // mesh index, as AddMesh returned it
     UINT* grp;  // group indices in that mesh (may be null when ngrp is 0)
@@ -187,10 +226,16 @@ enum THGROUP_TYPE {
 };
 
 // Mesh visibility modes for SetMeshVisibilityMode
-const WORD MESHVIS_NEVER = 0x00;
-const WORD MESHVIS_EXTERNAL = 0x01;
-const WORD MESHVIS_COCKPIT = 0x02;
-const WORD MESHVIS_ALWAYS = MESHVIS_EXTERNAL | MESHVIS_COCKPIT;
+#define MESHVIS_NEVER 0x00
+#define MESHVIS_EXTERNAL 0x01
+#define MESHVIS_COCKPIT 0x02
+#define MESHVIS_ALWAYS (MESHVIS_EXTERNAL | MESHVIS_COCKPIT)
+
+#if defined(KYR2_SDK_SHAPE_LINUX)
+namespace oapi {
+class Sketchpad;  // the drawing surface of a HUD
+}
+#endif
 
 struct HUDPAINTSPEC {
     int W, H, CX, CY;
@@ -201,16 +246,16 @@ struct HUDPAINTSPEC {
 // ---------------------------------------------------------------------------
 // Keyboard: DirectInput scan codes and the key-state array test
 
-const DWORD OAPI_KEY_1 = 0x02;
-const DWORD OAPI_KEY_2 = 0x03;
-const DWORD OAPI_KEY_E = 0x12;
-const DWORD OAPI_KEY_D = 0x20;
-const DWORD OAPI_KEY_G = 0x22;
-const DWORD OAPI_KEY_K = 0x25;
-const DWORD OAPI_KEY_LSHIFT = 0x2A;
-const DWORD OAPI_KEY_RSHIFT = 0x36;
-const DWORD OAPI_KEY_LCONTROL = 0x1D;
-const DWORD OAPI_KEY_RCONTROL = 0x9D;
+#define OAPI_KEY_1 0x02
+#define OAPI_KEY_2 0x03
+#define OAPI_KEY_E 0x12
+#define OAPI_KEY_D 0x20
+#define OAPI_KEY_G 0x22
+#define OAPI_KEY_K 0x25
+#define OAPI_KEY_LSHIFT 0x2A
+#define OAPI_KEY_RSHIFT 0x36
+#define OAPI_KEY_LCONTROL 0x1D
+#define OAPI_KEY_RCONTROL 0x9D
 
 // The key-state array holds 256 bytes, one per scan code; a held key has bit 0x80 set.
 #define KEYDOWN(buf, key) (((buf)[key] & 0x80) != 0)
@@ -227,8 +272,7 @@ public:
     int Version() const;
     OBJHANDLE GetHandle() const;
     const char* GetName() const;
-    const char* GetClassNameA() const;
-    const char* GetClassName() const { return GetClassNameA(); }
+    char* GetClassName() const;
     int GetFlightModel() const;
 
     // Class definition
@@ -245,12 +289,12 @@ public:
     void SetPMI(const VECTOR3& pmi) const;
     void GetPMI(VECTOR3& pmi) const;
     void EnableTransponder(bool enable) const;
-    bool InitNavRadios(DWORD nnav) const;
+    bool InitNavRadios(KYR2_SDK_DWORD nnav) const;
 
     // Meshes
     UINT AddMesh(MESHHANDLE hMesh, const VECTOR3* ofs = nullptr) const;
     UINT AddMesh(const char* meshname, const VECTOR3* ofs = nullptr) const;
-    void SetMeshVisibilityMode(UINT idx, WORD mode) const;
+    void SetMeshVisibilityMode(UINT idx, KYR2_SDK_WORD mode) const;
     UINT GetMeshCount() const;
 
     // Docking ports
@@ -317,8 +361,8 @@ public:
     // Attachment points
     ATTACHMENTHANDLE CreateAttachment(bool toparent, const VECTOR3& pos, const VECTOR3& dir,
                                       const VECTOR3& rot, const char* id, bool loose = false) const;
-    DWORD AttachmentCount(bool toparent) const;
-    ATTACHMENTHANDLE GetAttachmentHandle(bool toparent, DWORD i) const;
+    KYR2_SDK_DWORD AttachmentCount(bool toparent) const;
+    ATTACHMENTHANDLE GetAttachmentHandle(bool toparent, KYR2_SDK_DWORD i) const;
     const char* GetAttachmentId(ATTACHMENTHANDLE attachment) const;
     void GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3& pos, VECTOR3& dir,
                              VECTOR3& rot) const;
@@ -350,16 +394,20 @@ public:
                                    const char* event);
     virtual void clbkVisualCreated(VISHANDLE vis, int refcount);
     virtual void clbkVisualDestroyed(VISHANDLE vis, int refcount);
+#if defined(KYR2_SDK_SHAPE_LINUX)
+    virtual void clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp);
+#else
     virtual void clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, HDC hDC);
+#endif
     virtual void clbkRCSMode(int mode);
-    virtual void clbkADCtrlMode(DWORD mode);
+    virtual void clbkADCtrlMode(KYR2_SDK_KEY mode);
     virtual void clbkHUDMode(int mode);
     virtual void clbkMFDMode(int mfd, int mode);
     virtual void clbkNavMode(int mode, bool active);
     virtual void clbkDockEvent(int dock, OBJHANDLE mate);
     virtual void clbkAnimate(double simt);
     virtual int clbkConsumeDirectKey(char* keystate);
-    virtual int clbkConsumeBufferedKey(DWORD key, bool down, char* keystate);
+    virtual int clbkConsumeBufferedKey(KYR2_SDK_KEY key, bool down, char* keystate);
     virtual bool clbkLoadGenericCockpit();
     virtual bool clbkLoadPanel(int id);
     virtual bool clbkPanelMouseEvent(int id, int event, int mx, int my);
@@ -378,7 +426,7 @@ OAPIFUNC void oapiGetObjectName(OBJHANDLE hObj, char* name, int n);
 OAPIFUNC void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3* pos);
 OAPIFUNC void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3* vel);
 OAPIFUNC VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel);
-OAPIFUNC DWORD oapiGetVesselCount();
+OAPIFUNC KYR2_SDK_DWORD oapiGetVesselCount();
 OAPIFUNC OBJHANDLE oapiGetVesselByIndex(int index);
 OAPIFUNC OBJHANDLE oapiGetVesselByName(const char* name);
 OAPIFUNC OBJHANDLE oapiCreateVessel(const char* name, const char* classname,
@@ -395,9 +443,9 @@ OAPIFUNC SURFHANDLE oapiRegisterExhaustTexture(const char* name);
 
 // Scenario files
 OAPIFUNC bool oapiReadScenario_nextline(FILEHANDLE scn, char*& line);
-OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, const char* item, const char* string);
-OAPIFUNC void oapiWriteScenario_int(FILEHANDLE scn, const char* item, int i);
-OAPIFUNC void oapiWriteScenario_float(FILEHANDLE scn, const char* item, double d);
+OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, KYR2_SDK_TEXT item, KYR2_SDK_TEXT string);
+OAPIFUNC void oapiWriteScenario_int(FILEHANDLE scn, KYR2_SDK_TEXT item, int i);
+OAPIFUNC void oapiWriteScenario_float(FILEHANDLE scn, KYR2_SDK_TEXT item, double d);
 
 // Simulation
 OAPIFUNC double oapiGetSimTime();
@@ -406,8 +454,11 @@ OAPIFUNC double oapiGetSimMJD();
 OAPIFUNC double oapiRand();        // uniform in [0, 1]
 OAPIFUNC char* oapiDebugString();  // the host's one-line display; 256 bytes
 
-// Module load glue
+#if !defined(KYR2_SDK_SHAPE_STRICT)
+// Module load glue: the host's side of what the SDK's static library does in
+// every plug-in.
 OAPIFUNC void InitLib(HINSTANCE hModule);
 // The host's date code of a compiler date text such as "Apr 25 2006"
 // (yymmdd as a decimal number); 0 for a text that is not such a date.
 OAPIFUNC int Date2Int(const char* date);
+#endif

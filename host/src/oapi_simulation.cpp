@@ -42,21 +42,21 @@ bool oapiReadScenario_nextline(FILEHANDLE scn, char*& line) {
     return ok;
 }
 
-void oapiWriteScenario_string(FILEHANDLE scn, const char* item, const char* string) {
+void oapiWriteScenario_string(FILEHANDLE scn, char* item, char* string) {
     RecordCall("oapiWriteScenario_string", {},
                {item != nullptr ? item : "", string != nullptr ? string : ""});
     if (kyr2host::ScenarioWriter* writer = kyr2host::ScenarioWriter::Find(scn))
         writer->Item(item, string);
 }
 
-void oapiWriteScenario_int(FILEHANDLE scn, const char* item, int i) {
+void oapiWriteScenario_int(FILEHANDLE scn, char* item, int i) {
     RecordCall("oapiWriteScenario_int", {static_cast<double>(i)}, {item != nullptr ? item : ""});
     if (kyr2host::ScenarioWriter* writer = kyr2host::ScenarioWriter::Find(scn)) {
         writer->Item(item, std::to_string(i).c_str());
     }
 }
 
-void oapiWriteScenario_float(FILEHANDLE scn, const char* item, double d) {
+void oapiWriteScenario_float(FILEHANDLE scn, char* item, double d) {
     RecordCall("oapiWriteScenario_float", {d}, {item != nullptr ? item : ""});
     if (kyr2host::ScenarioWriter* writer = kyr2host::ScenarioWriter::Find(scn)) {
         char text[kyr2host::kNumberTextSize];

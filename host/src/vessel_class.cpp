@@ -30,11 +30,11 @@ const char* VESSEL::GetName() const {
     return self ? self.vessel->name.c_str() : "";
 }
 
-const char* VESSEL::GetClassNameA() const {
+char* VESSEL::GetClassName() const {
     auto self = Reach(vessel_);
-    self.Record("GetClassNameA", {},
+    self.Record("GetClassName", {},
                 {self ? std::string_view(self.vessel->className) : std::string_view()});
-    return self ? self.vessel->className.c_str() : nullptr;
+    return self ? self.vessel->className.data() : nullptr;
 }
 
 int VESSEL::GetFlightModel() const {

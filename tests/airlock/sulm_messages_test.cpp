@@ -11,13 +11,28 @@ const char* const kNotInstalled =
     "This addon require UMMU addon wich is not installed or outdated. See "
     "https://crew-addon.example.org to install it";
 
+// The crew add-on is found under the name of its module file in the headless
+// host and in the simulator's Linux port; then the crew lines are taken.
 TEST(Messages, StartMessageTellsWhetherTheCrewAddonIsInstalled) {
-    for (const bool installed : {true, false}) {
+    struct Case {
+        const char* addonModule;  // the add-on's module file, or null when it is absent
+        const char* message;
+    };
+    const Case cases[] = {{"UMmu", kKeys}, {"libUMmu", kKeys}, {nullptr, kNotInstalled}};
+    const std::string member = "Eng-Mironova_Elena-34-70-60";
+    for (const Case& c : cases) {
+        const char* what = c.addonModule != nullptr ? c.addonModule : "absent";
         AirlockWorld world;
-        if (!installed) world.root.Remove("Modules/UMmu.so");
-        world.Load({{"A", "Sulm", {}}});
+        world.root.Remove("Modules/UMmu.so");
+        if (c.addonModule != nullptr) {
+            world.root.AddModule(StagedRoot() / "Modules" / "UMmu.so", c.addonModule);
+        }
+        world.Load({{"A", "Sulm", {CrewLine(member)}}});
         world.Run(kStep);
-        EXPECT_EQ(world.Debug(), std::string(installed ? kKeys : kNotInstalled));
+        EXPECT_EQ(world.Debug(), std::string(c.message)) << what;
+        if (c.addonModule != nullptr) {
+            EXPECT_EQ(world.Crew("A"), std::vector<std::string>{member}) << what;
+        }
     }
 }
 

@@ -35,9 +35,6 @@ constexpr kyr2::RowRange kSecondAnimation{2, 4};
 class TableProbe final : public VESSEL2 {
 public:
     using VESSEL2::VESSEL2;
-    ~TableProbe() {
-        for (MGROUP_ROTATE* component : components) delete component;
-    }
     TableProbe(const TableProbe&) = delete;
     TableProbe& operator=(const TableProbe&) = delete;
 
@@ -67,7 +64,7 @@ private:
     double progress = 0;
     double rot = 0.25;
     double rotate = 0.75;
-    MGROUP_ROTATE* components[4] = {};
+    kyr2::RotationSlots<4> components;
 };
 
 const kyr2::ScenarioLine<TableProbe> TableProbe::kLines[] = {

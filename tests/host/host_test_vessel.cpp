@@ -74,9 +74,10 @@ public:
     // The host's lines, then one line of each kind a module writes.
     void clbkSaveState(FILEHANDLE scn) override {
         SaveDefaultState(scn);
-        oapiWriteScenario_float(scn, "SAVED_F", 0.1);
-        oapiWriteScenario_int(scn, "SAVED_I", -7);
-        oapiWriteScenario_string(scn, "SAVED_S", "a b");
+        char floatKey[] = "SAVED_F", intKey[] = "SAVED_I", stringKey[] = "SAVED_S", text[] = "a b";
+        oapiWriteScenario_float(scn, floatKey, 0.1);
+        oapiWriteScenario_int(scn, intKey, -7);
+        oapiWriteScenario_string(scn, stringKey, text);
     }
 
     void clbkPostCreation() override { Note("clbkPostCreation"); }
@@ -105,7 +106,7 @@ public:
             if (request.kind == TimedRequest::Kind::Create) {
                 VESSELSTATUS status;
                 GetStatus(status);
-                oapiCreateVessel(request.name, GetClassNameA(), status);
+                oapiCreateVessel(request.name, GetClassName(), status);
             } else {
                 oapiDeleteVessel(oapiGetVesselByName(request.name));
             }

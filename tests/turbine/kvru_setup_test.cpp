@@ -174,7 +174,7 @@ TEST(KvruSetup, DestroyedBeforeItsSetUpFreesOnlyItself) {
 TEST(KvruSetup, ConsumesNoKeys) {
     Station station(kScenario);
     const std::vector<std::string> before = SavedModuleLines(station, "K");
-    for (DWORD key : {OAPI_KEY_D, DWORD{0x22}, DWORD{0x25}, DWORD{0x12}}) {
+    for (DWORD key : {DWORD{OAPI_KEY_D}, DWORD{0x22}, DWORD{0x25}, DWORD{0x12}}) {
         EXPECT_EQ(station.sim.Key(key), 0) << key;
     }
     EXPECT_EQ(SavedModuleLines(station, "K"), before);
