@@ -5,15 +5,19 @@ JOBS ?= $(shell nproc)
 SCENARIOS = $(BUILD)/root/Scenarios
 DEMO_UNTIL ?= 200
 
-.PHONY: build demo test sanitize bench clean
+.PHONY: configure build demo test sanitize bench clean
 
-build:
+configure:
 	@scripts/check-tools
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Runs the bundled station scenario headlessly and prints its log.
-demo: build
+# Runs the bundled station scenario headlessly and prints its log; builds
+# only the command, the plug-ins and the installation folder it needs.
+demo: configure
+	cmake --build $(BUILD) -j $(JOBS) --target kyr2sim
 	$(BUILD)/host/cli/kyr2sim run "$(SCENARIOS)/Kyr-2 station.scn" \
 	    --events "$(SCENARIOS)/Kyr-2 station.events" --until $(DEMO_UNTIL) \
 	    --save "$(BUILD)/Kyr-2 station (end).scn"
