@@ -198,6 +198,18 @@ TEST_F(ScenarioTest, SaveWritesTheWholeFileOrNothing) {
     EXPECT_FALSE(sim().LoadScenario(root_.path() / "missing.scn"));
 }
 
+TEST_F(ScenarioTest, SaveRefusesAReadOnlyFileAndAnEmptyName) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    const auto file = root_.Write("read-only.scn", "the user's\n");
+    std::filesystem::permissions(file, std::filesystem::perms(0444));
+    const auto refused = sim().Save(file);
+    EXPECT_EQ(refused.message, file.string() + ": cannot be written: the file is read-only");
+    EXPECT_EQ(root_.Read("read-only.scn"), "the user's\n");
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0444));
+    EXPECT_EQ(sim().Save("").message, "a save needs a file name");
+    EXPECT_EQ(sim().LoadScenario("").message, "no scenario file named");
+}
+
 TEST_F(ScenarioTest, ModuleLinesFollowTheHostsLines) {
     ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
     const std::string text = sim().SaveText();
