@@ -131,6 +131,17 @@ TEST_F(ScenarioTest, OddHostLinesAreLoggedAndTheScenarioStillRoundTrips) {
     }
 }
 
+TEST_F(ScenarioTest, APlanetLineRenamesThePlanetAndTheOldNameNoLongerResolves) {
+    ASSERT_TRUE(sim().LoadScenarioText(
+        "BEGIN_ENVIRONMENT\n  Planet Mars 0 0 0 3389500\nEND_ENVIRONMENT\n" +
+            ShipsScenario("A:HostTest\n  STATUS Orbiting Earth\n  RPOS 4000000 0 0\nEND\n"),
+        "mars.scn"));
+    EXPECT_EQ(oapiGetObjectByName("Earth"), nullptr);
+    EXPECT_NE(oapiGetObjectByName("Mars"), nullptr);
+    EXPECT_EQ(LogLines("vessel A: STATUS names no body Earth; taken as Mars").size(), 1u);
+    EXPECT_NE(sim().SaveText().find("A:HostTest\n  STATUS Orbiting Mars\n"), std::string::npos);
+}
+
 TEST_F(ScenarioTest, AnEmptyFileIsAnEmptyScenario) {
     for (const char* text : {"", "\n\r\n  \n", "; nothing but a comment\n"}) {
         EXPECT_TRUE(sim().LoadScenarioText(text, "empty.scn"));
