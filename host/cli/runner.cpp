@@ -59,27 +59,38 @@ const char* SignalName(int signal) {
     return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
 }
 
-// An output that names an input of the run; empty when there is none.
-std::string OutputOverInput(const RunOptions& options, const std::vector<Event>& events) {
+// An output that names an input of the run, or a save that the trace (put
+// in place last) would replace; empty when there is none.
+std::string OutputClash(const RunOptions& options, const std::vector<Event>& events) {
     struct Named {
         std::string what;
         std::filesystem::path file;
     };
     std::vector<Named> inputs = {{"the scenario", options.scenario}};
     if (!options.events.empty()) inputs.push_back({"the events file", options.events});
-    std::vector<Named> outputs;
-    if (!options.save.empty()) outputs.push_back({"--save", options.save});
-    if (!options.trace.empty()) outputs.push_back({"--trace", options.trace});
+    std::vector<Named> saves;
+    if (!options.save.empty()) saves.push_back({"--save", options.save});
     for (const Event& event : events) {
-        if (event.verb == Verb::Save)
-            outputs.push_back({event.location + ": save", event.names[0]});
+        if (event.verb == Verb::Save) saves.push_back({event.location + ": save", event.names[0]});
     }
+    std::vector<Named> outputs = saves;
+    if (!options.trace.empty()) outputs.push_back({"--trace", options.trace});
     for (const Named& output : outputs) {
         for (const Named& input : inputs) {
             if (SameFile(output.file, input.file)) {
                 return output.what + " names " + input.what + " " + input.file.string() +
                        ", which it would overwrite";
             }
+        }
+    }
+    std::error_code ec;
+    const auto type = std::filesystem::status(options.trace, ec).type();
+    const bool replaced = type == std::filesystem::file_type::regular ||
+                          type == std::filesystem::file_type::not_found;
+    for (const Named& save : saves) {
+        if (!options.trace.empty() && replaced && SameFile(save.file, options.trace)) {
+            return "--trace names the file of " + save.what + " " + save.file.string() +
+                   ", which the trace would replace";
         }
     }
     return {};
@@ -116,7 +127,7 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
             return 1;
         }
     }
-    if (const std::string clash = OutputOverInput(options, events); !clash.empty()) {
+    if (const std::string clash = OutputClash(options, events); !clash.empty()) {
         err << "kyr2sim: " << clash << "\n";
         return 2;
     }

@@ -92,25 +92,26 @@ std::unique_ptr<OutputFile> OutputFile::Open(const fs::path& target, std::string
         return nullptr;
     };
     if (target.empty()) return fail("no file name given");
-    std::error_code ec;
-    fs::path path = target;
-    if (fs::is_symlink(path, ec)) {
-        path = fs::weakly_canonical(path, ec);
-        if (ec) return fail(ec.message());
-    }
     struct stat status {};
-    const bool exists = ::stat(path.c_str(), &status) == 0;
+    const bool exists = ::stat(target.c_str(), &status) == 0;
     if (!exists && errno != ENOENT) return fail(Reason(errno));
     if (exists) {
         if (S_ISDIR(status.st_mode)) return fail(Reason(EISDIR));
-        if (::access(path.c_str(), W_OK) != 0) return fail(Reason(errno));
+        if (::access(target.c_str(), W_OK) != 0) return fail(Reason(errno));
         if ((status.st_mode & kAnyWrite) == 0) return fail("the file is read-only");
         if (!S_ISREG(status.st_mode)) {
-            const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            const int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
             if (fd < 0) return fail(Reason(errno));
             return std::unique_ptr<OutputFile>(
-                new OutputFile(target.string(), path, fs::path(), fd));
+                new OutputFile(target.string(), target, fs::path(), fd));
         }
+    }
+    // The file a link leads to is replaced, not the link.
+    std::error_code ec;
+    fs::path path = target;
+    if (fs::is_symlink(target, ec)) {
+        path = exists ? fs::canonical(target, ec) : fs::weakly_canonical(target, ec);
+        if (ec) return fail(ec.message());
     }
     std::string temporary =
         (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();

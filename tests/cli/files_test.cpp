@@ -41,7 +41,7 @@ protected:
     kyr2test::TempRoot root;
 };
 
-TEST_F(Files, AnOutputThatNamesAnInputIsAUsageErrorAndTouchesNothing) {
+TEST_F(Files, AnOutputThatNamesAnInputOrAnotherOutputIsAUsageErrorAndTouchesNothing) {
     fs::create_symlink(root.path() / "st.scn", root.path() / "link.scn");
     root.Write("onto-scenario.events", "0 save " + (root.path() / "st.scn").string() + "\n");
     root.Write("onto-itself.events", "0 key D\n1 save onto-itself.events\n");
@@ -59,6 +59,8 @@ TEST_F(Files, AnOutputThatNamesAnInputIsAUsageErrorAndTouchesNothing) {
          "--save names the events file "},
         {"--events " + Quoted("onto-scenario.events"),
          "onto-scenario.events:1: save names the scenario "},
+        {"--save " + Quoted("out.scn") + " --trace " + Quoted("out.scn"),
+         "--trace names the file of --save "},
     };
     for (const auto& c : cases) {
         const kyr2test::CommandOutcome outcome = Run(c.arguments);
@@ -183,9 +185,13 @@ TEST_F(Files, AWriteThatFailsIsExitOneWithTheSystemsReason) {
         log.output.find("the log cannot be written to standard output: No space left on device"),
         std::string::npos)
         << log.output;
+    // Devices and pipes are written, not replaced.
     const kyr2test::CommandOutcome discarded = Run("--trace /dev/null --save /dev/null");
     EXPECT_EQ(discarded.status, 0) << discarded.output;
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    const kyr2test::CommandOutcome piped = Run("--trace /dev/stdout");
+    EXPECT_EQ(piped.status, 0) << piped.output;
+    EXPECT_EQ(piped.output, "time,vessel,animation,state\n");
 }
 
 TEST_F(Files, TheSaveKeepsTheTargetsPermissionsAndTheUsersFiles) {
@@ -202,6 +208,14 @@ TEST_F(Files, TheSaveKeepsTheTargetsPermissionsAndTheUsersFiles) {
               fs::status(root.path() / "st.scn").permissions());
     EXPECT_EQ(root.Read("kept.scn"), "time,vessel,animation,state\n");
     EXPECT_EQ(fs::status(root.path() / "kept.scn").permissions(), fs::perms(0640));
+
+    // A link keeps leading to the file it named, which takes the save.
+    root.Write("real.scn", kOld);
+    fs::create_symlink("real.scn", root.path() / "link.scn");
+    const kyr2test::CommandOutcome linked = Run("--save " + Quoted("link.scn"));
+    ASSERT_EQ(linked.status, 0) << linked.output;
+    EXPECT_TRUE(fs::is_symlink(root.path() / "link.scn"));
+    EXPECT_NE(root.Read("real.scn").find("BEGIN_SHIPS"), std::string::npos);
 
     // Refused by its mode bits, so the superuser, whom they do not stop, is
     // refused too.
