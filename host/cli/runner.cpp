@@ -6,6 +6,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -94,6 +95,19 @@ std::string OutputClash(const RunOptions& options, const std::vector<Event>& eve
         }
     }
     return {};
+}
+
+// Finishes every output, then, when all are complete, puts each in place;
+// empty, or the first failure's message.
+std::string PutInPlace(std::initializer_list<kyr2host::OutputFile*> outputs) {
+    std::string error;
+    for (kyr2host::OutputFile* file : outputs) {
+        if (file != nullptr && error.empty()) error = file->Finish();
+    }
+    for (kyr2host::OutputFile* file : outputs) {
+        if (file != nullptr && error.empty()) error = file->Commit();
+    }
+    return error;
 }
 
 }  // namespace
@@ -187,12 +201,7 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
     if (save) save->stream() << sim->SaveText();
     // The plug-ins end before the trace is closed: their last rows go in too.
     sim.reset();
-    for (kyr2host::OutputFile* file : {save.get(), trace.get()}) {
-        if (file != nullptr && error.empty()) error = file->Finish();
-    }
-    for (kyr2host::OutputFile* file : {save.get(), trace.get()}) {
-        if (file != nullptr && error.empty()) error = file->Commit();
-    }
+    error = PutInPlace({save.get(), trace.get()});
     if (!error.empty()) {
         err << "kyr2sim: " << error << "\n";
         return 1;
