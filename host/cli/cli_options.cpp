@@ -1,9 +1,11 @@
 #include "cli_options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
 #include "number_text.h"
+#include "paths.h"
 
 namespace kyr2sim {
 
@@ -35,7 +37,12 @@ const char kUsage[] =
     "  --seed N       seed of the host's random numbers (default 1)\n"
     "  --quiet        no log on standard output\n"
     "\n"
-    "Exit status: 0 done, 1 a scenario or events file that cannot be used, 2 bad usage.\n";
+    "The trace and the save take their place only when the run is done. SIGINT or\n"
+    "SIGTERM stops the run at the end of the current step, with both written as at it.\n"
+    "\n"
+    "Exit status: 0 done, 1 a scenario, events or output file that cannot be used,\n"
+    "2 bad usage (an output that names an input among it), 130 or 143 stopped by\n"
+    "SIGINT or SIGTERM.\n";
 
 bool ParsePositive(const std::string& text, double& value) {
     return ParseNumber(text, value) && value > 0;
@@ -54,6 +61,20 @@ ParsedCommand UsageError(std::string message) {
     parsed.error = std::move(message);
     return parsed;
 }
+
+// The options that name a file or folder, and what each names.
+struct PathOption {
+    const char* option;
+    const char* names;
+    std::filesystem::path RunOptions::*path;
+};
+
+const PathOption kPathOptions[] = {
+    {"--root", "a folder", &RunOptions::root},
+    {"--events", "a file", &RunOptions::events},
+    {"--save", "a file", &RunOptions::save},
+    {"--trace", "a file", &RunOptions::trace},
+};
 
 }  // namespace
 
@@ -79,23 +100,24 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
         if (arg == "--help") return ParsedCommand{};
         if (arg.rfind("--", 0) != 0) {
             if (haveScenario) return UsageError("more than one scenario: '" + arg + "'");
-            run.scenario = std::filesystem::absolute(arg);
+            const std::string fault = MakeAbsolute(arg, run.scenario);
+            if (!fault.empty()) return UsageError("SCENARIO: " + fault);
             haveScenario = true;
             continue;
         }
         if (i + 1 >= args.size()) return UsageError(arg + " needs a value");
         const std::string& value = args[++i];
+        const auto pathOption = std::find_if(std::begin(kPathOptions), std::end(kPathOptions),
+                                             [&](const PathOption& o) { return arg == o.option; });
+        if (pathOption != std::end(kPathOptions)) {
+            if (value.empty()) return UsageError(arg + " needs " + pathOption->names);
+            const std::string fault = MakeAbsolute(value, run.*pathOption->path);
+            if (!fault.empty()) return UsageError(arg + ": " + fault);
+            continue;
+        }
         double number = 0;
         uint64_t count = 0;
-        if (arg == "--root") {
-            run.root = std::filesystem::absolute(value);
-        } else if (arg == "--events") {
-            run.events = std::filesystem::absolute(value);
-        } else if (arg == "--save") {
-            run.save = std::filesystem::absolute(value);
-        } else if (arg == "--trace") {
-            run.trace = std::filesystem::absolute(value);
-        } else if (arg == "--dt") {
+        if (arg == "--dt") {
             if (!ParsePositive(value, number)) return UsageError("--dt needs a positive number");
             run.dt = number;
         } else if (arg == "--until") {

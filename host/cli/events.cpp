@@ -9,6 +9,7 @@
 
 #include "key_names.h"
 #include "number_text.h"
+#include "paths.h"
 
 namespace kyr2sim {
 
@@ -130,7 +131,12 @@ Result ParseArguments(const VerbRow& row, const std::vector<std::string>& words,
         return Result::Fail("thrust level " + words[4] + " is outside 0..1");
     }
     // Read before the host moves into its installation folder.
-    if (row.verb == Verb::Save) event.names[0] = std::filesystem::absolute(event.names[0]).string();
+    if (row.verb == Verb::Save) {
+        std::filesystem::path file;
+        const std::string fault = MakeAbsolute(event.names[0], file);
+        if (!fault.empty()) return Result::Fail("save: " + fault);
+        event.names[0] = file.string();
+    }
     return Result::Ok();
 }
 

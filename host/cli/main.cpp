@@ -1,4 +1,5 @@
 // kyr2sim: runs a scenario of the simulator headlessly with the station's plug-ins.
+#include <kyr2host/output_file.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -15,9 +16,19 @@ int main(int argc, char** argv) {
         std::cerr << "kyr2sim: " << parsed.error << "\n\n" << kyr2sim::UsageText();
         return 2;
     }
+    // The log goes through a stream that keeps why a write failed (a full disk).
+    kyr2host::DescriptorStream log(STDOUT_FILENO);
+    int status = 0;
     if (parsed.command == kyr2sim::Command::Help) {
-        std::cout << kyr2sim::UsageText();
-        return 0;
+        log << kyr2sim::UsageText();
+    } else {
+        kyr2sim::InstallStopHandlers();
+        status = kyr2sim::Run(parsed.run, log, std::cerr, isatty(STDERR_FILENO) != 0);
     }
-    return kyr2sim::Run(parsed.run, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
+    const std::string failure = log.Finish();
+    if (!failure.empty()) {
+        std::cerr << "kyr2sim: the log cannot be written to standard output: " << failure << "\n";
+        if (status == 0) status = 1;
+    }
+    return status;
 }

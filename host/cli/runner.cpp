@@ -1,14 +1,18 @@
 #include "runner.h"
 
+#include <kyr2host/output_file.h>
 #include <kyr2host/simulation.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
-#include <fstream>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <system_error>
 
 #include "events.h"
+#include "paths.h"
 
 namespace kyr2sim {
 
@@ -39,7 +43,83 @@ void ShowProgress(std::ostream& err, double simt, double end) {
     err << line << std::flush;
 }
 
+void LogLine(std::ostream& out, double simt, const std::string& text) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%10.3f  ", simt);
+    out << stamp << text << "\n";
+}
+
+// The signal that asked the run to stop; 0 while none did.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void NoteStopSignal(int signal) {
+    g_stopSignal = signal;
+}
+
+const char* SignalName(int signal) {
+    return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
+}
+
+// An output that names an input of the run, or a save that the trace (put
+// in place last) would replace; empty when there is none.
+std::string OutputClash(const RunOptions& options, const std::vector<Event>& events) {
+    struct Named {
+        std::string what;
+        std::filesystem::path file;
+    };
+    std::vector<Named> inputs = {{"the scenario", options.scenario}};
+    if (!options.events.empty()) inputs.push_back({"the events file", options.events});
+    std::vector<Named> saves;
+    if (!options.save.empty()) saves.push_back({"--save", options.save});
+    for (const Event& event : events) {
+        if (event.verb == Verb::Save) saves.push_back({event.location + ": save", event.names[0]});
+    }
+    std::vector<Named> outputs = saves;
+    if (!options.trace.empty()) outputs.push_back({"--trace", options.trace});
+    for (const Named& output : outputs) {
+        for (const Named& input : inputs) {
+            if (SameFile(output.file, input.file)) {
+                return output.what + " names " + input.what + " " + input.file.string() +
+                       ", which it would overwrite";
+            }
+        }
+    }
+    std::error_code ec;
+    const auto type = std::filesystem::status(options.trace, ec).type();
+    const bool replaced = type == std::filesystem::file_type::regular ||
+                          type == std::filesystem::file_type::not_found;
+    for (const Named& save : saves) {
+        if (!options.trace.empty() && replaced && SameFile(save.file, options.trace)) {
+            return "--trace names the file of " + save.what + " " + save.file.string() +
+                   ", which the trace would replace";
+        }
+    }
+    return {};
+}
+
+// Finishes every output, then, when all are complete, puts each in place;
+// empty, or the first failure's message.
+std::string PutInPlace(std::initializer_list<kyr2host::OutputFile*> outputs) {
+    std::string error;
+    for (kyr2host::OutputFile* file : outputs) {
+        if (file != nullptr && error.empty()) error = file->Finish();
+    }
+    for (kyr2host::OutputFile* file : outputs) {
+        if (file != nullptr && error.empty()) error = file->Commit();
+    }
+    return error;
+}
+
 }  // namespace
+
+void InstallStopHandlers() {
+    struct sigaction action {};
+    action.sa_handler = NoteStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;  // a second signal ends the program at once
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 
 int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool progress) {
     std::error_code ec;
@@ -61,44 +141,42 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
             return 1;
         }
     }
-    std::ofstream trace;
-    if (!options.trace.empty()) {
-        trace.open(options.trace, std::ios::binary | std::ios::trunc);
-        if (!trace) {
-            err << "kyr2sim: cannot write the trace file " << options.trace.string() << "\n";
-            return 1;
-        }
+    if (const std::string clash = OutputClash(options, events); !clash.empty()) {
+        err << "kyr2sim: " << clash << "\n";
+        return 2;
+    }
+    // Both outputs are written aside and put in place only when the run is done.
+    std::string error;
+    std::unique_ptr<kyr2host::OutputFile> trace, save;
+    if (!options.trace.empty() && !(trace = kyr2host::OutputFile::Open(options.trace, error))) {
+        err << "kyr2sim: " << error << "\n";
+        return 1;
+    }
+    if (!options.save.empty() && !(save = kyr2host::OutputFile::Open(options.save, error))) {
+        err << "kyr2sim: " << error << "\n";
+        return 1;
     }
 
     kyr2host::SimulationOptions simOptions;
     simOptions.root = options.root;
     simOptions.seed = options.seed;
-    simOptions.trace = options.trace.empty() ? nullptr : &trace;
+    simOptions.trace = trace ? &trace->stream() : nullptr;
     if (!options.quiet) {
-        simOptions.log = [&out](double simt, const std::string& text) {
-            char stamp[32];
-            std::snprintf(stamp, sizeof stamp, "%10.3f  ", simt);
-            out << stamp << text << "\n";
-        };
+        simOptions.log = [&out](double simt, const std::string& text) { LogLine(out, simt, text); };
     }
-    kyr2host::Simulation sim(std::move(simOptions));
-    const kyr2host::Result loaded = sim.LoadScenario(options.scenario);
+    auto sim = std::make_unique<kyr2host::Simulation>(std::move(simOptions));
+    const kyr2host::Result loaded = sim->LoadScenario(options.scenario);
     if (!loaded) {
         err << "kyr2sim: " << loaded.message << "\n";
-        // A scenario that did not load leaves no trace file behind.
-        if (trace.is_open()) {
-            trace.close();
-            std::filesystem::remove(options.trace, ec);
-        }
         return 1;
     }
 
     const double end = static_cast<double>(*steps) * options.dt;
     const uint64_t progressEvery = *steps / 100 + 1;
     size_t next = 0;
-    for (uint64_t k = 0;; ++k) {
-        for (; next < events.size() && Due(events[next], sim.SimTime(), options.dt); ++next) {
-            const kyr2host::Result done = RunEvent(sim, events[next]);
+    for (uint64_t k = 0; g_stopSignal == 0; ++k) {
+        for (; next < events.size() && Due(events[next], sim->SimTime(), options.dt); ++next) {
+            const kyr2host::Result done = RunEvent(*sim, events[next]);
             if (!done) {
                 if (progress) err << "\n";
                 err << "kyr2sim: " << done.message << "\n";
@@ -106,23 +184,36 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
             }
         }
         if (k == *steps) break;
-        sim.Step(options.dt);
-        if (progress && k % progressEvery == 0) ShowProgress(err, sim.SimTime(), end);
+        sim->Step(options.dt);
+        if (progress && k % progressEvery == 0) ShowProgress(err, sim->SimTime(), end);
     }
+    const int stopSignal = g_stopSignal;
     if (progress) {
-        ShowProgress(err, sim.SimTime(), end);
+        ShowProgress(err, sim->SimTime(), end);
         err << "\n";
     }
-    if (next < events.size()) {
+    if (stopSignal == 0 && next < events.size()) {
         err << "kyr2sim: " << events.size() - next << " event(s) after the end of the run ("
             << events[next].location << " and later) were not carried out\n";
     }
-    if (!options.save.empty()) {
-        const kyr2host::Result saved = sim.Save(options.save);
-        if (!saved) {
-            err << "kyr2sim: " << saved.message << "\n";
-            return 1;
-        }
+    const double simt = sim->SimTime();
+    const uint64_t stepsDone = sim->StepCount();
+    if (save) save->stream() << sim->SaveText();
+    // The plug-ins end before the trace is closed: their last rows go in too.
+    sim.reset();
+    error = PutInPlace({save.get(), trace.get()});
+    if (!error.empty()) {
+        err << "kyr2sim: " << error << "\n";
+        return 1;
+    }
+    if (stopSignal != 0) {
+        const std::string stopped = std::string("stopped by ") + SignalName(stopSignal) +
+                                    " at the end of step " + std::to_string(stepsDone);
+        const std::string saved =
+            save ? "; the scenario as at this step is saved in " + options.save.string() : "";
+        if (!options.quiet) LogLine(out, simt, stopped + saved);
+        err << "kyr2sim: " << stopped << saved << "\n";
+        return 128 + stopSignal;
     }
     return 0;
 }

@@ -1,12 +1,16 @@
 #include "module_loader.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sim_path.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
+#include "plugin_file.h"
 #include "text.h"
 
 namespace kyr2host {
@@ -32,10 +36,32 @@ bool IsSafeClassName(const std::string& name) {
     return true;
 }
 
-// "Key = value" items of a class file; ";" starts a comment.
-std::vector<std::pair<std::string, std::string>> ReadClassItems(const std::string& file) {
+// The whole text of `file`; false with `reason` set (the system's) when it
+// cannot be opened or read.
+bool ReadWholeFile(const std::string& file, std::string& text, std::string& reason) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::generic_category().message(errno);
+        return false;
+    }
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got < 0) reason = std::generic_category().message(errno);
+            break;
+        }
+        text.append(chunk, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return reason.empty();
+}
+
+// "Key = value" items of a class file's text; ";" starts a comment.
+std::vector<std::pair<std::string, std::string>> ClassItems(const std::string& text) {
     std::vector<std::pair<std::string, std::string>> items;
-    std::ifstream in(file, std::ios::binary);
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         const size_t comment = line.find(';');
@@ -85,15 +111,21 @@ ClassRecord* ModuleLoader::LoadClass(const std::string& className, std::string& 
     const std::string lookedFor =
         (root_ / "Config" / "Vessels").string() + "/" + className + ".cfg";
     const std::string file = IsSafeClassName(className) ? kyr2::ResolveSimPath(lookedFor) : "";
-    if (file.empty() || !IsFile(file)) {
+    std::error_code ec;
+    if (file.empty() || !fs::exists(fs::symlink_status(file, ec))) {
         error = "unknown class '" + Printable(className) + "' (looked for " + Printable(lookedFor) +
                 ")";
+        return nullptr;
+    }
+    std::string text, reason;
+    if (!ReadWholeFile(file, text, reason)) {
+        error = "class '" + Printable(className) + "': " + file + " cannot be read: " + reason;
         return nullptr;
     }
     auto record = std::make_unique<ClassRecord>();
     record->name = className;
     record->file = file;
-    record->items = ReadClassItems(file);
+    record->items = ClassItems(text);
     const std::string module = ClassModule(*record);
     if (module.empty()) {
         error = "class '" + className + "' (" + file + ") names no Module";
@@ -114,6 +146,10 @@ ModuleRecord* ModuleLoader::LoadModule(const std::string& module, const std::str
     if (path.empty()) {
         error = "module '" + Printable(module) + "' of " + classFile + " not found (looked for " +
                 Printable(lookedFor) + ")";
+        return nullptr;
+    }
+    if (const std::string fault = SharedObjectFault(path); !fault.empty()) {
+        error = "module " + path + " cannot be loaded: " + fault;
         return nullptr;
     }
     auto record = std::make_unique<ModuleRecord>();

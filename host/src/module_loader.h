@@ -2,7 +2,9 @@
 // its class file Config/Vessels/<class>.cfg ("/" in the class is a folder),
 // whose `Module = <Module>` line names the plug-in Modules/<Module>.so (or
 // Modules/lib<Module>.so). Each class file is read once and each plug-in
-// opened once; all are closed together at the end.
+// opened once, once its file is known to be a whole shared object; all are
+// closed together at the end. A class file that exists but cannot be read is
+// reported with the system's reason.
 #pragma once
 
 #include <Orbitersdk.h>

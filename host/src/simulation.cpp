@@ -1,6 +1,7 @@
 // The public face of the host. Relative file names given to LoadScenario and
 // Save are taken from the folder the program was started in when the file is
 // there (or, for Save, always), else from the installation folder.
+#include <kyr2host/output_file.h>
 #include <kyr2host/simulation.h>
 
 #include <algorithm>
@@ -67,6 +68,7 @@ World& Simulation::world() {
 }
 
 Result Simulation::LoadScenario(const fs::path& file) {
+    if (file.empty()) return Result::Fail("no scenario file named");
     // A relative name not found from the start folder is looked up in the
     // installation folder, the working directory.
     fs::path path = FromStartFolder(*world_, file);
@@ -185,27 +187,13 @@ std::string Simulation::SaveText() {
 }
 
 Result Simulation::Save(const fs::path& file) {
-    const fs::path path = FromStartFolder(*world_, file);
-    const std::string text = SaveText();
-    const fs::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(temporary, ec);
-            return Result::Fail(file.string() + ": cannot be written");
-        }
+    if (file.empty()) return Result::Fail("a save needs a file name");
+    if (file.is_relative() && world_->savedDirectory.empty()) {
+        return Result::Fail(file.string() +
+                            ": cannot be written: the folder the program was started in is gone");
     }
-    std::error_code renamed;
-    fs::rename(temporary, path, renamed);
-    if (renamed) {
-        std::error_code ec;
-        fs::remove(temporary, ec);
-        return Result::Fail(file.string() + ": cannot be written: " + renamed.message());
-    }
-    return Result::Ok();
+    const std::string error = WriteWholeFile(FromStartFolder(*world_, file), SaveText());
+    return error.empty() ? Result::Ok() : Result::Fail(error);
 }
 
 OBJHANDLE Simulation::CreateVessel(const std::string& name, const std::string& className,

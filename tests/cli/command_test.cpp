@@ -84,6 +84,30 @@ TEST_F(Command, UnusableFilesExitWithOneAndNameTheFile) {
     EXPECT_FALSE(std::filesystem::exists(root.path() / "out.scn"));
 }
 
+TEST_F(Command, AClassOrPlugInThatCannotBeUsedIsExitOneNamingIt) {
+    const std::filesystem::path sulm = root.path() / "Modules" / "Sulm.so";
+    const std::filesystem::path staged = std::filesystem::canonical(sulm);
+    root.Remove("Modules/Sulm.so");
+    std::filesystem::copy_file(staged, sulm);
+    std::filesystem::resize_file(sulm, 20000);
+    root.Write("Config/Out.cfg", "Module = Dravek\n");
+    root.Write("Scenarios/outside.scn", "BEGIN_SHIPS\nA:../Out\nEND\nEND_SHIPS\n");
+    const struct {
+        std::string scenario;
+        std::string says;
+    } cases[] = {
+        {"Scenarios/Kyr-2 station.scn",
+         "module " + sulm.string() + " cannot be loaded: the file is cut short: segment "},
+        {"Scenarios/outside.scn", "outside.scn:2: vessel A: unknown class '../Out'"},
+    };
+    for (const auto& c : cases) {
+        const kyr2test::CommandOutcome outcome =
+            kyr2test::RunKyr2sim("run " + Quoted(c.scenario) + RootOption() + " --steps 1");
+        EXPECT_EQ(outcome.status, 1) << outcome.output;
+        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
+    }
+}
+
 TEST_F(Command, ARunSavesTheScenarioItRan) {
     root.Write("Scenarios/empty.scn", kEmptyScenario);
     root.Write("save.events",

@@ -5,6 +5,7 @@
 // working directory, so that a test can read the order after the run ends.
 #include <Orbitersdk.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -33,9 +34,10 @@ const char* const kMesh = "HostTest";
 const char* const kEventFile = "host_test_events.txt";
 
 // A request from the scenario block, done once in the first step at or after
-// `time`: create or delete the vessel `name`, or set animation `anim` to `state`.
+// `time`: create or delete the vessel `name`, set animation `anim` to `state`,
+// or raise the signal numbered `anim` (as a user's Ctrl-C would arrive).
 struct TimedRequest {
-    enum class Kind { Create, Delete, Animate };
+    enum class Kind { Create, Delete, Animate, Raise };
     double time;
     Kind kind;
     char name[64];
@@ -103,6 +105,10 @@ public:
                 SetAnimation(request.anim, request.state);
                 continue;
             }
+            if (request.kind == TimedRequest::Kind::Raise) {
+                std::raise(static_cast<int>(request.anim));
+                continue;
+            }
             if (request.kind == TimedRequest::Kind::Create) {
                 VESSELSTATUS status;
                 GetStatus(status);
@@ -141,7 +147,7 @@ private:
 
     // ANIMATION s | ROTATE anim s0 s1 parent rx ry rz ax ay az degrees groups... |
     // TRANSLATE anim s0 s1 parent sx sy sz groups... | SETANIM anim state |
-    // SETANIM_AT t anim state |
+    // SETANIM_AT t anim state | RAISE_AT t signal |
     // CREATE_AT t NAME | DELETE_AT t NAME (NAME: the rest of the line, blanks
     // included) | QUIET (no more events noted) |
     // SAVED_... (its own saved lines).
@@ -162,6 +168,9 @@ private:
         } else if (std::sscanf(line, "SETANIM_AT %lf %d %lf", &a, &anim, &b) == 3) {
             requests_.push_back(TimedRequest{
                 a, TimedRequest::Kind::Animate, {}, static_cast<UINT>(anim), b, false});
+        } else if (std::sscanf(line, "RAISE_AT %lf %d", &a, &anim) == 2) {
+            requests_.push_back(
+                TimedRequest{a, TimedRequest::Kind::Raise, {}, static_cast<UINT>(anim), 0, false});
         } else if (std::sscanf(line, "CREATE_AT %lf %63[^\n]", &a, name) == 2) {
             AddRequest(a, name, TimedRequest::Kind::Create);
         } else if (std::sscanf(line, "DELETE_AT %lf %63[^\n]", &a, name) == 2) {

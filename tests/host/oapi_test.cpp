@@ -1,5 +1,7 @@
 // Resources and services of the host: meshes, textures, attachment points,
 // random numbers and plug-in files named the Linux way.
+#include <set>
+
 #include "host_fixture.h"
 
 namespace kyr2test {
@@ -62,6 +64,46 @@ TEST_F(OapiTest, RandomNumbersFollowTheSeed) {
     for (double value : first) {
         EXPECT_GE(value, 0);
         EXPECT_LT(value, 1);
+    }
+}
+
+TEST_F(OapiTest, EachSeedGivesItsOwnSequenceAgainAndAgain) {
+    const auto draw = [this](uint64_t seed) {
+        kyr2host::SimulationOptions options;
+        options.root = root_.path();
+        options.seed = seed;
+        kyr2host::Simulation seeded(options);
+        std::vector<double> values;
+        for (int i = 0; i < 8; ++i) values.push_back(oapiRand());
+        return values;
+    };
+    const auto one = draw(1);
+    EXPECT_EQ(draw(1), one);
+    EXPECT_NE(draw(2), one);
+    EXPECT_NE(std::set<double>(one.begin(), one.end()).size(), 1u) << "the values are all equal";
+}
+
+TEST_F(OapiTest, EachMalformedMeshIsLoggedOnceWithItsPathAndFault) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* fault;
+    } cases[] = {
+        {"Bad/Empty", "", "line 0: not a mesh (no MSHX1 line)"},
+        {"Bad/NoHeader", "GROUPS 1\nGEOM 3 1\n0 0 0\n1 0 0\n0 1 0\n0 1 2\n",
+         "line 1: not a mesh (no MSHX1 line)"},
+        {"Bad/NoCount", "MSHX1\nGEOM 3 1\n", "line 2: no GROUPS count"},
+        {"Bad/NoGeom", "MSHX1\nGROUPS 2\nGEOM 3 1\n0 0 0\n1 0 0\n0 1 0\n0 1 2\n",
+         "group 1 has no GEOM line"},
+        {"Bad/Short", "MSHX1\nGROUPS 1\nGEOM 3 1\n0 0 0\n1 0 0\n", "line 5: group 0 ends early"},
+    };
+    sim();
+    for (const auto& c : cases) {
+        const auto file = root_.Write("Meshes/" + std::string(c.name) + ".msh", c.text);
+        log_.clear();
+        EXPECT_EQ(oapiLoadMeshGlobal(c.name), nullptr) << c.name;
+        EXPECT_EQ(log_, std::vector<std::string>{"mesh " + std::string(c.name) + ": " +
+                                                 file.string() + ": " + c.fault});
     }
 }
 

@@ -131,6 +131,17 @@ TEST_F(ScenarioTest, OddHostLinesAreLoggedAndTheScenarioStillRoundTrips) {
     }
 }
 
+TEST_F(ScenarioTest, APlanetLineRenamesThePlanetAndTheOldNameNoLongerResolves) {
+    ASSERT_TRUE(sim().LoadScenarioText(
+        "BEGIN_ENVIRONMENT\n  Planet Mars 0 0 0 3389500\nEND_ENVIRONMENT\n" +
+            ShipsScenario("A:HostTest\n  STATUS Orbiting Earth\n  RPOS 4000000 0 0\nEND\n"),
+        "mars.scn"));
+    EXPECT_EQ(oapiGetObjectByName("Earth"), nullptr);
+    EXPECT_NE(oapiGetObjectByName("Mars"), nullptr);
+    EXPECT_EQ(LogLines("vessel A: STATUS names no body Earth; taken as Mars").size(), 1u);
+    EXPECT_NE(sim().SaveText().find("A:HostTest\n  STATUS Orbiting Mars\n"), std::string::npos);
+}
+
 TEST_F(ScenarioTest, AnEmptyFileIsAnEmptyScenario) {
     for (const char* text : {"", "\n\r\n  \n", "; nothing but a comment\n"}) {
         EXPECT_TRUE(sim().LoadScenarioText(text, "empty.scn"));
@@ -196,6 +207,18 @@ TEST_F(ScenarioTest, SaveWritesTheWholeFileOrNothing) {
                                       std::make_error_code(std::errc::is_a_directory).message());
     EXPECT_FALSE(std::filesystem::exists(root_.path() / "Scenarios.tmp"));
     EXPECT_FALSE(sim().LoadScenario(root_.path() / "missing.scn"));
+}
+
+TEST_F(ScenarioTest, SaveRefusesAReadOnlyFileAndAnEmptyName) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    const auto file = root_.Write("read-only.scn", "the user's\n");
+    std::filesystem::permissions(file, std::filesystem::perms(0444));
+    const auto refused = sim().Save(file);
+    EXPECT_EQ(refused.message, file.string() + ": cannot be written: the file is read-only");
+    EXPECT_EQ(root_.Read("read-only.scn"), "the user's\n");
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0444));
+    EXPECT_EQ(sim().Save("").message, "a save needs a file name");
+    EXPECT_EQ(sim().LoadScenario("").message, "no scenario file named");
 }
 
 TEST_F(ScenarioTest, ModuleLinesFollowTheHostsLines) {

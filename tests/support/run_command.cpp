@@ -7,9 +7,11 @@
 
 namespace kyr2test {
 
-CommandOutcome RunKyr2sim(const std::string& arguments) {
+CommandOutcome RunKyr2sim(const std::string& arguments, const CommandSetup& setup) {
     CommandOutcome outcome;
-    const std::string command = std::string(KYR2SIM_PATH) + " " + arguments + " 2>&1";
+    std::string command = std::string(KYR2SIM_PATH) + " " + arguments + " 2>&1";
+    if (!setup.stdoutTo.empty()) command += " >" + QuotedPath(setup.stdoutTo);
+    if (!setup.before.empty()) command = setup.before + " && " + command;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return outcome;
     std::array<char, 4096> buffer{};

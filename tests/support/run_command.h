@@ -10,8 +10,15 @@ struct CommandOutcome {
     std::string output;  // standard output and error together
 };
 
+// How the command is started: shell commands that run first (a `cd`, say),
+// and a file its standard output goes to instead of the outcome.
+struct CommandSetup {
+    std::string before;
+    std::string stdoutTo;
+};
+
 // `arguments` go to the shell as they stand: quote paths with QuotedPath.
-CommandOutcome RunKyr2sim(const std::string& arguments);
+CommandOutcome RunKyr2sim(const std::string& arguments, const CommandSetup& setup = {});
 std::string QuotedPath(const std::string& path);
 
 }  // namespace kyr2test

@@ -86,6 +86,8 @@ public:
 
     // The scenario as it stands, in the format LoadScenario reads.
     std::string SaveText();
+    // Writes SaveText() to `file` whole or not at all (kyr2host::OutputFile:
+    // a read-only file is refused, the file's permissions are kept).
     Result Save(const std::filesystem::path& file);
 
     // Creates a vessel as a plug-in would with oapiCreateVessel; 0 on failure

@@ -1,0 +1,25 @@
+#include "paths.h"
+
+#include <system_error>
+
+namespace kyr2sim {
+
+namespace fs = std::filesystem;
+
+std::string MakeAbsolute(const std::string& text, fs::path& path) {
+    if (text.empty()) return "the file name is empty";
+    std::error_code ec;
+    path = fs::absolute(text, ec);
+    if (ec)
+        return "'" + text +
+               "' is relative to the current folder, which cannot be found: " + ec.message();
+    return {};
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+    if (a.lexically_normal() == b.lexically_normal()) return true;
+    std::error_code ec;
+    return fs::equivalent(a, b, ec);
+}
+
+}  // namespace kyr2sim

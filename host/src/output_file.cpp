@@ -1,0 +1,178 @@
+#include <fcntl.h>
+#include <kyr2host/output_file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <streambuf>
+#include <system_error>
+#include <vector>
+
+namespace kyr2host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kBufferSize = 1 << 16;  // bytes held before a write
+constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+constexpr mode_t kNewFileMode = 0666;  // less the umask, as open() gives a new file
+
+std::string Reason(int error) {
+    return std::generic_category().message(error);
+}
+
+mode_t CurrentUmask() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+}  // namespace
+
+class DescriptorStream::Buffer : public std::streambuf {
+public:
+    explicit Buffer(int fd) : fd_(fd), data_(kBufferSize) { Reset(); }
+    int error() const { return error_; }
+
+    // Writes out what is held; false once any write has failed.
+    bool Drain() {
+        const char* next = pbase();
+        size_t left = static_cast<size_t>(pptr() - pbase());
+        while (left > 0 && error_ == 0) {
+            const ssize_t written = ::write(fd_, next, left);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                error_ = written < 0 ? errno : EIO;
+                break;
+            }
+            next += written;
+            left -= static_cast<size_t>(written);
+        }
+        Reset();
+        return error_ == 0;
+    }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!Drain()) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override { return Drain() ? 0 : -1; }
+
+private:
+    void Reset() { setp(data_.data(), data_.data() + data_.size()); }
+
+    int fd_;
+    int error_ = 0;
+    std::vector<char> data_;
+};
+
+DescriptorStream::DescriptorStream(int fd)
+    : std::ostream(nullptr), buffer_(std::make_unique<Buffer>(fd)) {
+    rdbuf(buffer_.get());
+}
+
+DescriptorStream::~DescriptorStream() {
+    buffer_->Drain();
+}
+
+std::string DescriptorStream::Finish() {
+    buffer_->Drain();
+    return buffer_->error() == 0 ? std::string() : Reason(buffer_->error());
+}
+
+std::unique_ptr<OutputFile> OutputFile::Open(const fs::path& target, std::string& error) {
+    const auto fail = [&](const std::string& reason) {
+        error = target.string() + ": cannot be written: " + reason;
+        return nullptr;
+    };
+    if (target.empty()) return fail("no file name given");
+    struct stat status {};
+    const bool exists = ::stat(target.c_str(), &status) == 0;
+    if (!exists && errno != ENOENT) return fail(Reason(errno));
+    if (exists) {
+        if (S_ISDIR(status.st_mode)) return fail(Reason(EISDIR));
+        if (::access(target.c_str(), W_OK) != 0) return fail(Reason(errno));
+        if ((status.st_mode & kAnyWrite) == 0) return fail("the file is read-only");
+        if (!S_ISREG(status.st_mode)) {
+            const int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            if (fd < 0) return fail(Reason(errno));
+            return std::unique_ptr<OutputFile>(
+                new OutputFile(target.string(), target, fs::path(), fd));
+        }
+    }
+    // The file a link leads to is replaced, not the link.
+    std::error_code ec;
+    fs::path path = target;
+    if (fs::is_symlink(target, ec)) {
+        path = exists ? fs::canonical(target, ec) : fs::weakly_canonical(target, ec);
+        if (ec) return fail(ec.message());
+    }
+    std::string temporary =
+        (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return fail(Reason(errno));
+    const mode_t mode = exists ? status.st_mode & 07777 : kNewFileMode & ~CurrentUmask();
+    if (::fchmod(fd, mode) != 0) {
+        const int why = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return fail(Reason(why));
+    }
+    return std::unique_ptr<OutputFile>(new OutputFile(target.string(), path, temporary, fd));
+}
+
+OutputFile::OutputFile(std::string name, fs::path path, fs::path temporary, int fd)
+    : name_(std::move(name)),
+      path_(std::move(path)),
+      temporary_(std::move(temporary)),
+      fd_(fd),
+      stream_(fd) {}
+
+OutputFile::~OutputFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+std::ostream& OutputFile::stream() {
+    return stream_;
+}
+
+std::string OutputFile::Fail(const std::string& reason) {
+    failure_ = name_ + ": cannot be written: " + reason;
+    return failure_;
+}
+
+std::string OutputFile::Finish() {
+    if (finished_) return failure_;
+    finished_ = true;
+    std::string reason = stream_.Finish();
+    stream_.setstate(std::ios::badbit);
+    if (reason.empty() && !temporary_.empty() && ::fsync(fd_) != 0) reason = Reason(errno);
+    if (::close(fd_) != 0 && reason.empty()) reason = Reason(errno);
+    fd_ = -1;
+    return reason.empty() ? std::string() : Fail(reason);
+}
+
+std::string OutputFile::Commit() {
+    if (const std::string failure = Finish(); !failure.empty()) return failure;
+    if (temporary_.empty()) return {};
+    if (::rename(temporary_.c_str(), path_.c_str()) != 0) return Fail(Reason(errno));
+    temporary_.clear();
+    return {};
+}
+
+std::string WriteWholeFile(const fs::path& target, std::string_view text) {
+    std::string error;
+    std::unique_ptr<OutputFile> file = OutputFile::Open(target, error);
+    if (file == nullptr) return error;
+    file->stream() << text;
+    return file->Commit();
+}
+
+}  // namespace kyr2host

@@ -1,0 +1,14 @@
+// A plug-in file checked before it is loaded. dlopen maps the segments the
+// file's program headers name; a segment that lies past the end of a file cut
+// short faults (SIGBUS) once touched, so such a file is refused beforehand.
+#pragma once
+
+#include <string>
+
+namespace kyr2host {
+
+// Empty when `path` is an ELF shared object of this machine's class whose
+// program headers and segments lie inside the file; else what is wrong.
+std::string SharedObjectFault(const std::string& path);
+
+}  // namespace kyr2host

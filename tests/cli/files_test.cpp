@@ -1,0 +1,278 @@
+// The command's files: an output never overwrites an input, outputs take
+// their place only when the run is done, bad names and failed writes are
+// clear messages, and a signal stops the run with its files complete.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "host_test_class.h"
+#include "run_command.h"
+#include "temp_root.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kScenario[] =
+    "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51544.5\nEND_ENVIRONMENT\n"
+    "BEGIN_SHIPS\nEND_SHIPS\n";
+const char kEvents[] = "0 key D\n";
+const char kOld[] = "a file of the user's\n";
+
+class Files : public ::testing::Test {
+protected:
+    Files() {
+        root.Write("st.scn", kScenario);
+        root.Write("st.events", kEvents);
+    }
+    std::string Quoted(const std::string& relative) const {
+        return kyr2test::QuotedPath((root.path() / relative).string());
+    }
+    // "run st.scn --root ROOT --steps 4 --quiet" and `more`.
+    kyr2test::CommandOutcome Run(const std::string& more,
+                                 const kyr2test::CommandSetup& setup = {}) const {
+        return kyr2test::RunKyr2sim(
+            "run " + Quoted("st.scn") + " --root " + Quoted("") + " --steps 4 --quiet " + more,
+            setup);
+    }
+    kyr2test::TempRoot root;
+};
+
+TEST_F(Files, AnOutputThatNamesAnInputOrAnotherOutputIsAUsageErrorAndTouchesNothing) {
+    fs::create_symlink(root.path() / "st.scn", root.path() / "link.scn");
+    root.Write("onto-scenario.events", "0 save " + (root.path() / "st.scn").string() + "\n");
+    root.Write("onto-itself.events", "0 key D\n1 save onto-itself.events\n");
+    const struct {
+        std::string arguments;
+        const char* says;
+    } cases[] = {
+        {"--trace " + Quoted("st.scn"), "--trace names the scenario "},
+        {"--save " + Quoted("st.scn"), "--save names the scenario "},
+        {"--trace " + Quoted("link.scn"), "--trace names the scenario "},
+        {"--save " + Quoted("sub/../st.scn"), "--save names the scenario "},
+        {"--events " + Quoted("st.events") + " --trace " + Quoted("st.events"),
+         "--trace names the events file "},
+        {"--events " + Quoted("st.events") + " --save " + Quoted("st.events"),
+         "--save names the events file "},
+        {"--events " + Quoted("onto-scenario.events"),
+         "onto-scenario.events:1: save names the scenario "},
+        {"--save " + Quoted("out.scn") + " --trace " + Quoted("out.scn"),
+         "--trace names the file of --save "},
+    };
+    for (const auto& c : cases) {
+        const kyr2test::CommandOutcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.status, 2) << c.arguments << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
+        EXPECT_EQ(root.Read("st.scn"), kScenario) << c.arguments;
+        EXPECT_EQ(root.Read("st.events"), kEvents) << c.arguments;
+    }
+    const kyr2test::CommandOutcome itself = kyr2test::RunKyr2sim(
+        "run " + Quoted("st.scn") + " --root " + Quoted("") + " --events onto-itself.events",
+        {"cd " + Quoted(""), ""});
+    EXPECT_EQ(itself.status, 2) << itself.output;
+    EXPECT_NE(itself.output.find("onto-itself.events:2: save names the events file "),
+              std::string::npos)
+        << itself.output;
+    EXPECT_EQ(root.Read("onto-itself.events"), "0 key D\n1 save onto-itself.events\n");
+}
+
+TEST_F(Files, AFailedRunLeavesTheOutputsAsTheyWere) {
+    root.Write("nobody.events", "0 key D\n0.1 focus Nobody\n");
+    const std::string outputs = " --trace " + Quoted("old.csv") + " --save " + Quoted("old.scn");
+    const struct {
+        std::string arguments;
+        const char* says;
+    } cases[] = {
+        {"--events " + Quoted("nobody.events"), "nobody.events:2: no vessel Nobody"},
+        {"--events " + Quoted("missing.events"), "cannot read the events file"},
+    };
+    for (const auto& c : cases) {
+        root.Write("old.csv", kOld);
+        root.Write("old.scn", kOld);
+        const kyr2test::CommandOutcome outcome = Run(c.arguments + outputs);
+        EXPECT_EQ(outcome.status, 1) << c.arguments << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
+        EXPECT_EQ(root.Read("old.csv"), kOld) << c.arguments;
+        EXPECT_EQ(root.Read("old.scn"), kOld) << c.arguments;
+    }
+    root.Write("old.csv", kOld);
+    const kyr2test::CommandOutcome missing =
+        kyr2test::RunKyr2sim("run " + Quoted("missing.scn") + " --root " + Quoted("") + outputs);
+    EXPECT_EQ(missing.status, 1) << missing.output;
+    EXPECT_EQ(root.Read("old.csv"), kOld);
+    EXPECT_EQ(root.Read("old.scn"), kOld);
+    for (const auto& entry : fs::directory_iterator(root.path())) {
+        EXPECT_NE(entry.path().filename().string().front(), '.')
+            << "a temporary file was left behind: " << entry.path();
+    }
+}
+
+TEST_F(Files, EmptyOrUnresolvableNamesAreClearMessages) {
+    root.Write("empty-save.events", "0 save \"\"\n");
+    root.Write("relative-save.events", "0 key D\n0 save out.scn\n");
+    const std::string gone = (root.path() / "gone").string();
+    const kyr2test::CommandSetup inGoneFolder{"mkdir " + kyr2test::QuotedPath(gone) + " && cd " +
+                                                  kyr2test::QuotedPath(gone) + " && rmdir " +
+                                                  kyr2test::QuotedPath(gone),
+                                              ""};
+    const struct {
+        std::string arguments;
+        kyr2test::CommandSetup setup;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"--save ''", {}, 2, "--save needs a file"},
+        {"--trace ''", {}, 2, "--trace needs a file"},
+        {"--events ''", {}, 2, "--events needs a file"},
+        {"--root ''", {}, 2, "--root needs a folder"},
+        {"--save out.scn", inGoneFolder, 2,
+         "--save: 'out.scn' is relative to the current folder, which cannot be found"},
+        {"--trace out.csv", inGoneFolder, 2, "--trace: 'out.csv' is relative"},
+        {"--events st.events", inGoneFolder, 2, "--events: 'st.events' is relative"},
+        {"--events " + Quoted("empty-save.events"),
+         {},
+         1,
+         (root.path() / "empty-save.events").string() + ":1: save: the file name is empty"},
+        {"--events " + Quoted("relative-save.events"), inGoneFolder, 1,
+         (root.path() / "relative-save.events").string() + ":2: save: 'out.scn' is relative"},
+    };
+    for (const auto& c : cases) {
+        const kyr2test::CommandOutcome outcome = Run(c.arguments, c.setup);
+        EXPECT_EQ(outcome.status, c.status) << c.arguments << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
+    }
+    const struct {
+        std::string arguments;
+        kyr2test::CommandSetup setup;
+        const char* says;
+    } scenarios[] = {
+        {"run ''", {}, "SCENARIO: the file name is empty"},
+        {"run st.scn", inGoneFolder, "SCENARIO: 'st.scn' is relative"},
+    };
+    for (const auto& c : scenarios) {
+        const kyr2test::CommandOutcome outcome = kyr2test::RunKyr2sim(c.arguments, c.setup);
+        EXPECT_EQ(outcome.status, 2) << c.arguments << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
+    }
+}
+
+TEST_F(Files, AWriteThatFailsIsExitOneWithTheSystemsReason) {
+    root.Write("full.events", "0 save /dev/full\n");
+    const struct {
+        std::string arguments;
+        kyr2test::CommandSetup setup;
+        std::string says;
+    } cases[] = {
+        {"--trace /dev/full", {}, "/dev/full: cannot be written: No space left on device"},
+        {"--save /dev/full", {}, "/dev/full: cannot be written: No space left on device"},
+        {"--events " + Quoted("full.events"),
+         {},
+         "full.events:1: /dev/full: cannot be written: No space left on device"},
+    };
+    for (const auto& c : cases) {
+        const kyr2test::CommandOutcome outcome = Run(c.arguments, c.setup);
+        EXPECT_EQ(outcome.status, 1) << c.arguments << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
+    }
+    const kyr2test::CommandOutcome log = kyr2test::RunKyr2sim(
+        "run " + Quoted("st.scn") + " --root " + Quoted("") + " --events " + Quoted("st.events"),
+        {"", "/dev/full"});
+    EXPECT_EQ(log.status, 1) << log.output;
+    EXPECT_NE(
+        log.output.find("the log cannot be written to standard output: No space left on device"),
+        std::string::npos)
+        << log.output;
+    // Devices and pipes are written, not replaced.
+    const kyr2test::CommandOutcome discarded = Run("--trace /dev/null --save /dev/null");
+    EXPECT_EQ(discarded.status, 0) << discarded.output;
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    const kyr2test::CommandOutcome piped = Run("--trace /dev/stdout");
+    EXPECT_EQ(piped.status, 0) << piped.output;
+    EXPECT_EQ(piped.output, "time,vessel,animation,state\n");
+}
+
+TEST_F(Files, TheSaveKeepsTheTargetsPermissionsAndTheUsersFiles) {
+    root.Write("mine.scn.tmp", kOld);
+    root.Write("kept.scn", kOld);
+    fs::permissions(root.path() / "kept.scn", fs::perms(0640));
+    const kyr2test::CommandOutcome saved =
+        Run("--save " + Quoted("mine.scn") + " --trace " + Quoted("kept.scn"));
+    ASSERT_EQ(saved.status, 0) << saved.output;
+    EXPECT_EQ(root.Read("mine.scn.tmp"), kOld);
+    EXPECT_NE(root.Read("mine.scn").find("BEGIN_SHIPS"), std::string::npos);
+    // A new file has the permissions any new file gets.
+    EXPECT_EQ(fs::status(root.path() / "mine.scn").permissions(),
+              fs::status(root.path() / "st.scn").permissions());
+    EXPECT_EQ(root.Read("kept.scn"), "time,vessel,animation,state\n");
+    EXPECT_EQ(fs::status(root.path() / "kept.scn").permissions(), fs::perms(0640));
+
+    // A link keeps leading to the file it named, which takes the save.
+    root.Write("real.scn", kOld);
+    fs::create_symlink("real.scn", root.path() / "link.scn");
+    const kyr2test::CommandOutcome linked = Run("--save " + Quoted("link.scn"));
+    ASSERT_EQ(linked.status, 0) << linked.output;
+    EXPECT_TRUE(fs::is_symlink(root.path() / "link.scn"));
+    EXPECT_NE(root.Read("real.scn").find("BEGIN_SHIPS"), std::string::npos);
+
+    // Refused by its mode bits, so the superuser, whom they do not stop, is
+    // refused too.
+    root.Write("read-only.scn", kOld);
+    fs::permissions(root.path() / "read-only.scn", fs::perms(0444));
+    for (const char* option : {"--save", "--trace"}) {
+        const kyr2test::CommandOutcome refused =
+            Run(std::string(option) + " " + Quoted("read-only.scn"));
+        EXPECT_EQ(refused.status, 1) << refused.output;
+        EXPECT_NE(refused.output.find("read-only.scn: cannot be written: the file is read-only"),
+                  std::string::npos)
+            << refused.output;
+        EXPECT_EQ(root.Read("read-only.scn"), kOld);
+        EXPECT_EQ(fs::status(root.path() / "read-only.scn").permissions(), fs::perms(0444));
+    }
+}
+
+TEST_F(Files, ASignalStopsTheRunAtTheEndOfTheStepWithItsFilesComplete) {
+    kyr2test::WriteHostTestClass(root);
+    const std::string probe =
+        "BEGIN_SHIPS\nProbe:HostTest\n  QUIET\n  ANIMATION 0\n"
+        "  SETANIM_AT 0.1 0 0.2\n  SETANIM_AT 0.2 0 0.4\n  SETANIM_AT 0.3 0 0.6\n";
+    root.Write("probe.scn", probe + "END\nEND_SHIPS\n");
+    const std::string common = " --root " + Quoted("") + " --dt 0.1 --quiet";
+    const kyr2test::CommandOutcome twoSteps =
+        kyr2test::RunKyr2sim("run " + Quoted("probe.scn") + common + " --steps 2 --save " +
+                             Quoted("two.scn") + " --trace " + Quoted("two.csv"));
+    ASSERT_EQ(twoSteps.status, 0) << twoSteps.output;
+    ASSERT_NE(root.Read("two.csv").find(",0.4\n"), std::string::npos) << root.Read("two.csv");
+    const struct {
+        int signal;
+        int status;
+        const char* name;
+    } cases[] = {{SIGINT, 130, "SIGINT"}, {SIGTERM, 143, "SIGTERM"}};
+    for (const auto& c : cases) {
+        root.Write("raise.scn",
+                   probe + "  RAISE_AT 0.2 " + std::to_string(c.signal) + "\nEND\nEND_SHIPS\n");
+        const kyr2test::CommandOutcome stopped =
+            kyr2test::RunKyr2sim("run " + Quoted("raise.scn") + common + " --steps 10 --save " +
+                                 Quoted("stopped.scn") + " --trace " + Quoted("stopped.csv"));
+        EXPECT_EQ(stopped.status, c.status) << stopped.output;
+        EXPECT_NE(stopped.output.find(std::string("stopped by ") + c.name +
+                                      " at the end of step 2; the scenario as at this step is "
+                                      "saved in " +
+                                      (root.path() / "stopped.scn").string()),
+                  std::string::npos)
+            << stopped.output;
+        EXPECT_EQ(root.Read("stopped.csv"), root.Read("two.csv")) << c.name;
+        EXPECT_EQ(root.Read("stopped.scn"), root.Read("two.scn")) << c.name;
+    }
+    root.Write("raise.scn", probe + "  RAISE_AT 0.2 2\nEND\nEND_SHIPS\n");
+    const kyr2test::CommandOutcome logged = kyr2test::RunKyr2sim(
+        "run " + Quoted("raise.scn") + " --root " + Quoted("") + " --dt 0.1 --steps 10");
+    EXPECT_EQ(logged.status, 130) << logged.output;
+    EXPECT_NE(logged.output.find("     0.200  stopped by SIGINT at the end of step 2\n"),
+              std::string::npos)
+        << logged.output;
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// Vessel interface calls at their bounds: thruster group types, tank masses,
+// dock parameters and positions as the host's other views give them.
+#include "host_fixture.h"
+
+namespace kyr2test {
+namespace {
+
+class VesselInterfaceTest : public HostFixture {};
+
+void ExpectEqual(const VECTOR3& a, const VECTOR3& b, const std::string& what) {
+    EXPECT_EQ(a.x, b.x) << what;
+    EXPECT_EQ(a.y, b.y) << what;
+    EXPECT_EQ(a.z, b.z) << what;
+}
+
+TEST_F(VesselInterfaceTest, OnlyNamedThrusterGroupTypesAreFoundByType) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    VESSEL* a = View("A").iface;
+    THRUSTER_HANDLE thruster =
+        a->CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 10, a->GetPropellantHandleByIndex(0), 1000);
+    const struct {
+        THGROUP_TYPE type;
+        bool found;
+    } cases[] = {
+        {THGROUP_ATT_BACK, true},  // the last named type
+        {static_cast<THGROUP_TYPE>(THGROUP_ATT_BACK + 1), false},
+        {THGROUP_USER, false},
+    };
+    for (const auto& c : cases) {
+        THGROUP_HANDLE group = a->CreateThrusterGroup(&thruster, 1, c.type);
+        ASSERT_NE(group, nullptr) << c.type;
+        EXPECT_EQ(a->GetThrusterGroupHandle(c.type), c.found ? group : nullptr) << c.type;
+        a->SetThrusterGroupLevel(c.type, 0.5);
+        EXPECT_EQ(a->GetThrusterGroupLevel(c.type), c.found ? 0.5 : 0) << c.type;
+        a->SetThrusterGroupLevel(group, 0);
+    }
+    EXPECT_NE(a->GetThrusterGroupHandle(THGROUP_MAIN), nullptr);
+    EXPECT_EQ(a->GetThrusterGroupHandle(static_cast<THGROUP_TYPE>(-1)), nullptr);
+}
+
+TEST_F(VesselInterfaceTest, SetPropellantMassIsHeldBetweenEmptyAndFull) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    VESSEL* a = View("A").iface;
+    PROPELLANT_HANDLE tank = a->GetPropellantHandleByIndex(0);
+    const struct {
+        double set, kept;  // kg; the tank holds 100
+    } cases[] = {{40, 40}, {-5, 0}, {0, 0}, {100, 100}, {1e9, 100}};
+    for (const auto& c : cases) {
+        a->SetPropellantMass(tank, c.set);
+        EXPECT_EQ(a->GetPropellantMass(tank), c.kept) << c.set;
+    }
+}
+
+TEST_F(VesselInterfaceTest, GetDockParamsGivesAGoodPortsParametersAndLeavesTheRestAlone) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\nB:HostTest\nEND\n"));
+    VESSEL* a = View("A").iface;
+    VECTOR3 pos{9, 9, 9}, dir{9, 9, 9}, rot{9, 9, 9};
+    a->GetDockParams(a->GetDockHandle(1), pos, dir, rot);
+    ExpectEqual(pos, _V(0, 0, -2), "pos");
+    ExpectEqual(dir, _V(0, 0, -1), "dir");
+    ExpectEqual(rot, _V(0, 1, 0), "rot");
+    int foreign = 0;
+    const DOCKHANDLE bad[] = {nullptr, &foreign, View("B").iface->GetDockHandle(0)};
+    for (DOCKHANDLE handle : bad) {
+        VECTOR3 p{7, 7, 7}, d{7, 7, 7}, r{7, 7, 7};
+        a->GetDockParams(handle, p, d, r);
+        for (const VECTOR3& v : {p, d, r}) ExpectEqual(v, _V(7, 7, 7), "a bad handle");
+    }
+}
+
+TEST_F(VesselInterfaceTest, GetGlobalPosAgreesWithOapiGetGlobalPos) {
+    ASSERT_TRUE(sim().LoadScenarioText(
+        "BEGIN_ENVIRONMENT\n  Planet Earth 10 20 30 6371000\nEND_ENVIRONMENT\n" +
+            ShipsScenario("A:HostTest\n  RPOS 7000000 1 2\n  RVEL 0 7500 0\nEND\n"),
+        "pos.scn"));
+    VESSEL* a = View("A").iface;
+    VECTOR3 start{};
+    a->GetGlobalPos(start);
+    ExpectEqual(start, _V(7000010, 21, 32), "the planet's position plus RPOS");
+    for (int step = 0; step < 2; ++step) {
+        VECTOR3 own{}, host{};
+        a->GetGlobalPos(own);
+        oapiGetGlobalPos(a->GetHandle(), &host);
+        ExpectEqual(own, host, "step " + std::to_string(step));
+        ExpectEqual(own, View("A").globalPos, "step " + std::to_string(step));
+        sim().Step(1);
+    }
+    VECTOR3 end{};
+    oapiGetGlobalPos(a->GetHandle(), &end);
+    EXPECT_GT(end.y, start.y) << "the vessel moved";
+}
+
+}  // namespace
+}  // namespace kyr2test
