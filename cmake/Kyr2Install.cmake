@@ -1,9 +1,11 @@
 # Installs the add-on into a simulator's folder (cmake --install BUILD --prefix
-# SIMULATOR): the five plug-ins in Modules/, their class files and meshes, and
-# the scenarios in Scenarios/Kyr-2/. Nothing of the headless host's stand-ins.
+# SIMULATOR): the five plug-ins in Modules/, their class files and meshes, the
+# scenarios in Scenarios/Kyr-2/ and the manual in Doc/. Nothing of the headless
+# host's stand-ins.
 set(addon ${PROJECT_SOURCE_DIR}/addon)
 install(TARGETS ${KYR2_PLUGINS} LIBRARY DESTINATION Modules RUNTIME DESTINATION Modules)
 install(DIRECTORY ${addon}/Config/Vessels/Kyr2_93 DESTINATION Config/Vessels)
 install(FILES ${addon}/Config/Vessels/Sulm.cfg DESTINATION Config/Vessels)
 install(DIRECTORY ${addon}/Meshes/ DESTINATION Meshes)
 install(DIRECTORY ${addon}/Scenarios/ DESTINATION Scenarios/Kyr-2 FILES_MATCHING PATTERN "*.scn")
+install(FILES ${addon}/Doc/Kyr-2.md DESTINATION Doc)
