@@ -49,8 +49,9 @@ TEST_F(ThrustTest, AnOffCentreThrustTurnsTheVessel) {
     ASSERT_TRUE(LoadShips("A:HostTest\n  VROT 0 0 10\nEND\n"));
     sim().Step(0.5);
     const auto a = View("A");
-    // 10 deg/s about z for 0.5 s: x turned 5 degrees towards y.
-    EXPECT_NEAR(a.rotation.m21, std::sin(5 * RAD), 1e-12);
+    // 10 deg/s about z for 0.5 s: AROT 0 0 5 as in the simulator, x turned
+    // 5 degrees towards -y.
+    EXPECT_NEAR(a.rotation.m21, -std::sin(5 * RAD), 1e-12);
     EXPECT_NEAR(a.rotation.m11, std::cos(5 * RAD), 1e-12);
 }
 

@@ -1,5 +1,6 @@
-// Orientation as the simulator reads and writes it: the matrix of AROT and
-// the angles a save gives back.
+// Orientation and spin as the simulator reads, turns and writes them: the
+// matrix of AROT, the angles a save gives back, the sense of VROT, and the
+// coupling of the rates by Euler's equations.
 #include <cmath>
 #include <sstream>
 
@@ -36,6 +37,16 @@ const struct {
     {{180, 0, 0}, {180, 0, 0}},
 };
 
+// The three numbers of the vessel's line `key` in a saved scenario.
+VECTOR3 SavedAngles(const std::string& saved, const std::string& vessel, const char* key) {
+    const std::string tag = std::string("  ") + key + " ";
+    const size_t at = saved.find(tag, saved.find(vessel + ":"));
+    std::istringstream line(saved.substr(at + tag.size()));
+    VECTOR3 angles{};
+    line >> angles.x >> angles.y >> angles.z;
+    return angles;
+}
+
 TEST_F(OrientationTest, ArotGivesTheSimulatorsMatrixAndSavesBackAsItDoes) {
     for (const auto& c : kOrientations) {
         std::ostringstream block;
@@ -49,14 +60,47 @@ TEST_F(OrientationTest, ArotGivesTheSimulatorsMatrixAndSavesBackAsItDoes) {
         ExpectSameMatrix(r, expected, 1e-15);
         EXPECT_NEAR(r.m13, -std::sin(c.arot.y * RAD), 1e-15);
 
-        const std::string saved = sim().SaveText();
-        std::istringstream line(saved.substr(saved.find("  AROT ") + 7));
-        VECTOR3 angles{};
-        line >> angles.x >> angles.y >> angles.z;
+        const VECTOR3 angles = SavedAngles(sim().SaveText(), "A", "AROT");
         EXPECT_NEAR(angles.x, c.saved.x, 1e-6);
         EXPECT_NEAR(angles.y, c.saved.y, 1e-6);
         EXPECT_NEAR(angles.z, c.saved.z, 1e-6);
     }
+}
+
+// VROT held for 10 s, as the simulator ran it: each spin about one axis
+// turns the vessel by 20 degrees about that axis and keeps its rate.
+TEST_F(OrientationTest, VrotTurnsTheVesselAsInTheSimulator) {
+    ASSERT_TRUE(
+        LoadShips("X:HostTest\n  VROT 2 0 0\nEND\nY:HostTest\n  VROT 0 2 0\nEND\n"
+                  "Z:HostTest\n  VROT 0 0 2\nEND\n"));
+    for (int step = 0; step < 200; ++step) sim().Step(0.05);
+    const std::string saved = sim().SaveText();
+    const struct {
+        const char* vessel;
+        VECTOR3 arot, vrot;
+    } expected[] = {
+        {"X", {20, 0, 0}, {2, 0, 0}}, {"Y", {0, 20, 0}, {0, 2, 0}}, {"Z", {0, 0, 20}, {0, 0, 2}}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.vessel);
+        const VECTOR3 arot = SavedAngles(saved, e.vessel, "AROT");
+        const VECTOR3 vrot = SavedAngles(saved, e.vessel, "VROT");
+        EXPECT_NEAR(length(arot - e.arot), 0, 1e-6);
+        EXPECT_NEAR(length(vrot - e.vrot), 0, 1e-12);
+    }
+}
+
+// The test vessel's moments (2, 2, 1) make it a symmetric top: without torque
+// the rates about x and y turn at w_z / 2 about z (in the simulator's sense of
+// w), and w_z and the spin's size stay as they are.
+TEST_F(OrientationTest, UnequalMomentsCoupleTheRatesByEulersEquations) {
+    ASSERT_TRUE(LoadShips("A:HostTest\n  VROT 3 0 40\nEND\n"));
+    const double t = 12;
+    for (int step = 0; step < 240; ++step) sim().Step(0.05);
+    const VECTOR3 w = View("A").angularVel;
+    const double w0 = 3 * RAD, wz = 40 * RAD;
+    EXPECT_NEAR(w.x, w0 * std::cos(wz * t / 2), 1e-9);
+    EXPECT_NEAR(w.y, w0 * std::sin(wz * t / 2), 1e-9);
+    EXPECT_NEAR(w.z, wz, 1e-15);
 }
 
 }  // namespace
