@@ -109,12 +109,24 @@ double VesselMass(const VesselRecord& vessel) {
     return mass;
 }
 
-void IntegrateMotion(const std::vector<VesselRecord*>& vessels, double dt) {
+VECTOR3 PlanetGravity(const BodyRecord& planet, const VECTOR3& pos) {
+    const VECTOR3 d = pos - planet.pos;
+    const double r = length(d);
+    if (planet.gm <= 0 || r == 0) return VECTOR3{0, 0, 0};
+    const double reach = std::max(r, planet.radius);
+    return d * (-planet.gm / (reach * reach * reach));
+}
+
+void IntegrateMotion(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet,
+                     double dt) {
     JoinDocked(vessels);
     for (VesselRecord* vessel : vessels) {
         vessel->momentum = VECTOR3{0, 0, 0};
+        vessel->impulse = VECTOR3{0, 0, 0};
+        vessel->massPos = VECTOR3{0, 0, 0};
         vessel->assemblyMass = 0;
         vessel->assemblySize = 0;
+        vessel->held = false;
     }
     for (VesselRecord* vessel : vessels) {
         const double mass = VesselMass(*vessel);
@@ -122,17 +134,34 @@ void IntegrateMotion(const std::vector<VesselRecord*>& vessels, double dt) {
         VECTOR3 force, torque;
         ThrustOf(*vessel, force, torque);
         VesselRecord* root = Root(vessel);
-        root->momentum = root->momentum + vessel->vel * mass + mul(vessel->rotation, force) * dt;
+        root->momentum = root->momentum + vessel->vel * mass;
+        root->impulse = root->impulse + mul(vessel->rotation, force) * dt;
+        root->massPos = root->massPos + vessel->pos * mass;
         root->assemblyMass += mass;
         root->assemblySize += 1;
+        root->held = root->held || vessel->landed;
         vessel->torque = torque;
         vessel->mass = mass;
+    }
+    // Velocity Verlet for each assembly's centre of mass, the thrust's
+    // change of velocity split over the two half kicks.
+    for (VesselRecord* vessel : vessels) {
+        if (Root(vessel) != vessel) continue;
+        const double m = vessel->assemblyMass;
+        const VECTOR3 start = m > 0 ? vessel->momentum / m : vessel->vel;
+        const VECTOR3 push = m > 0 ? vessel->impulse / (2 * m) : VECTOR3{0, 0, 0};
+        const VECTOR3 centre = m > 0 ? vessel->massPos / m : vessel->pos;
+        const auto pull = [&](const VECTOR3& at) {
+            return vessel->held ? VECTOR3{0, 0, 0} : PlanetGravity(planet, at) * (dt / 2);
+        };
+        vessel->driftVel = start + push + pull(centre);
+        vessel->endVel = vessel->driftVel + push + pull(centre + vessel->driftVel * dt);
     }
     for (VesselRecord* vessel : vessels) {
         const VesselRecord* root = Root(vessel);
         if (root->assemblySize == 1) Turn(*vessel, vessel->torque, vessel->mass, dt);
-        if (root->assemblyMass > 0) vessel->vel = root->momentum / root->assemblyMass;
-        vessel->pos = vessel->pos + vessel->vel * dt;
+        vessel->pos = vessel->pos + root->driftVel * dt;
+        vessel->vel = root->endVel;
     }
 }
 

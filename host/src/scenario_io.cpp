@@ -44,6 +44,8 @@ void ApplyEnvironment(World& world, const ScenarioDocument& doc) {
         world.RenamePlanet(doc.planetName);
         world.planet().pos = doc.planet;
         world.planet().radius = doc.planetRadius;
+        world.planet().gm = doc.planetGm;
+        environment.planetGmGiven = doc.planetGmGiven;
     }
 }
 
@@ -126,7 +128,8 @@ std::string SaveScenario(World& world) {
            ShortestText(sun.pos.z) + "\n";
     out += "  Planet " + planet.name + " " + ShortestText(planet.pos.x) + " " +
            ShortestText(planet.pos.y) + " " + ShortestText(planet.pos.z) + " " +
-           ShortestText(planet.radius) + "\n";
+           ShortestText(planet.radius) +
+           (environment.planetGmGiven ? " " + ShortestText(planet.gm) : "") + "\n";
     out += "END_ENVIRONMENT\n\n";
     if (world.focus() != nullptr) {
         out += "BEGIN_FOCUS\n  Ship " + world.focus()->name + "\nEND_FOCUS\n\n";

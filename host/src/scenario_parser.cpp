@@ -1,5 +1,6 @@
 #include "scenario_parser.h"
 
+#include "bodies.h"
 #include "text.h"
 
 namespace kyr2host {
@@ -73,13 +74,22 @@ std::string EnvironmentLine(std::string_view line, int number, ScenarioDocument&
         doc.sun = VECTOR3{v[0], v[1], v[2]};
         doc.hasSun = true;
     } else if (SameIgnoringCase(words[0], "Planet")) {
-        double v[4];
-        if (words.size() < 2 || !ParseNumbers(words, 2, v, 4) || v[3] <= 0) {
-            return "Planet wants NAME X Y Z RADIUS (m, radius above 0)";
+        double v[5] = {};
+        const size_t count = words.size() == 7 ? 5 : 4;
+        if (words.size() < 2 || !ParseNumbers(words, 2, v, count) || v[3] <= 0 || v[4] < 0) {
+            return "Planet wants NAME X Y Z RADIUS [GM] (m, radius above 0; m^3/s^2, not below "
+                   "0)";
+        }
+        const std::optional<double> known = KnownGm(words[1]);
+        if (count == 4 && !known) {
+            return "Planet " + Printable(words[1]) +
+                   ": its GM is not known to the host; give it after the radius (m^3/s^2)";
         }
         doc.planetName = std::string(words[1]);
         doc.planet = VECTOR3{v[0], v[1], v[2]};
         doc.planetRadius = v[3];
+        doc.planetGm = count == 5 ? v[4] : *known;
+        doc.planetGmGiven = count == 5;
         doc.planetLine = number;
         doc.hasPlanet = true;
     } else {

@@ -2,7 +2,9 @@
 //
 //   BEGIN_DESC ... END_DESC           description, kept as it stands
 //   BEGIN_ENVIRONMENT ... END_ENVIRONMENT
-//     System NAME | Date MJD d | Sun X Y Z | Planet NAME X Y Z RADIUS
+//     System NAME | Date MJD d | Sun X Y Z | Planet NAME X Y Z RADIUS [GM]
+//     (GM in m^3/s^2; without it, the GM of the Sol system's body of that
+//     name, and a name the host does not know is a fault)
 //   BEGIN_FOCUS ... END_FOCUS         Ship NAME
 //   BEGIN_SHIPS ... END_SHIPS         blocks "NAME:CLASS", lines, "END"
 //
@@ -39,7 +41,9 @@ struct ScenarioDocument {
     std::string planetName;
     VECTOR3 planet{0, 0, 0};
     double planetRadius = 0;
-    int planetLine = 0;  // of the Planet line
+    double planetGm = 0;         // m^3/s^2
+    bool planetGmGiven = false;  // the Planet line gave it
+    int planetLine = 0;          // of the Planet line
     std::string focus;
     std::vector<ShipBlock> ships;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "bodies.h"
+
 namespace kyr2host {
 
 namespace {
@@ -45,6 +47,7 @@ World::World(SimulationOptions options)
     sun_.pos = VECTOR3{kSunDistance, 0, 0};
     planet_.name = "Earth";
     planet_.radius = kEarthRadius;
+    planet_.gm = kEarthGm;
     AddObjectNames(sun_);
     AddObjectNames(planet_);
     if (options_.trace != nullptr) *options_.trace << "time,vessel,animation,state\n";

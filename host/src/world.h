@@ -33,6 +33,7 @@ struct Environment {
     double mjd0 = 51544.5;
     std::vector<std::string> description;  // lines between BEGIN_DESC and END_DESC
     bool hasDescription = false;
+    bool planetGmGiven = false;  // the Planet line gave the GM: it is written back
 };
 
 // Why `name` cannot name a vessel, or an empty text when it can. A name may

@@ -31,8 +31,8 @@ TEST_F(ThrustTest, ABurnChangesVelocityAndPropellantAsThrustMassAndIspSay) {
 
 TEST_F(ThrustTest, AnEmptyTankGivesNoThrustAndALastDropOnlyItsShare) {
     ASSERT_TRUE(
-        LoadShips("A:HostTest\n  PRPLEVEL 0:0\nEND\n"
-                  "B:HostTest\n  RPOS 100 0 0\n  PRPLEVEL 0:0.0001\nEND\n"));
+        LoadShipsInFreeSpace("A:HostTest\n  PRPLEVEL 0:0\nEND\n"
+                             "B:HostTest\n  RPOS 100 0 0\n  PRPLEVEL 0:0.0001\nEND\n"));
     ASSERT_TRUE(sim().Thrust("A", THGROUP_MAIN, 1));
     ASSERT_TRUE(sim().Thrust("B", THGROUP_MAIN, 1));
     sim().Step(1.0);
