@@ -49,7 +49,10 @@ void ApplyEnvironment(World& world, const ScenarioDocument& doc) {
     }
 }
 
+// As in the simulator, a vessel of a scenario starts with empty tanks, and its
+// PRPLEVEL line fills the ones it names.
 void LoadState(World& world, VesselRecord& vessel, const std::vector<std::string>& lines) {
+    for (PropellantRecord& tank : vessel.propellants) tank.mass = 0;
     ScenarioReader reader(vessel, lines, world.planet());
     if (vessel.callbacks != nullptr) {
         World::CallbackScope scope(world, vessel, "clbkLoadStateEx");

@@ -176,14 +176,13 @@ void WriteDefaultState(const World& world, const VesselRecord& vessel, ScenarioW
         AppendVector(value, "%.4f %.4f %.4f", w * DEG);
         writer.Item("VROT", value.c_str());
     }
-    if (!vessel.propellants.empty()) {
-        value.clear();
-        for (const PropellantRecord& tank : vessel.propellants) {
-            const double level = tank.maxMass > 0 ? tank.mass / tank.maxMass : 0;
-            value += Format("%s%u:%.6f", value.empty() ? "" : " ", tank.index, level);
-        }
-        writer.Item("PRPLEVEL", value.c_str());
+    value.clear();
+    for (const PropellantRecord& tank : vessel.propellants) {
+        const std::string level = Format("%.6f", tank.maxMass > 0 ? tank.mass / tank.maxMass : 0.0);
+        if (level == "0.000000") continue;  // the simulator leaves out empty tanks
+        value += Format("%s%u:%s", value.empty() ? "" : " ", tank.index, level.c_str());
     }
+    if (!value.empty()) writer.Item("PRPLEVEL", value.c_str());
     value.clear();
     for (const DockRecord& dock : vessel.docks) {
         if (dock.mate == nullptr) continue;

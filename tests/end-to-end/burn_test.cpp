@@ -31,7 +31,7 @@ TEST(Burn, VelocityAndPropellantFollowTheRocketEquation) {
     root.Write("Scenarios/burn.scn",
                "BEGIN_ENVIRONMENT\n  Planet Earth 0 0 0 6371000 0\nEND_ENVIRONMENT\n"
                "BEGIN_SHIPS\nDravek:Kyr2_93/Dravek\n  STATUS Orbiting Earth\n"
-               "  RPOS 6771000 0 0\n  RVEL 0 0 0\n  AROT 0 0 0\nEND\nEND_SHIPS\n");
+               "  RPOS 6771000 0 0\n  RVEL 0 0 0\n  AROT 0 0 0\n  PRPLEVEL 0:1\nEND\nEND_SHIPS\n");
     root.Write("burn.events", "0 thrust Dravek 0 1\n10 thrust Dravek 0 0\n");
     const std::string at = root.path().string() + "/";
     const kyr2test::CommandOutcome run =

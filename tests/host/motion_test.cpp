@@ -13,7 +13,7 @@ constexpr double kEmpty = 1000, kTank = 100, kThrust = 1000, kIsp = 3000;
 class ThrustTest : public HostFixture {};
 
 TEST_F(ThrustTest, ABurnChangesVelocityAndPropellantAsThrustMassAndIspSay) {
-    ASSERT_TRUE(LoadShips("A:HostTest\n  AROT 0 90 0\nEND\n"));
+    ASSERT_TRUE(LoadShips("A:HostTest\n  AROT 0 90 0\n  PRPLEVEL 0:1\nEND\n"));
     ASSERT_TRUE(sim().Thrust("A", THGROUP_MAIN, 1));
     const double burn = 20;  // s
     for (int i = 0; i < 400; ++i) sim().Step(burn / 400);

@@ -198,8 +198,25 @@ TEST_F(ScenarioTest, SaveWritesTheWholeFileOrNothing) {
     EXPECT_FALSE(sim().LoadScenario(root_.path() / "missing.scn"));
 }
 
+// As in the simulator: a tank that no PRPLEVEL line names starts empty, and
+// a save leaves empty tanks out.
+TEST_F(ScenarioTest, TanksStartEmptyUnlessPrplevelFillsThemAndEmptyOnesAreNotSaved) {
+    ASSERT_TRUE(
+        LoadShips("A:HostTest\nEND\nB:HostTest\n  PRPLEVEL 0:0.5\nEND\n"
+                  "C:HostTest\n  PRPLEVEL 0:0\nEND\n"));
+    EXPECT_EQ(View("A").propellants[0].mass, 0);
+    EXPECT_EQ(View("B").propellants[0].mass, 50);
+    EXPECT_EQ(View("C").propellants[0].mass, 0);
+    ASSERT_TRUE(sim().Thrust("A", THGROUP_MAIN, 1));
+    sim().Step(1);
+    EXPECT_EQ(length(View("A").globalVel), 0);
+    const std::string text = sim().SaveText();
+    EXPECT_EQ(text.find("PRPLEVEL"), text.rfind("PRPLEVEL")) << text;
+    EXPECT_NE(text.find("  PRPLEVEL 0:0.500000\n"), std::string::npos) << text;
+}
+
 TEST_F(ScenarioTest, ModuleLinesFollowTheHostsLines) {
-    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    ASSERT_TRUE(LoadShips("A:HostTest\n  PRPLEVEL 0:1\nEND\n"));
     const std::string text = sim().SaveText();
     EXPECT_NE(text.find("  PRPLEVEL 0:1.000000\n  SAVED_F 0.1\n  SAVED_I -7\n  SAVED_S a b\nEND\n"),
               std::string::npos)

@@ -18,7 +18,8 @@ constexpr double kIsp = 2992.05;            // m/s
 constexpr double kFullMass = 19050 + 2232;  // kg
 const int kGroupTypes[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 
-std::string ServiceModule(const std::vector<std::string>& lines = {}) {
+// The module alone, its tank full unless `lines` say otherwise.
+std::string ServiceModule(const std::vector<std::string>& lines = {"PRPLEVEL 0:1"}) {
     return kyr2test::Scenario(kyr2test::Ship("SM", "Kyr2_93/Dravek", lines), "SM");
 }
 
