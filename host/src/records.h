@@ -146,6 +146,9 @@ struct VesselRecord : ObjectRecord {
     std::vector<VECTOR3> touchdown;
     bool transponder = false;
     DWORD navRadios = 0;
+    // The values of the simulator's NAVFREQ and XPDR lines (channel numbers,
+    // blank-separated), kept to be written back; empty when it had none.
+    std::string navFrequencies, transponderChannel;
 
     std::vector<MeshSlot> meshes;
     std::deque<DockRecord> docks;

@@ -39,6 +39,10 @@ void ApplyEnvironment(World& world, const ScenarioDocument& doc) {
     environment.mjd0 = doc.mjd - world.simTime() / 86400.0;
     environment.hasDescription = doc.hasDescription;
     environment.description = doc.description;
+    environment.lines = doc.environmentLines;
+    environment.sections = doc.sections;
+    environment.hasSun = doc.hasSun;
+    environment.hasPlanet = doc.hasPlanet;
     if (doc.hasSun) world.sun().pos = doc.sun;
     if (doc.hasPlanet) {
         world.RenamePlanet(doc.planetName);
@@ -62,6 +66,18 @@ void LoadState(World& world, VesselRecord& vessel, const std::vector<std::string
         while (reader.Next(line)) ParseHostLine(world, vessel, reader.state(), line);
     }
     reader.state().Apply(vessel);
+}
+
+// The kept sections that stood before the ships section, or after it.
+void WriteKeptSections(const Environment& environment, bool afterShips, std::string& out) {
+    for (const KeptSection& section : environment.sections) {
+        if (section.afterShips != afterShips) continue;
+        if (afterShips) out += "\n";
+        out += section.begin + "\n";
+        for (const std::string& line : section.lines) out += line + "\n";
+        out += section.end + "\n";
+        if (!afterShips) out += "\n";
+    }
 }
 
 }  // namespace
@@ -127,16 +143,22 @@ std::string SaveScenario(World& world) {
     out += "BEGIN_ENVIRONMENT\n";
     out += "  System " + environment.system + "\n";
     out += "  Date MJD " + ShortestText(world.mjd()) + "\n";
-    out += "  Sun " + ShortestText(sun.pos.x) + " " + ShortestText(sun.pos.y) + " " +
-           ShortestText(sun.pos.z) + "\n";
-    out += "  Planet " + planet.name + " " + ShortestText(planet.pos.x) + " " +
-           ShortestText(planet.pos.y) + " " + ShortestText(planet.pos.z) + " " +
-           ShortestText(planet.radius) +
-           (environment.planetGmGiven ? " " + ShortestText(planet.gm) : "") + "\n";
+    for (const std::string& line : environment.lines) out += "  " + line + "\n";
+    if (environment.hasSun) {
+        out += "  Sun " + ShortestText(sun.pos.x) + " " + ShortestText(sun.pos.y) + " " +
+               ShortestText(sun.pos.z) + "\n";
+    }
+    if (environment.hasPlanet) {
+        out += "  Planet " + planet.name + " " + ShortestText(planet.pos.x) + " " +
+               ShortestText(planet.pos.y) + " " + ShortestText(planet.pos.z) + " " +
+               ShortestText(planet.radius) +
+               (environment.planetGmGiven ? " " + ShortestText(planet.gm) : "") + "\n";
+    }
     out += "END_ENVIRONMENT\n\n";
     if (world.focus() != nullptr) {
         out += "BEGIN_FOCUS\n  Ship " + world.focus()->name + "\nEND_FOCUS\n\n";
     }
+    WriteKeptSections(environment, false, out);
     out += "BEGIN_SHIPS\n";
     ++world.depth;
     for (VesselRecord* vessel : std::vector<VesselRecord*>(world.vessels())) {
@@ -154,6 +176,7 @@ std::string SaveScenario(World& world) {
     --world.depth;
     world.FlushDeletions();
     out += "END_SHIPS\n";
+    WriteKeptSections(environment, true, out);
     return out;
 }
 

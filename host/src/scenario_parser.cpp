@@ -92,10 +92,20 @@ std::string EnvironmentLine(std::string_view line, int number, ScenarioDocument&
         doc.planetGmGiven = count == 5;
         doc.planetLine = number;
         doc.hasPlanet = true;
+    } else if (SameIgnoringCase(words[0], "Script") || SameIgnoringCase(words[0], "Help")) {
+        doc.environmentLines.emplace_back(line);
     } else {
         known = false;
     }
     return {};
+}
+
+constexpr std::string_view kBegin = "BEGIN_";
+
+// The END_ line of a section the host keeps: "BEGIN_MFD Left" ends at END_MFD.
+std::string KeptSectionEnd(std::string_view begin) {
+    const std::string_view word = Words(begin).front();
+    return "END_" + std::string(word.substr(kBegin.size()));
 }
 
 }  // namespace
@@ -108,11 +118,16 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
                           const std::function<void(const std::string&)>& warn) {
     LineReader reader(text, name, warn);
     std::string_view raw;
-    enum class Section { None, Desc, Environment, Focus, Ships };
+    enum class Section { None, Desc, Environment, Focus, Ships, Kept };
     Section section = Section::None;
     int sectionLine = 0;
     ShipBlock* block = nullptr;
-    const char* const ends[] = {"", "END_DESC", "END_ENVIRONMENT", "END_FOCUS", "END_SHIPS"};
+    KeptSection* kept = nullptr;
+    bool shipsSeen = false;
+    const char* const ends[] = {"", "END_DESC", "END_ENVIRONMENT", "END_FOCUS", "END_SHIPS", ""};
+    const auto endOf = [&](Section s) {
+        return s == Section::Kept ? kept->end : std::string(ends[static_cast<int>(s)]);
+    };
     const auto unclosed = [&reader](const ShipBlock& ship) {
         return reader.Where(ship.line) + "vessel block " + Printable(ship.name) + " has no END";
     };
@@ -123,6 +138,14 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
                 section = Section::None;
             } else {
                 doc.description.emplace_back(raw);
+            }
+            continue;
+        }
+        if (section == Section::Kept) {
+            if (line == kept->end) {
+                section = Section::None;
+            } else {
+                kept->lines.emplace_back(raw);
             }
             continue;
         }
@@ -139,6 +162,13 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
                 section = Section::Focus;
             } else if (line == "BEGIN_SHIPS") {
                 section = Section::Ships;
+                shipsSeen = true;
+            } else if (line.substr(0, kBegin.size()) == kBegin && line.size() > kBegin.size() &&
+                       line[kBegin.size()] != ' ' && line[kBegin.size()] != '\t') {
+                doc.sections.push_back(
+                    KeptSection{std::string(line), {}, KeptSectionEnd(line), shipsSeen});
+                kept = &doc.sections.back();
+                section = Section::Kept;
             } else {
                 return reader.Where() + "unknown section '" + Printable(line) + "'";
             }
@@ -189,7 +219,7 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
     }
     if (block != nullptr) return unclosed(*block);
     if (section != Section::None) {
-        return reader.Where(sectionLine) + "section has no " + ends[static_cast<int>(section)];
+        return reader.Where(sectionLine) + "section has no " + endOf(section);
     }
     return {};
 }
