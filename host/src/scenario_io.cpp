@@ -33,7 +33,7 @@ std::string CheckShips(World& world, const ScenarioDocument& doc, std::string_vi
     return {};
 }
 
-void ApplyEnvironment(World& world, const ScenarioDocument& doc) {
+void ApplyEnvironment(World& world, const ScenarioDocument& doc, std::string_view name) {
     Environment& environment = world.environment();
     environment.system = doc.system;
     environment.mjd0 = doc.mjd - world.simTime() / 86400.0;
@@ -50,6 +50,11 @@ void ApplyEnvironment(World& world, const ScenarioDocument& doc) {
         world.planet().radius = doc.planetRadius;
         world.planet().gm = doc.planetGm;
         environment.planetGmGiven = doc.planetGmGiven;
+    }
+    world.PlaceSun();
+    if (!doc.hasSun && !SameIgnoringCase(world.planet().name, "Earth")) {
+        world.Log(std::string(name) + ": no Sun line: the Sun is placed by the date as seen from " +
+                  "Earth, from " + world.planet().name);
     }
 }
 
@@ -87,7 +92,7 @@ Result LoadScenario(World& world, std::string_view text, std::string_view name) 
     std::string error = ParseScenario(text, name, doc, [&](const std::string& w) { world.Log(w); });
     if (error.empty()) error = CheckShips(world, doc, name);
     if (!error.empty()) return Result::Fail(error);
-    ApplyEnvironment(world, doc);
+    ApplyEnvironment(world, doc, name);
 
     ++world.depth;
     std::vector<VesselRecord*> created;

@@ -60,6 +60,9 @@ public:
     const BodyRecord& planet() const { return planet_; }
     // Renames the reference planet (its look-up name follows).
     void RenamePlanet(const std::string& name);
+    // Puts the Sun where it stands on the current date, seen from the planet
+    // as from Earth; a scenario's Sun line holds it where it says instead.
+    void PlaceSun();
     // The record behind a handle, or null when it is no live object.
     ObjectRecord* FindObject(const void* handle) const;
     VesselRecord* FindLiveVessel(const void* handle) const;
