@@ -1,4 +1,4 @@
-// Thrust, propellant use, motion in free space, and the reference planet.
+// Thrust, propellant use, spin, and the reference planet.
 #include <cmath>
 
 #include "host_fixture.h"
