@@ -57,20 +57,47 @@ void ThrustOf(const VesselRecord& vessel, VECTOR3& force, VECTOR3& torque) {
         if (thrust == 0) continue;
         const VECTOR3 f = thruster.unitDir * thrust;
         force = force + f;
-        torque = torque + crossp(thruster.pos, f);
+        torque = torque + crossp(f, thruster.pos);
     }
 }
 
-void Turn(VesselRecord& vessel, const VECTOR3& torque, double mass, double dt) {
-    const double inertia[3] = {mass * vessel.pmi.x, mass * vessel.pmi.y, mass * vessel.pmi.z};
-    const double moment[3] = {torque.x, torque.y, torque.z};
-    double* w[3] = {&vessel.angularVel.x, &vessel.angularVel.y, &vessel.angularVel.z};
-    for (int axis = 0; axis < 3; ++axis) {
-        if (inertia[axis] > 0) *w[axis] += moment[axis] / inertia[axis] * dt;
+// dw/dt = (torque + w x (I w)) / I per axis (the simulator's sign of w).
+VECTOR3 SpinRate(const VECTOR3& w, const VECTOR3& inertia, const VECTOR3& torque) {
+    const VECTOR3 coupling = crossp(w, VECTOR3{inertia.x * w.x, inertia.y * w.y, inertia.z * w.z});
+    return VECTOR3{(torque.x + coupling.x) / inertia.x, (torque.y + coupling.y) / inertia.y,
+                   (torque.z + coupling.z) / inertia.z};
+}
+
+// The angular velocity after one step: Euler's equations by the classical
+// fourth-order Runge-Kutta scheme, the torque held over the step. Equal
+// moments have no coupling, and a step without torque or spin changes nothing;
+// both take the plain sum. An axis without a moment takes no torque.
+VECTOR3 SpunVelocity(const VECTOR3& w, const VECTOR3& inertia, const VECTOR3& torque, double dt) {
+    const bool coupled = inertia.x > 0 && inertia.y > 0 && inertia.z > 0 &&
+                         (inertia.x != inertia.y || inertia.y != inertia.z) && length(w) > 0;
+    if (!coupled) {
+        const auto gain = [dt](double moment, double inertiaAxis) {
+            return inertiaAxis > 0 ? moment / inertiaAxis * dt : 0.0;
+        };
+        return w + VECTOR3{gain(torque.x, inertia.x), gain(torque.y, inertia.y),
+                           gain(torque.z, inertia.z)};
     }
-    const double rate = length(vessel.angularVel);
+    const VECTOR3 k1 = SpinRate(w, inertia, torque);
+    const VECTOR3 k2 = SpinRate(w + k1 * (dt / 2), inertia, torque);
+    const VECTOR3 k3 = SpinRate(w + k2 * (dt / 2), inertia, torque);
+    const VECTOR3 k4 = SpinRate(w + k3 * dt, inertia, torque);
+    return w + (k1 + k2 * 2 + k3 * 2 + k4) * (dt / 6);
+}
+
+void Turn(VesselRecord& vessel, const VECTOR3& torque, double mass, double dt) {
+    const VECTOR3 inertia = vessel.pmi * mass;
+    const VECTOR3 before = vessel.angularVel;
+    vessel.angularVel = SpunVelocity(before, inertia, torque, dt);
+    // The turn of the step about the mean of the rates at its ends.
+    const VECTOR3 mean = (before + vessel.angularVel) * 0.5;
+    const double rate = length(mean);
     if (rate == 0) return;
-    const MATRIX3 turn = AxisRotation(vessel.angularVel / rate, rate * dt);
+    const MATRIX3 turn = AxisRotation(mean / rate, -rate * dt);
     vessel.rotation = Orthonormalize(mul(vessel.rotation, turn));
 }
 
@@ -82,12 +109,24 @@ double VesselMass(const VesselRecord& vessel) {
     return mass;
 }
 
-void IntegrateMotion(const std::vector<VesselRecord*>& vessels, double dt) {
+VECTOR3 PlanetGravity(const BodyRecord& planet, const VECTOR3& pos) {
+    const VECTOR3 d = pos - planet.pos;
+    const double r = length(d);
+    if (planet.gm <= 0 || r == 0) return VECTOR3{0, 0, 0};
+    const double reach = std::max(r, planet.radius);
+    return d * (-planet.gm / (reach * reach * reach));
+}
+
+void IntegrateMotion(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet,
+                     double dt) {
     JoinDocked(vessels);
     for (VesselRecord* vessel : vessels) {
         vessel->momentum = VECTOR3{0, 0, 0};
+        vessel->impulse = VECTOR3{0, 0, 0};
+        vessel->massPos = VECTOR3{0, 0, 0};
         vessel->assemblyMass = 0;
         vessel->assemblySize = 0;
+        vessel->held = false;
     }
     for (VesselRecord* vessel : vessels) {
         const double mass = VesselMass(*vessel);
@@ -95,17 +134,34 @@ void IntegrateMotion(const std::vector<VesselRecord*>& vessels, double dt) {
         VECTOR3 force, torque;
         ThrustOf(*vessel, force, torque);
         VesselRecord* root = Root(vessel);
-        root->momentum = root->momentum + vessel->vel * mass + mul(vessel->rotation, force) * dt;
+        root->momentum = root->momentum + vessel->vel * mass;
+        root->impulse = root->impulse + mul(vessel->rotation, force) * dt;
+        root->massPos = root->massPos + vessel->pos * mass;
         root->assemblyMass += mass;
         root->assemblySize += 1;
+        root->held = root->held || vessel->landed;
         vessel->torque = torque;
         vessel->mass = mass;
+    }
+    // Velocity Verlet for each assembly's centre of mass, the thrust's
+    // change of velocity split over the two half kicks.
+    for (VesselRecord* vessel : vessels) {
+        if (Root(vessel) != vessel) continue;
+        const double m = vessel->assemblyMass;
+        const VECTOR3 start = m > 0 ? vessel->momentum / m : vessel->vel;
+        const VECTOR3 push = m > 0 ? vessel->impulse / (2 * m) : VECTOR3{0, 0, 0};
+        const VECTOR3 centre = m > 0 ? vessel->massPos / m : vessel->pos;
+        const auto pull = [&](const VECTOR3& at) {
+            return vessel->held ? VECTOR3{0, 0, 0} : PlanetGravity(planet, at) * (dt / 2);
+        };
+        vessel->driftVel = start + push + pull(centre);
+        vessel->endVel = vessel->driftVel + push + pull(centre + vessel->driftVel * dt);
     }
     for (VesselRecord* vessel : vessels) {
         const VesselRecord* root = Root(vessel);
         if (root->assemblySize == 1) Turn(*vessel, vessel->torque, vessel->mass, dt);
-        if (root->assemblyMass > 0) vessel->vel = root->momentum / root->assemblyMass;
-        vessel->pos = vessel->pos + vessel->vel * dt;
+        vessel->pos = vessel->pos + root->driftVel * dt;
+        vessel->vel = root->endVel;
     }
 }
 

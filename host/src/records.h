@@ -29,6 +29,7 @@ struct ObjectRecord {
 struct BodyRecord : ObjectRecord {
     BodyRecord() : ObjectRecord(Kind::Body) {}
     double radius = 0;  // m
+    double gm = 0;      // gravitational parameter, m^3/s^2
 };
 
 struct DockRecord {
@@ -145,6 +146,9 @@ struct VesselRecord : ObjectRecord {
     std::vector<VECTOR3> touchdown;
     bool transponder = false;
     DWORD navRadios = 0;
+    // The values of the simulator's NAVFREQ and XPDR lines (channel numbers,
+    // blank-separated), kept to be written back; empty when it had none.
+    std::string navFrequencies, transponderChannel;
 
     std::vector<MeshSlot> meshes;
     std::deque<DockRecord> docks;
@@ -164,13 +168,18 @@ struct VesselRecord : ObjectRecord {
     std::vector<PendingDock> pendingDocks;
     std::vector<RecordedCall> calls;  // kept only while calls are recorded
 
-    // Scratch of the step's integration.
+    // Scratch of the step's integration; the assembly's sums sit on its root.
     VesselRecord* assemblyRoot = nullptr;
-    VECTOR3 momentum{0, 0, 0};  // of the assembly, on its root
+    VECTOR3 momentum{0, 0, 0};  // kg m/s at the start of the step
+    VECTOR3 impulse{0, 0, 0};   // of the thrust over the step, global frame (N s)
+    VECTOR3 massPos{0, 0, 0};   // sum of mass times position (kg m)
     double assemblyMass = 0;
     int assemblySize = 0;
-    VECTOR3 torque{0, 0, 0};  // of the own thrusters, vessel frame
-    double mass = 0;          // at the start of the step
+    bool held = false;          // a member is landed: the ground holds it
+    VECTOR3 driftVel{0, 0, 0};  // velocity at the middle of the step
+    VECTOR3 endVel{0, 0, 0};    // velocity at the end of the step
+    VECTOR3 torque{0, 0, 0};    // of the own thrusters, vessel frame
+    double mass = 0;            // at the start of the step
 };
 
 }  // namespace kyr2host

@@ -10,14 +10,14 @@ MATRIX3 RotationFromAngles(const VECTOR3& angles) {
     const double cb = std::cos(angles.y), sb = std::sin(angles.y);
     const double cg = std::cos(angles.z), sg = std::sin(angles.z);
     const MATRIX3 rx = _M(1, 0, 0, 0, ca, sa, 0, -sa, ca);
-    const MATRIX3 ry = _M(cb, 0, sb, 0, 1, 0, -sb, 0, cb);
+    const MATRIX3 ry = _M(cb, 0, -sb, 0, 1, 0, sb, 0, cb);
     const MATRIX3 rz = _M(cg, sg, 0, -sg, cg, 0, 0, 0, 1);
     return mul(mul(rx, ry), rz);
 }
 
 VECTOR3 AnglesFromRotation(const MATRIX3& r) {
-    // R = ((cb cg, cb sg, sb), (.., .., sa cb), (.., .., ca cb)).
-    const double beta = std::asin(std::clamp(r.m13, -1.0, 1.0));
+    // R = ((cb cg, cb sg, -sb), (.., .., sa cb), (.., .., ca cb)).
+    const double beta = -std::asin(std::clamp(r.m13, -1.0, 1.0));
     const double cb = std::sqrt(r.m11 * r.m11 + r.m12 * r.m12);
     if (cb < 1e-12) {
         // Gimbal lock: alpha and gamma turn about one axis; give it all to gamma.

@@ -1,11 +1,12 @@
 // Rotations of the host. Orientation angles (VESSELSTATUS::arot, scenario
-// AROT) are (alpha, beta, gamma) with R = Rx(alpha) * Ry(beta) * Rz(gamma),
-// written row by row as
+// AROT) are (alpha, beta, gamma) as the simulator takes them: the rotation
+// matrix is R = Rx(alpha) * Ry(beta) * Rz(gamma), written row by row as
 //   Rx(a) = ((1, 0, 0), (0, cos a, sin a), (0, -sin a, cos a)),
-//   Ry(b) = ((cos b, 0, sin b), (0, 1, 0), (-sin b, 0, cos b)),
+//   Ry(b) = ((cos b, 0, -sin b), (0, 1, 0), (sin b, 0, cos b)),
 //   Rz(c) = ((cos c, sin c, 0), (-sin c, cos c, 0), (0, 0, 1)),
-// the same matrices a plug-in uses to turn a new vessel; (0, 0, 0) leaves the
-// vessel's axes along the global axes.
+// so that m13 = -sin beta and beta reads back as -asin(m13), as in the
+// simulator's own saves; (0, 0, 0) leaves the vessel's axes along the global
+// axes.
 #pragma once
 
 #include <Orbitersdk.h>

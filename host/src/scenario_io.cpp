@@ -33,21 +33,35 @@ std::string CheckShips(World& world, const ScenarioDocument& doc, std::string_vi
     return {};
 }
 
-void ApplyEnvironment(World& world, const ScenarioDocument& doc) {
+void ApplyEnvironment(World& world, const ScenarioDocument& doc, std::string_view name) {
     Environment& environment = world.environment();
     environment.system = doc.system;
     environment.mjd0 = doc.mjd - world.simTime() / 86400.0;
     environment.hasDescription = doc.hasDescription;
     environment.description = doc.description;
+    environment.lines = doc.environmentLines;
+    environment.sections = doc.sections;
+    environment.hasSun = doc.hasSun;
+    environment.hasPlanet = doc.hasPlanet;
     if (doc.hasSun) world.sun().pos = doc.sun;
     if (doc.hasPlanet) {
         world.RenamePlanet(doc.planetName);
         world.planet().pos = doc.planet;
         world.planet().radius = doc.planetRadius;
+        world.planet().gm = doc.planetGm;
+        environment.planetGmGiven = doc.planetGmGiven;
+    }
+    world.PlaceSun();
+    if (!doc.hasSun && !SameIgnoringCase(world.planet().name, "Earth")) {
+        world.Log(std::string(name) + ": no Sun line: the Sun is placed by the date as seen from " +
+                  "Earth, from " + world.planet().name);
     }
 }
 
+// As in the simulator, a vessel of a scenario starts with empty tanks, and its
+// PRPLEVEL line fills the ones it names.
 void LoadState(World& world, VesselRecord& vessel, const std::vector<std::string>& lines) {
+    for (PropellantRecord& tank : vessel.propellants) tank.mass = 0;
     ScenarioReader reader(vessel, lines, world.planet());
     if (vessel.callbacks != nullptr) {
         World::CallbackScope scope(world, vessel, "clbkLoadStateEx");
@@ -59,6 +73,18 @@ void LoadState(World& world, VesselRecord& vessel, const std::vector<std::string
     reader.state().Apply(vessel);
 }
 
+// The kept sections that stood before the ships section, or after it.
+void WriteKeptSections(const Environment& environment, bool afterShips, std::string& out) {
+    for (const KeptSection& section : environment.sections) {
+        if (section.afterShips != afterShips) continue;
+        if (afterShips) out += "\n";
+        out += section.begin + "\n";
+        for (const std::string& line : section.lines) out += line + "\n";
+        out += section.end + "\n";
+        if (!afterShips) out += "\n";
+    }
+}
+
 }  // namespace
 
 Result LoadScenario(World& world, std::string_view text, std::string_view name) {
@@ -66,7 +92,7 @@ Result LoadScenario(World& world, std::string_view text, std::string_view name) 
     std::string error = ParseScenario(text, name, doc, [&](const std::string& w) { world.Log(w); });
     if (error.empty()) error = CheckShips(world, doc, name);
     if (!error.empty()) return Result::Fail(error);
-    ApplyEnvironment(world, doc);
+    ApplyEnvironment(world, doc, name);
 
     ++world.depth;
     std::vector<VesselRecord*> created;
@@ -122,15 +148,22 @@ std::string SaveScenario(World& world) {
     out += "BEGIN_ENVIRONMENT\n";
     out += "  System " + environment.system + "\n";
     out += "  Date MJD " + ShortestText(world.mjd()) + "\n";
-    out += "  Sun " + ShortestText(sun.pos.x) + " " + ShortestText(sun.pos.y) + " " +
-           ShortestText(sun.pos.z) + "\n";
-    out += "  Planet " + planet.name + " " + ShortestText(planet.pos.x) + " " +
-           ShortestText(planet.pos.y) + " " + ShortestText(planet.pos.z) + " " +
-           ShortestText(planet.radius) + "\n";
+    for (const std::string& line : environment.lines) out += "  " + line + "\n";
+    if (environment.hasSun) {
+        out += "  Sun " + ShortestText(sun.pos.x) + " " + ShortestText(sun.pos.y) + " " +
+               ShortestText(sun.pos.z) + "\n";
+    }
+    if (environment.hasPlanet) {
+        out += "  Planet " + planet.name + " " + ShortestText(planet.pos.x) + " " +
+               ShortestText(planet.pos.y) + " " + ShortestText(planet.pos.z) + " " +
+               ShortestText(planet.radius) +
+               (environment.planetGmGiven ? " " + ShortestText(planet.gm) : "") + "\n";
+    }
     out += "END_ENVIRONMENT\n\n";
     if (world.focus() != nullptr) {
         out += "BEGIN_FOCUS\n  Ship " + world.focus()->name + "\nEND_FOCUS\n\n";
     }
+    WriteKeptSections(environment, false, out);
     out += "BEGIN_SHIPS\n";
     ++world.depth;
     for (VesselRecord* vessel : std::vector<VesselRecord*>(world.vessels())) {
@@ -148,6 +181,7 @@ std::string SaveScenario(World& world) {
     --world.depth;
     world.FlushDeletions();
     out += "END_SHIPS\n";
+    WriteKeptSections(environment, true, out);
     return out;
 }
 

@@ -20,7 +20,8 @@ Result LoadScenario(World& world, std::string_view text, std::string_view name);
 std::string SaveScenario(World& world);
 
 // The host's lines of a vessel: STATUS, RPOS, RVEL, AROT, VROT (when turning),
-// PRPLEVEL (when it has tanks), DOCKINFO (when docked).
+// PRPLEVEL (the tanks not empty, when there are any), DOCKINFO (when docked),
+// and the simulator's NAVFREQ and XPDR as its scenario gave them.
 void WriteDefaultState(const World& world, const VesselRecord& vessel, ScenarioWriter& writer);
 // Takes one of the host's keys into `state` (PRPLEVEL and DOCKINFO onto the
 // vessel); logs and drops any other line.

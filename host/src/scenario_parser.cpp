@@ -1,5 +1,6 @@
 #include "scenario_parser.h"
 
+#include "bodies.h"
 #include "text.h"
 
 namespace kyr2host {
@@ -73,19 +74,38 @@ std::string EnvironmentLine(std::string_view line, int number, ScenarioDocument&
         doc.sun = VECTOR3{v[0], v[1], v[2]};
         doc.hasSun = true;
     } else if (SameIgnoringCase(words[0], "Planet")) {
-        double v[4];
-        if (words.size() < 2 || !ParseNumbers(words, 2, v, 4) || v[3] <= 0) {
-            return "Planet wants NAME X Y Z RADIUS (m, radius above 0)";
+        double v[5] = {};
+        const size_t count = words.size() == 7 ? 5 : 4;
+        if (words.size() < 2 || !ParseNumbers(words, 2, v, count) || v[3] <= 0 || v[4] < 0) {
+            return "Planet wants NAME X Y Z RADIUS [GM] (m, radius above 0; m^3/s^2, not below "
+                   "0)";
+        }
+        const std::optional<double> known = KnownGm(words[1]);
+        if (count == 4 && !known) {
+            return "Planet " + Printable(words[1]) +
+                   ": its GM is not known to the host; give it after the radius (m^3/s^2)";
         }
         doc.planetName = std::string(words[1]);
         doc.planet = VECTOR3{v[0], v[1], v[2]};
         doc.planetRadius = v[3];
+        doc.planetGm = count == 5 ? v[4] : *known;
+        doc.planetGmGiven = count == 5;
         doc.planetLine = number;
         doc.hasPlanet = true;
+    } else if (SameIgnoringCase(words[0], "Script") || SameIgnoringCase(words[0], "Help")) {
+        doc.environmentLines.emplace_back(line);
     } else {
         known = false;
     }
     return {};
+}
+
+constexpr std::string_view kBegin = "BEGIN_";
+
+// The END_ line of a section the host keeps: "BEGIN_MFD Left" ends at END_MFD.
+std::string KeptSectionEnd(std::string_view begin) {
+    const std::string_view word = Words(begin).front();
+    return "END_" + std::string(word.substr(kBegin.size()));
 }
 
 }  // namespace
@@ -98,11 +118,16 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
                           const std::function<void(const std::string&)>& warn) {
     LineReader reader(text, name, warn);
     std::string_view raw;
-    enum class Section { None, Desc, Environment, Focus, Ships };
+    enum class Section { None, Desc, Environment, Focus, Ships, Kept };
     Section section = Section::None;
     int sectionLine = 0;
     ShipBlock* block = nullptr;
-    const char* const ends[] = {"", "END_DESC", "END_ENVIRONMENT", "END_FOCUS", "END_SHIPS"};
+    KeptSection* kept = nullptr;
+    bool shipsSeen = false;
+    const char* const ends[] = {"", "END_DESC", "END_ENVIRONMENT", "END_FOCUS", "END_SHIPS", ""};
+    const auto endOf = [&](Section s) {
+        return s == Section::Kept ? kept->end : std::string(ends[static_cast<int>(s)]);
+    };
     const auto unclosed = [&reader](const ShipBlock& ship) {
         return reader.Where(ship.line) + "vessel block " + Printable(ship.name) + " has no END";
     };
@@ -113,6 +138,14 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
                 section = Section::None;
             } else {
                 doc.description.emplace_back(raw);
+            }
+            continue;
+        }
+        if (section == Section::Kept) {
+            if (line == kept->end) {
+                section = Section::None;
+            } else {
+                kept->lines.emplace_back(raw);
             }
             continue;
         }
@@ -129,6 +162,13 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
                 section = Section::Focus;
             } else if (line == "BEGIN_SHIPS") {
                 section = Section::Ships;
+                shipsSeen = true;
+            } else if (line.substr(0, kBegin.size()) == kBegin && line.size() > kBegin.size() &&
+                       line[kBegin.size()] != ' ' && line[kBegin.size()] != '\t') {
+                doc.sections.push_back(
+                    KeptSection{std::string(line), {}, KeptSectionEnd(line), shipsSeen});
+                kept = &doc.sections.back();
+                section = Section::Kept;
             } else {
                 return reader.Where() + "unknown section '" + Printable(line) + "'";
             }
@@ -179,7 +219,7 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
     }
     if (block != nullptr) return unclosed(*block);
     if (section != Section::None) {
-        return reader.Where(sectionLine) + "section has no " + ends[static_cast<int>(section)];
+        return reader.Where(sectionLine) + "section has no " + endOf(section);
     }
     return {};
 }

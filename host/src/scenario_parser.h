@@ -2,9 +2,15 @@
 //
 //   BEGIN_DESC ... END_DESC           description, kept as it stands
 //   BEGIN_ENVIRONMENT ... END_ENVIRONMENT
-//     System NAME | Date MJD d | Sun X Y Z | Planet NAME X Y Z RADIUS
+//     System NAME | Date MJD d | Sun X Y Z | Planet NAME X Y Z RADIUS [GM]
+//     (GM in m^3/s^2; without it, the GM of the Sol system's body of that
+//     name, and a name the host does not know is a fault); the simulator's
+//     Script and Help lines are kept as they stand
 //   BEGIN_FOCUS ... END_FOCUS         Ship NAME
 //   BEGIN_SHIPS ... END_SHIPS         blocks "NAME:CLASS", lines, "END"
+//   BEGIN_WORD [...] ... END_WORD     any other section (the simulator's
+//                                     camera, panel, HUD, MFD and VC ones):
+//                                     kept as it stands, to be written back
 //
 // Lines may be indented with blanks or tabs and end in CRLF; blank lines and
 // lines starting with ";" between sections are skipped. A line longer than
@@ -29,6 +35,14 @@ struct ShipBlock {
     std::vector<std::string> lines;  // leading and trailing blanks removed
 };
 
+// A section the host does not use, kept to be written back unchanged.
+struct KeptSection {
+    std::string begin;               // the BEGIN_ line, trimmed
+    std::vector<std::string> lines;  // as they stand, up to the END_ line
+    std::string end;                 // the END_ line
+    bool afterShips = false;         // it stood after the ships section
+};
+
 struct ScenarioDocument {
     bool hasDescription = false;
     std::vector<std::string> description;
@@ -39,9 +53,13 @@ struct ScenarioDocument {
     std::string planetName;
     VECTOR3 planet{0, 0, 0};
     double planetRadius = 0;
-    int planetLine = 0;  // of the Planet line
+    double planetGm = 0;                        // m^3/s^2
+    bool planetGmGiven = false;                 // the Planet line gave it
+    int planetLine = 0;                         // of the Planet line
+    std::vector<std::string> environmentLines;  // Script and Help, trimmed
     std::string focus;
     std::vector<ShipBlock> ships;
+    std::vector<KeptSection> sections;
 };
 
 // "NAME:LINE: ", the start of a message about a line of the scenario NAME.

@@ -24,8 +24,10 @@ bool ParseVector(const std::vector<std::string_view>& words, VECTOR3& v) {
            ParseVectorValue(words[2], v.y) && ParseVectorValue(words[3], v.z);
 }
 
-// Largest port or tank index a scenario line may name.
+// Largest port or tank index, or channel number, a scenario line may name.
 constexpr double kMaxIndex = 1e6;
+// Most values a NAVFREQ line may hold.
+constexpr size_t kMaxNavFrequencies = 32;
 
 // A whole number from 0 to kMaxIndex.
 bool ParseIndex(std::string_view word, int& index) {
@@ -99,6 +101,21 @@ bool ParseStatus(World& world, const std::vector<std::string_view>& words, Vesse
     return true;
 }
 
+// The words after the key, each a channel number, joined by blanks; false
+// when one is not a whole number from 0 to kMaxIndex or their count is off.
+bool ParseChannels(const std::vector<std::string_view>& words, size_t least, size_t most,
+                   std::string& channels) {
+    if (words.size() < 1 + least || words.size() > 1 + most) return false;
+    std::string text;
+    for (size_t i = 1; i < words.size(); ++i) {
+        int channel = 0;
+        if (!ParseIndex(words[i], channel)) return false;
+        text += (i > 1 ? " " : "") + std::to_string(channel);
+    }
+    channels = std::move(text);
+    return true;
+}
+
 void AppendVector(std::string& text, const char* format, const VECTOR3& v) {
     text += Format(format, v.x, v.y, v.z);
 }
@@ -150,6 +167,10 @@ void ParseHostLine(World& world, VesselRecord& vessel, VesselLoadState& state, c
                 ok = false;
             }
         }
+    } else if (SameIgnoringCase(key, "NAVFREQ")) {
+        ok = ParseChannels(words, 1, kMaxNavFrequencies, vessel.navFrequencies);
+    } else if (SameIgnoringCase(key, "XPDR")) {
+        ok = ParseChannels(words, 1, 1, vessel.transponderChannel);
     } else {
         world.Log("vessel " + vessel.name + ": unknown scenario line '" + Printable(text) + "'");
         return;
@@ -176,14 +197,13 @@ void WriteDefaultState(const World& world, const VesselRecord& vessel, ScenarioW
         AppendVector(value, "%.4f %.4f %.4f", w * DEG);
         writer.Item("VROT", value.c_str());
     }
-    if (!vessel.propellants.empty()) {
-        value.clear();
-        for (const PropellantRecord& tank : vessel.propellants) {
-            const double level = tank.maxMass > 0 ? tank.mass / tank.maxMass : 0;
-            value += Format("%s%u:%.6f", value.empty() ? "" : " ", tank.index, level);
-        }
-        writer.Item("PRPLEVEL", value.c_str());
+    value.clear();
+    for (const PropellantRecord& tank : vessel.propellants) {
+        const std::string level = Format("%.6f", tank.maxMass > 0 ? tank.mass / tank.maxMass : 0.0);
+        if (level == "0.000000") continue;  // the simulator leaves out empty tanks
+        value += Format("%s%u:%s", value.empty() ? "" : " ", tank.index, level.c_str());
     }
+    if (!value.empty()) writer.Item("PRPLEVEL", value.c_str());
     value.clear();
     for (const DockRecord& dock : vessel.docks) {
         if (dock.mate == nullptr) continue;
@@ -191,6 +211,10 @@ void WriteDefaultState(const World& world, const VesselRecord& vessel, ScenarioW
                         dock.mate->name.c_str());
     }
     if (!value.empty()) writer.Item("DOCKINFO", value.c_str());
+    if (!vessel.navFrequencies.empty()) writer.Item("NAVFREQ", vessel.navFrequencies.c_str());
+    if (!vessel.transponderChannel.empty()) {
+        writer.Item("XPDR", vessel.transponderChannel.c_str());
+    }
 }
 
 }  // namespace kyr2host

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "bodies.h"
+
 namespace kyr2host {
 
 namespace {
 
 World* currentWorld = nullptr;
 
-// Defaults of the environment: the Sun 1 AU along +x, Earth at the origin.
-constexpr double kSunDistance = 149597870691.0;  // m
-constexpr double kEarthRadius = 6371000.0;       // m
+// Earth's radius, the default planet's (m); it stands at the origin.
+constexpr double kEarthRadius = 6371000.0;
 
 // A CSV field: quoted, with its quotes doubled, when it holds a comma or a quote.
 void WriteCsvField(std::ostream& out, const std::string& field) {
@@ -42,9 +43,10 @@ World::World(SimulationOptions options)
       modules_(options_.root, [this](const std::string& text) { Log(text); }),
       random_(options_.seed) {
     sun_.name = "Sun";
-    sun_.pos = VECTOR3{kSunDistance, 0, 0};
     planet_.name = "Earth";
     planet_.radius = kEarthRadius;
+    planet_.gm = kEarthGm;
+    PlaceSun();
     AddObjectNames(sun_);
     AddObjectNames(planet_);
     if (options_.trace != nullptr) *options_.trace << "time,vessel,animation,state\n";
@@ -55,6 +57,10 @@ World::World(SimulationOptions options)
 void World::AddObjectNames(ObjectRecord& object) {
     live_.insert(&object);
     names_.emplace(LowerCase(object.name), &object);
+}
+
+void World::PlaceSun() {
+    if (!environment_.hasSun) sun_.pos = planet_.pos + SunSeenFromEarth(mjd());
 }
 
 void World::RenamePlanet(const std::string& name) {

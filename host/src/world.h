@@ -20,6 +20,7 @@
 #include "mesh_store.h"
 #include "module_loader.h"
 #include "records.h"
+#include "scenario_parser.h"
 #include "text.h"
 
 namespace kyr2host {
@@ -27,12 +28,18 @@ namespace kyr2host {
 // The kinds of element handle a plug-in holds, for checking a handle it gives back.
 enum class HandleKind { Dock, Propellant, Thruster, ThrusterGroup, Attachment, Component };
 
-// The scenario's environment block, kept to be written back.
+// The scenario's environment block and the sections the host does not use,
+// kept to be written back.
 struct Environment {
     std::string system = "Sol";
     double mjd0 = 51544.5;
     std::vector<std::string> description;  // lines between BEGIN_DESC and END_DESC
     bool hasDescription = false;
+    std::vector<std::string> lines;  // the simulator's Script and Help lines
+    // The host's own lines are written back only where the scenario had them.
+    bool hasSun = false, hasPlanet = false;
+    bool planetGmGiven = false;  // the Planet line gave the GM: it is written back
+    std::vector<KeptSection> sections;
 };
 
 // Why `name` cannot name a vessel, or an empty text when it can. A name may
@@ -53,6 +60,9 @@ public:
     const BodyRecord& planet() const { return planet_; }
     // Renames the reference planet (its look-up name follows).
     void RenamePlanet(const std::string& name);
+    // Puts the Sun where it stands on the current date, seen from the planet
+    // as from Earth; a scenario's Sun line holds it where it says instead.
+    void PlaceSun();
     // The record behind a handle, or null when it is no live object.
     ObjectRecord* FindObject(const void* handle) const;
     VesselRecord* FindLiveVessel(const void* handle) const;

@@ -1,5 +1,6 @@
-// The step: the clock advances first (step k ends at k * dt, counted), then
-// clbkPreStep for every vessel in index order, thrust and motion,
+// The step: the clock advances first (step k ends at k * dt, counted) and the
+// Sun moves to where it stands at that time, then clbkPreStep for every
+// vessel in index order, thrust and motion,
 // clbkPostStep for every vessel, then the deletions asked for during the step,
 // then the animations' motion lines and the debug line. Both callbacks get the
 // new time and the step length, and oapiGetSimTime gives it during the whole
@@ -16,13 +17,14 @@ void World::Step(double dt) {
     simTime_ = static_cast<double>(stepCount_) * dt;
     simStep_ = dt;
     const double date = mjd();
+    PlaceSun();
     round_.assign(vessels_.begin(), vessels_.end());
     for (VesselRecord* vessel : round_) {
         if (vessel->deleted || vessel->callbacks == nullptr) continue;
         CallbackScope scope(*this, *vessel, "clbkPreStep", {simTime_, dt, date});
         vessel->callbacks->clbkPreStep(simTime_, dt, date);
     }
-    IntegrateMotion(vessels_, dt);
+    IntegrateMotion(vessels_, planet_, dt);
     for (VesselRecord* vessel : round_) {
         if (vessel->deleted || vessel->callbacks == nullptr) continue;
         CallbackScope scope(*this, *vessel, "clbkPostStep", {simTime_, dt, date});

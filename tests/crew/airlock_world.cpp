@@ -29,7 +29,8 @@ std::string Vector(const VECTOR3& v) {
 
 std::string ScenarioText(const std::vector<ShipBlock>& ships, const std::string& focus) {
     std::ostringstream text;
-    text << "BEGIN_ENVIRONMENT\n  System Sol\nEND_ENVIRONMENT\n";
+    // The planet does not pull (GM 0): the vessels move only as the test moves them.
+    text << "BEGIN_ENVIRONMENT\n  System Sol\n  Planet Earth 0 0 0 6371000 0\nEND_ENVIRONMENT\n";
     text << "BEGIN_FOCUS\n  Ship " << (focus.empty() ? ships.front().name : focus)
          << "\nEND_FOCUS\n";
     text << "BEGIN_SHIPS\n";

@@ -1,5 +1,6 @@
 // A burn of the service module's main engine through the command: the saved
-// velocity and propellant agree with the engine's thrust and exhaust speed.
+// velocity and propellant agree with the engine's thrust and exhaust speed
+// (in free space: the planet of the scenario does not pull).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,8 +29,9 @@ std::istringstream LineOf(const std::string& scenario, const std::string& key) {
 TEST(Burn, VelocityAndPropellantFollowTheRocketEquation) {
     kyr2test::TempRoot root;
     root.Write("Scenarios/burn.scn",
+               "BEGIN_ENVIRONMENT\n  Planet Earth 0 0 0 6371000 0\nEND_ENVIRONMENT\n"
                "BEGIN_SHIPS\nDravek:Kyr2_93/Dravek\n  STATUS Orbiting Earth\n"
-               "  RPOS 6771000 0 0\n  RVEL 0 0 0\n  AROT 0 0 0\nEND\nEND_SHIPS\n");
+               "  RPOS 6771000 0 0\n  RVEL 0 0 0\n  AROT 0 0 0\n  PRPLEVEL 0:1\nEND\nEND_SHIPS\n");
     root.Write("burn.events", "0 thrust Dravek 0 1\n10 thrust Dravek 0 0\n");
     const std::string at = root.path().string() + "/";
     const kyr2test::CommandOutcome run =

@@ -41,7 +41,7 @@ TEST_F(DockingTest, DockingMovesTheVesselSoThatThePortsMeetAndLinksBothSides) {
 }
 
 TEST_F(DockingTest, DockedVesselsMoveTogetherAndUndockingParts) {
-    ASSERT_TRUE(LoadShips("A:HostTest\nEND\nB:HostTest\n  RPOS 0 0 50\nEND\n"));
+    ASSERT_TRUE(LoadShips("A:HostTest\n  PRPLEVEL 0:1\nEND\nB:HostTest\n  RPOS 0 0 50\nEND\n"));
     ASSERT_TRUE(sim().Dock("B", 1, "A", 0));
     ASSERT_TRUE(sim().Thrust("A", THGROUP_MAIN, 1));
     for (int i = 0; i < 10; ++i) sim().Step(0.1);

@@ -23,6 +23,13 @@ kyr2host::Result HostFixture::LoadShips(const std::string& blocks) {
     return sim().LoadScenarioText(ShipsScenario(blocks), "test.scn");
 }
 
+kyr2host::Result HostFixture::LoadShipsInFreeSpace(const std::string& blocks) {
+    return sim().LoadScenarioText(
+        "BEGIN_ENVIRONMENT\n  Planet Earth 0 0 0 6371000 0\nEND_ENVIRONMENT\n" +
+            ShipsScenario(blocks),
+        "test.scn");
+}
+
 std::vector<std::string> HostFixture::Events() const {
     std::istringstream text(root_.Read("host_test_events.txt"));
     std::vector<std::string> lines;

@@ -24,6 +24,8 @@ protected:
     kyr2host::Simulation& sim();
     // Loads a scenario whose ships section holds `blocks`.
     kyr2host::Result LoadShips(const std::string& blocks);
+    // The same with a planet that does not pull (GM 0), for tests of thrust alone.
+    kyr2host::Result LoadShipsInFreeSpace(const std::string& blocks);
     // Ends the simulation (every vessel's exit runs).
     void End() { sim_.reset(); }
 

@@ -1,4 +1,4 @@
-// Thrust, propellant use, motion in free space, and the reference planet.
+// Thrust, propellant use, spin, and the reference planet.
 #include <cmath>
 
 #include "host_fixture.h"
@@ -13,7 +13,7 @@ constexpr double kEmpty = 1000, kTank = 100, kThrust = 1000, kIsp = 3000;
 class ThrustTest : public HostFixture {};
 
 TEST_F(ThrustTest, ABurnChangesVelocityAndPropellantAsThrustMassAndIspSay) {
-    ASSERT_TRUE(LoadShips("A:HostTest\n  AROT 0 90 0\nEND\n"));
+    ASSERT_TRUE(LoadShips("A:HostTest\n  AROT 0 90 0\n  PRPLEVEL 0:1\nEND\n"));
     ASSERT_TRUE(sim().Thrust("A", THGROUP_MAIN, 1));
     const double burn = 20;  // s
     for (int i = 0; i < 400; ++i) sim().Step(burn / 400);
@@ -31,8 +31,8 @@ TEST_F(ThrustTest, ABurnChangesVelocityAndPropellantAsThrustMassAndIspSay) {
 
 TEST_F(ThrustTest, AnEmptyTankGivesNoThrustAndALastDropOnlyItsShare) {
     ASSERT_TRUE(
-        LoadShips("A:HostTest\n  PRPLEVEL 0:0\nEND\n"
-                  "B:HostTest\n  RPOS 100 0 0\n  PRPLEVEL 0:0.0001\nEND\n"));
+        LoadShipsInFreeSpace("A:HostTest\n  PRPLEVEL 0:0\nEND\n"
+                             "B:HostTest\n  RPOS 100 0 0\n  PRPLEVEL 0:0.0001\nEND\n"));
     ASSERT_TRUE(sim().Thrust("A", THGROUP_MAIN, 1));
     ASSERT_TRUE(sim().Thrust("B", THGROUP_MAIN, 1));
     sim().Step(1.0);
@@ -49,8 +49,9 @@ TEST_F(ThrustTest, AnOffCentreThrustTurnsTheVessel) {
     ASSERT_TRUE(LoadShips("A:HostTest\n  VROT 0 0 10\nEND\n"));
     sim().Step(0.5);
     const auto a = View("A");
-    // 10 deg/s about z for 0.5 s: x turned 5 degrees towards y.
-    EXPECT_NEAR(a.rotation.m21, std::sin(5 * RAD), 1e-12);
+    // 10 deg/s about z for 0.5 s: AROT 0 0 5 as in the simulator, x turned
+    // 5 degrees towards -y.
+    EXPECT_NEAR(a.rotation.m21, -std::sin(5 * RAD), 1e-12);
     EXPECT_NEAR(a.rotation.m11, std::cos(5 * RAD), 1e-12);
 }
 

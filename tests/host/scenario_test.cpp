@@ -56,6 +56,37 @@ TEST_F(ScenarioTest, SaveLoadSaveGivesTheSameText) {
     EXPECT_NE(first.find("  Ship B\n"), std::string::npos);
 }
 
+// What the simulator's own saves hold besides the host's sections and lines:
+// its camera, panel and MFD sections, the environment's Script and Help
+// lines, the vessels' NAVFREQ and XPDR. All are written back as they stood,
+// and no Sun or Planet line is added where the scenario had none.
+TEST_F(ScenarioTest, TheSimulatorsOwnSectionsAndLinesAreKeptAndWrittenBack) {
+    const std::string saved =
+        "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51544.5\n  Script xc/dock\n"
+        "  Help CurrentState_img\nEND_ENVIRONMENT\n\n"
+        "BEGIN_FOCUS\n  Ship A\nEND_FOCUS\n\n"
+        "BEGIN_CAMERA\n  TARGET A\n  MODE Cockpit\n  FOV 50.00\nEND_CAMERA\n\n"
+        "BEGIN_MFD Left\n  TYPE Orbit\n\tPROJ Ship\nEND_MFD\n\n"
+        "BEGIN_SHIPS\nA:HostTest\n  NAVFREQ 0 12 0 3\n  XPDR 7\nEND\nEND_SHIPS\n\n"
+        "BEGIN_ExtMFD\nEND_ExtMFD\n";
+    ASSERT_TRUE(sim().LoadScenarioText(saved, "saved.scn"));
+    const std::string text = sim().SaveText();
+    for (const char* kept :
+         {"  Date MJD 51544.5\n  Script xc/dock\n  Help CurrentState_img\nEND_ENVIRONMENT\n",
+          "END_FOCUS\n\nBEGIN_CAMERA\n  TARGET A\n  MODE Cockpit\n  FOV 50.00\nEND_CAMERA\n\n"
+          "BEGIN_MFD Left\n  TYPE Orbit\n\tPROJ Ship\nEND_MFD\n\nBEGIN_SHIPS\n",
+          "  NAVFREQ 0 12 0 3\n  XPDR 7\n", "END_SHIPS\n\nBEGIN_ExtMFD\nEND_ExtMFD\n"}) {
+        EXPECT_NE(text.find(kept), std::string::npos) << kept << "\n" << text;
+    }
+    EXPECT_EQ(text.find("  Sun "), std::string::npos) << text;
+    EXPECT_EQ(text.find("  Planet "), std::string::npos) << text;
+    EXPECT_TRUE(LogLines("unknown").empty()) << LogLines("unknown").front();
+    EXPECT_TRUE(LogLines("bad").empty()) << LogLines("bad").front();
+    End();
+    ASSERT_TRUE(sim().LoadScenarioText(text, "again.scn"));
+    EXPECT_EQ(sim().SaveText(), text);
+}
+
 TEST_F(ScenarioTest, AByteOrderMarkBeforeTheTextIsPassedOver) {
     ASSERT_TRUE(sim().LoadScenarioText(kScenario, "a.scn"));
     const std::string plain = sim().SaveText();
@@ -110,6 +141,8 @@ TEST_F(ScenarioTest, OddHostLinesAreLoggedAndTheScenarioStillRoundTrips) {
         {"PRPLEVEL 3:1", "PRPLEVEL names no tank 3"},
         {"PRPLEVEL 0:nan", "bad scenario line 'PRPLEVEL 0:nan'"},
         {"PRPLEVEL -1:1 1e9:1", "bad scenario line 'PRPLEVEL -1:1 1e9:1'"},
+        {"NAVFREQ 1.5 0", "bad scenario line 'NAVFREQ 1.5 0'"},
+        {"XPDR 1 2", "bad scenario line 'XPDR 1 2'"},
         {"DOCKINFO 0:1,Nobody", "DOCKINFO names no vessel Nobody"},
         {"DOCKINFO 5:0,B", "DOCKINFO not linked: A has no port 5"},
         {"DOCKINFO 0:7,B", "DOCKINFO not linked: B has no port 7"},
@@ -168,7 +201,8 @@ TEST_F(ScenarioTest, ABadFileGivesOneMessageWithFileAndLineAndCreatesNothing) {
          "bad.scn:2: vessel A: unknown class 'Nothing'"},
         {"BEGIN_SHIPS\nA:HostTest\nEND_SHIPS\n", "bad.scn:2: vessel block A has no END"},
         {"BEGIN_SHIPS\nA:HostTest\n", "bad.scn:2: vessel block A has no END"},
-        {"BEGIN_CAMERA\nEND_CAMERA\n", "bad.scn:1: unknown section 'BEGIN_CAMERA'"},
+        {"CAMERA\nEND_CAMERA\n", "bad.scn:1: unknown section 'CAMERA'"},
+        {"BEGIN_MFD Left\n  TYPE Orbit\nEND_CAMERA\n", "bad.scn:1: section has no END_MFD"},
         {"\nBEGIN_SHIPS\nA:HostTest\nEND\n", "bad.scn:2: section has no END_SHIPS"},
         {"BEGIN_SHIPS\nJustAName\nEND\nEND_SHIPS\n",
          "bad.scn:2: a vessel block starts with NAME:CLASS"},
@@ -221,8 +255,25 @@ TEST_F(ScenarioTest, SaveRefusesAReadOnlyFileAndAnEmptyName) {
     EXPECT_EQ(sim().LoadScenario("").message, "no scenario file named");
 }
 
+// As in the simulator: a tank that no PRPLEVEL line names starts empty, and
+// a save leaves empty tanks out.
+TEST_F(ScenarioTest, TanksStartEmptyUnlessPrplevelFillsThemAndEmptyOnesAreNotSaved) {
+    ASSERT_TRUE(
+        LoadShips("A:HostTest\nEND\nB:HostTest\n  PRPLEVEL 0:0.5\nEND\n"
+                  "C:HostTest\n  PRPLEVEL 0:0\nEND\n"));
+    EXPECT_EQ(View("A").propellants[0].mass, 0);
+    EXPECT_EQ(View("B").propellants[0].mass, 50);
+    EXPECT_EQ(View("C").propellants[0].mass, 0);
+    ASSERT_TRUE(sim().Thrust("A", THGROUP_MAIN, 1));
+    sim().Step(1);
+    EXPECT_EQ(length(View("A").globalVel), 0);
+    const std::string text = sim().SaveText();
+    EXPECT_EQ(text.find("PRPLEVEL"), text.rfind("PRPLEVEL")) << text;
+    EXPECT_NE(text.find("  PRPLEVEL 0:0.500000\n"), std::string::npos) << text;
+}
+
 TEST_F(ScenarioTest, ModuleLinesFollowTheHostsLines) {
-    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    ASSERT_TRUE(LoadShips("A:HostTest\n  PRPLEVEL 0:1\nEND\n"));
     const std::string text = sim().SaveText();
     EXPECT_NE(text.find("  PRPLEVEL 0:1.000000\n  SAVED_F 0.1\n  SAVED_I -7\n  SAVED_S a b\nEND\n"),
               std::string::npos)

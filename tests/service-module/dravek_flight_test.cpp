@@ -18,7 +18,8 @@ constexpr double kIsp = 2992.05;            // m/s
 constexpr double kFullMass = 19050 + 2232;  // kg
 const int kGroupTypes[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 
-std::string ServiceModule(const std::vector<std::string>& lines = {}) {
+// The module alone, its tank full unless `lines` say otherwise.
+std::string ServiceModule(const std::vector<std::string>& lines = {"PRPLEVEL 0:1"}) {
     return kyr2test::Scenario(kyr2test::Ship("SM", "Kyr2_93/Dravek", lines), "SM");
 }
 
@@ -41,13 +42,15 @@ TEST(DravekFlight, EachGroupPushesOrTurnsAsTabled) {
     struct Case {
         int type;
         VECTOR3 force;  // N, on the module
-        VECTOR3 turn;   // direction of the angular velocity it gives, or zero
+        // Direction of the angular velocity it gives, or zero, in the sense
+        // of the simulator's VROT: +x pitches up, +y yaws left, +z banks right.
+        VECTOR3 turn;
     };
     const Case cases[] = {
-        {0, {0, 0, 5880}, {0, 0, 0}}, {1, {0, 0, -822}, {0, 0, 0}},  {3, {0, 0, 0}, {-1, 0, 0}},
-        {4, {0, 0, 0}, {1, 0, 0}},    {11, {0, 1644, 0}, {0, 0, 0}}, {12, {0, -1644, 0}, {0, 0, 0}},
-        {5, {0, 0, 0}, {0, -1, 0}},   {6, {0, 0, 0}, {0, 1, 0}},     {10, {-1644, 0, 0}, {0, 0, 0}},
-        {9, {1644, 0, 0}, {0, 0, 0}}, {7, {0, 0, 0}, {0, 0, 1}},     {8, {0, 0, 0}, {0, 0, -1}},
+        {0, {0, 0, 5880}, {0, 0, 0}}, {1, {0, 0, -822}, {0, 0, 0}},  {3, {0, 0, 0}, {1, 0, 0}},
+        {4, {0, 0, 0}, {-1, 0, 0}},   {11, {0, 1644, 0}, {0, 0, 0}}, {12, {0, -1644, 0}, {0, 0, 0}},
+        {5, {0, 0, 0}, {0, 1, 0}},    {6, {0, 0, 0}, {0, -1, 0}},    {10, {-1644, 0, 0}, {0, 0, 0}},
+        {9, {1644, 0, 0}, {0, 0, 0}}, {7, {0, 0, 0}, {0, 0, -1}},    {8, {0, 0, 0}, {0, 0, 1}},
         {13, {0, 0, 822}, {0, 0, 0}}, {14, {0, 0, -822}, {0, 0, 0}},
     };
     const double burn = 1;  // s

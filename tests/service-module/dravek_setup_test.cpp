@@ -17,7 +17,9 @@ using kyr2test::Station;
 class DravekSetUp : public ::testing::Test {
 protected:
     kyr2host::VesselView View() { return station.View("SM"); }
-    Station station{kyr2test::Scenario(kyr2test::Ship("SM", "Kyr2_93/Dravek"), "SM")};
+    // The tank full, as a scenario's PRPLEVEL line fills it.
+    Station station{
+        kyr2test::Scenario(kyr2test::Ship("SM", "Kyr2_93/Dravek", {"PRPLEVEL 0:1"}), "SM")};
 };
 
 TEST_F(DravekSetUp, MakesItsCallsInOrder) {

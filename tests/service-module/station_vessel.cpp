@@ -56,7 +56,7 @@ std::string Scenario(const std::string& ships, const std::string& focus,
     text.precision(17);
     text << "BEGIN_DESC\nA station-module test.\nEND_DESC\n"
          << "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51544.5\n  Sun " << sun.x << " " << sun.y
-         << " " << sun.z << "\nEND_ENVIRONMENT\n"
+         << " " << sun.z << "\n  Planet Earth 0 0 0 6371000 0\nEND_ENVIRONMENT\n"
          << "BEGIN_FOCUS\n  Ship " << focus << "\nEND_FOCUS\n"
          << "BEGIN_SHIPS\n"
          << ships << "END_SHIPS\n";

@@ -23,7 +23,8 @@ std::string Ship(const std::string& name, const std::string& className,
                  const std::vector<std::string>& lines = {});
 
 // A scenario with the given ship blocks, the focus on `focus`, and the Sun one
-// astronomical unit away in `sunDirection` (any length) from the planet.
+// astronomical unit away in `sunDirection` (any length) from the planet. The
+// planet does not pull (GM 0): a vessel stays where its test put it.
 std::string Scenario(const std::string& ships, const std::string& focus,
                      const VECTOR3& sunDirection = {1, 0, 0});
 

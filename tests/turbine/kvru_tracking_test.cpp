@@ -67,7 +67,8 @@ TEST(KvruTracking, AxisOneHoldsNearTheXAxisAndAxisTwoFollows) {
 // A unit at the Sun's centre has no direction to follow and holds both axes.
 TEST(KvruTracking, UnitAtTheSunsCentreHolds) {
     const std::string scenario =
-        "BEGIN_ENVIRONMENT\n  Sun 7000000 0 0\nEND_ENVIRONMENT\nBEGIN_SHIPS\n" +
+        "BEGIN_ENVIRONMENT\n  Sun 7000000 0 0\n  Planet Earth 0 0 0 6371000 0\n"
+        "END_ENVIRONMENT\nBEGIN_SHIPS\n" +
         Ship("K", "Kyr2_93/KVRU", {"SPROTATE_1 0.3", "SPROTATE_2 0.3"}) + "END_SHIPS\n";
     Station station(scenario);
     ASSERT_EQ(length(station.SunInVesselFrame("K")), 0);
