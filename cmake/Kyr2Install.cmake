@@ -7,5 +7,5 @@ install(TARGETS ${KYR2_PLUGINS} LIBRARY DESTINATION Modules RUNTIME DESTINATION 
 install(DIRECTORY ${addon}/Config/Vessels/Kyr2_93 DESTINATION Config/Vessels)
 install(FILES ${addon}/Config/Vessels/Sulm.cfg DESTINATION Config/Vessels)
 install(DIRECTORY ${addon}/Meshes/ DESTINATION Meshes)
-install(DIRECTORY ${addon}/Scenarios/ DESTINATION Scenarios/Kyr-2 FILES_MATCHING PATTERN "*.scn")
+install(DIRECTORY ${addon}/Scenarios/Kyr-2 DESTINATION Scenarios)
 install(FILES ${addon}/Doc/Kyr-2.md DESTINATION Doc)

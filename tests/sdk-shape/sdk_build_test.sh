@@ -49,7 +49,7 @@ cmake --install "$work/build" --prefix "$work/simulator" >/dev/null
 installed=$(cd "$work/simulator" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 expected=$(cd "$source_dir/addon" &&
     { find Config/Vessels/Kyr2_93 Meshes Doc -type f; echo Config/Vessels/Sulm.cfg;
-      find Scenarios -name '*.scn' | sed 's|^Scenarios/|Scenarios/Kyr-2/|';
+      find Scenarios/Kyr-2 -type f;
       for m in Dravek TAV_L3 TAV_R1 KVRU Sulm; do echo "Modules/lib$m.so"; done; } | LC_ALL=C sort)
 [ "$installed" = "$expected" ] ||
     fail "installed files differ from the add-on's: $(diff <(echo "$expected") <(echo "$installed"))"
