@@ -9,3 +9,12 @@ install(FILES ${addon}/Config/Vessels/Sulm.cfg DESTINATION Config/Vessels)
 install(DIRECTORY ${addon}/Meshes/ DESTINATION Meshes)
 install(DIRECTORY ${addon}/Scenarios/Kyr-2 DESTINATION Scenarios)
 install(FILES ${addon}/Doc/Kyr-2.md DESTINATION Doc)
+
+# cpack (in the build folder) makes the add-on archive: a ZIP of the same
+# files in the simulator's layout, to unpack into the simulator's folder.
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME Kyr-2)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME Kyr-2-${PROJECT_VERSION}-${KYR2_SDK_KIND})
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+include(CPack)

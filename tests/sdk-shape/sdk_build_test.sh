@@ -3,9 +3,9 @@
 # Builds the plug-ins the way an add-on author does for the simulator's Linux
 # port, against a stand-in SDK folder (the interface header in its Linux
 # shape, and a libOrbitersdk.a that holds GetModuleVersion), installs them
-# into a simulator folder and holds the result to the add-on's layout. First
-# checks that an SDK folder with a missing piece, or the Windows SDK without
-# Visual Studio, is refused with the piece named.
+# into a simulator folder, packs the add-on archive, and holds both to the
+# add-on's layout. First checks that an SDK folder with a missing piece, or
+# the Windows SDK without Visual Studio, is refused with the piece named.
 set -euo pipefail
 source_dir=$1
 cxx=$2
@@ -47,12 +47,17 @@ cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 || { cat "$wor
 cmake --install "$work/build" --prefix "$work/simulator" >/dev/null
 
 installed=$(cd "$work/simulator" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+(cd "$work/build" && cpack >/dev/null) || fail "cpack made no add-on archive"
+archive=$work/build/Kyr-2-1.0.0-linux.zip
+packed=$(cmake -E tar tf "$archive" | grep -v '/$' | LC_ALL=C sort)
 expected=$(cd "$source_dir/addon" &&
     { find Config/Vessels/Kyr2_93 Meshes Doc -type f; echo Config/Vessels/Sulm.cfg;
       find Scenarios/Kyr-2 -type f;
       for m in Dravek TAV_L3 TAV_R1 KVRU Sulm; do echo "Modules/lib$m.so"; done; } | LC_ALL=C sort)
 [ "$installed" = "$expected" ] ||
     fail "installed files differ from the add-on's: $(diff <(echo "$expected") <(echo "$installed"))"
+[ "$packed" = "$expected" ] ||
+    fail "the archive's files differ from the add-on's: $(diff <(echo "$expected") <(echo "$packed"))"
 
 # Each module has its entry points, takes GetModuleVersion from the SDK's
 # library and carries no load glue of the headless host.
