@@ -50,6 +50,12 @@ void ReplaceAll(char* text, char from, char to) {
     }
 }
 
+void TrimTrailingBlanks(char* text) {
+    size_t n = std::strlen(text);
+    while (n > 0 && text[n - 1] == ' ') --n;
+    text[n] = '\0';
+}
+
 void NormaliseName(char* name) {
     for (; *name != '\0'; ++name) {
         const unsigned char c = static_cast<unsigned char>(*name);

@@ -20,6 +20,7 @@ bool SameIgnoringCase(const char* a, const char* b);
 bool StartsWith(const char* text, const char* prefix);  // case counts
 
 void ReplaceAll(char* text, char from, char to);
+void TrimTrailingBlanks(char* text);
 
 // A member's name keeps ASCII letters and digits; everything else becomes a blank.
 void NormaliseName(char* name);
