@@ -68,6 +68,7 @@ bool ParseToken(const char* token, CrewMember& member) {
     if (token[0] != '-') {
         CopyText(member.role, sizeof member.role, token, kRoleKept);
         if (char* dash = std::strchr(member.role, '-')) *dash = '\0';
+        NormaliseRole(member.role);
     }
     const char* nameField = NextField(token);
     if (nameField == nullptr) return false;

@@ -65,6 +65,13 @@ void NormaliseName(char* name) {
     }
 }
 
+void NormaliseRole(char* role) {
+    for (; *role != '\0'; ++role) {
+        const unsigned char c = static_cast<unsigned char>(*role);
+        if (c < 0x20 || c == 0x7f || c == ' ' || c == '-') *role = '_';
+    }
+}
+
 int TruncateToInt(double value) {
     if (std::isnan(value)) return 0;
     if (value >= static_cast<double>(INT_MAX)) return INT_MAX;

@@ -157,6 +157,43 @@ TEST(Handover, UnreadableRecordBringsNobodyAboard) {
     }
 }
 
+// What a hand-over record's name field brings aboard goes into a crew line
+// that a reload reads back the same: no control character, blank or "-"
+// stays in a role, and none but letters and digits in a name.
+TEST(Handover, RecordTextGoesIntoCrewLinesThatReadBack) {
+    struct Case {
+        std::string recordName;
+        std::string saved;  // the member as saved
+    };
+    const Case cases[] = {
+        {"UMmu_A\tB-Test Pilot", "A_B-Test_Pilot-39-65-74"},
+        {"UMmu_A\nB-Test Pilot", "A_B-Test_Pilot-39-65-74"},
+        {"UMmu_\x01\x7f-Test Pilot", "__-Test_Pilot-39-65-74"},
+        {"UMmu_A B-Test Pilot", "A_B-Test_Pilot-39-65-74"},
+        {"UMmu_Ast-Test\r\nPilot", "Ast-Test__Pilot-39-65-74"},
+    };
+    for (const Case& c : cases) {
+        std::string saved;
+        {
+            AirlockWorld world;
+            DockedPair(world, "B");
+            world.Press("A", OAPI_KEY_E);
+            std::string record = world.root.Read(kRecord);
+            ASSERT_EQ(record.size(), 104u);
+            record.replace(0, 40, std::string(40, '\0'));
+            record.replace(0, c.recordName.size(), c.recordName);
+            world.root.Write(kRecord, record);
+            world.Run(1);
+            ASSERT_FALSE(world.Exists("UMmuTB")) << c.saved;
+            EXPECT_EQ(world.Crew("B").back(), c.saved);
+            saved = world.sim().SaveText();
+        }
+        AirlockWorld reloaded;
+        reloaded.LoadText(saved);
+        EXPECT_EQ(reloaded.Crew("B").back(), c.saved);
+    }
+}
+
 // A hand-over vessel addressed to another module ends the scan where it
 // stands in the vessel list; an astronaut behind it waits until it is gone.
 TEST(Handover, VesselForAnotherModuleEndsTheScan) {
