@@ -2,6 +2,7 @@
 // extra-vehicular activity, or into the airlock box of the vessel docked at
 // the airlock's port, addressed to it.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "astronaut_vessel.h"
@@ -15,6 +16,7 @@ namespace kyr2 {
 namespace {
 
 constexpr size_t kVesselNameRoom = 40;  // bytes
+constexpr int kSameNamedMax = 99;       // astronauts out at once under one member text
 
 // Record limits: [min, max] and the value that replaces one outside them.
 struct RecordLimit {
@@ -68,6 +70,27 @@ void Orient(OBJHANDLE created, const VECTOR3& angles) {
     astronaut->GetRotationMatrix(m);
     astronaut->SetRotationMatrix(
         mul(mul(mul(m, RotationX(angles.x)), RotationY(angles.y)), RotationZ(angles.z)));
+}
+
+// "UMmu_" and the member text, blanks as "_". When a vessel holds that name
+// already, the member's name is padded to the length the roster keeps and a
+// number follows: an arrival drops both, so the member comes back under its
+// own name. False when no such name is free.
+bool FreeAstronautName(const char* memberText, char (&name)[kVesselNameRoom]) {
+    CopyText(name, sizeof name, kAstronautPrefix);
+    AppendText(name, sizeof name, memberText);
+    ReplaceAll(name, ' ', '_');
+    if (oapiGetVesselByName(name) == nullptr) return true;
+    const char* dash = std::strchr(memberText, '-');
+    for (size_t n = std::strlen(dash != nullptr ? dash + 1 : memberText); n < kNameKept; ++n) {
+        AppendText(name, sizeof name, "_");
+    }
+    const size_t numbered = std::strlen(name);
+    for (int number = 2; number <= kSameNamedMax; ++number) {
+        std::snprintf(name + numbered, sizeof name - numbered, "%d", number);
+        if (oapiGetVesselByName(name) == nullptr) return true;
+    }
+    return false;
 }
 
 // Creates the astronaut vessel; a blank in the name becomes "_".
@@ -148,10 +171,10 @@ int CrewEngine::GoOutside(const LaunchRequest& request) {
     status.rvel = status.rvel + push;
     vessel->Local2Rel(request.position, status.rpos);
 
+    char name[kVesselNameRoom];
+    if (!FreeAstronautName(request.memberText, name)) return -6;
     HandoverRecord record = MemberRecord(request);
     CopyText(record.mesh, sizeof record.mesh, request.mesh, kRecordTextMax);
-    char name[kVesselNameRoom];
-    CopyText(name, sizeof name, record.name);
     // The astronaut vessel reads its data from this file as it is created.
     WriteHandoverRecord(kEvaRecordFile, record);
     return CreateAstronaut(name, status, request.rotation) != nullptr ? 1 : -6;
