@@ -118,6 +118,33 @@ TEST(Returning, AstronautNameGivesRoleAndName) {
     }
 }
 
+// Astronaut vessels are told by the first four characters of their class
+// name, case counting.
+TEST(Returning, AstronautsAreToldByTheirClassNamePrefix) {
+    struct Case {
+        std::string className;
+        bool astronaut;
+    };
+    const Case cases[] = {
+        {"UMmu", true},  {"UMmu2", true}, {"UMmuSuit/Orlan", true}, {"UMMU", false},
+        {"umMu", false}, {"UMm", false},  {"XUMmu", false},         {"U-Mmu", false},
+    };
+    const std::string astronaut = "UMmu_Ast-Test_Pilot";
+    for (const Case& c : cases) {
+        AirlockWorld world;
+        world.root.Write("Config/Vessels/" + c.className + ".cfg", "Module = UMmu\n");
+        world.Load({{"A", "Sulm", {}}});
+        world.Press("A", OAPI_KEY_G);
+        world.Create(astronaut, c.className, "A");
+        world.Press(astronaut, OAPI_KEY_E);
+        world.Run(1);
+        EXPECT_EQ(world.Exists(astronaut), !c.astronaut) << c.className;
+        EXPECT_EQ(world.Crew("A"), c.astronaut ? std::vector<std::string>{"Ast-Test_Pilot-30-70-75"}
+                                               : std::vector<std::string>{})
+            << c.className;
+    }
+}
+
 // Leaving and coming back around a save and a reload loses nobody.
 TEST(Returning, SaveAndReloadInBetweenLosesNobody) {
     const std::vector<std::string> crew = {kMember, "Ast-Korbets_Anatoly_Vsevolodo-41-67-55"};
