@@ -122,17 +122,26 @@ PublishedAirlock FindAirlock(const VESSEL& other, bool openOnly) {
     return airlock;
 }
 
-// A hand-over vessel that its receiver has not taken in yet. Its member's
-// data waits in the one hand-over record, which another hand-over would
-// overwrite.
-bool HandoverInFlight() {
+// Whether a vessel is named as the hand-over vessel's name addresses it:
+// blanks as "_".
+bool ReceiverPresent(const char* handoverName) {
     for (Count i = 0; i < oapiGetVesselCount(); ++i) {
-        const VESSEL* astronaut = AstronautVessel(oapiGetVesselByIndex(static_cast<int>(i)));
-        if (astronaut == nullptr) continue;
-        const char* name = astronaut->GetName();
-        if (name != nullptr && StartsWith(name, kHandoverPrefix)) return true;
+        char name[kVesselNameRoom];
+        oapiGetObjectName(oapiGetVesselByIndex(static_cast<int>(i)), name, sizeof name);
+        ReplaceAll(name, ' ', '_');
+        if (std::strcmp(name, handoverName + kPrefixLength) == 0) return true;
     }
     return false;
+}
+
+// Whether the one hand-over record still waits to be taken in: it was
+// written for a hand-over vessel that is there, and so is its receiver. A
+// record that nobody can take any more holds back no later hand-over.
+bool HandoverInFlight() {
+    HandoverRecord record;
+    if (!ReadHandoverRecord(kHandoverRecordFile, record)) return false;
+    const VESSEL* waiting = AstronautVessel(oapiGetVesselByName(record.mesh));
+    return waiting != nullptr && CarriesRecord(*waiting, record) && ReceiverPresent(record.mesh);
 }
 
 }  // namespace
@@ -191,6 +200,7 @@ int CrewEngine::HandOver(OBJHANDLE docked, const LaunchRequest& request) {
     char name[kVesselNameRoom];
     CopyText(name, sizeof name, kHandoverPrefix);
     AppendText(name, sizeof name, receiverName);
+    ReplaceAll(name, ' ', '_');
 
     // The centre of the receiver's published box: (x1, x2, y1) and (y2, z1, z2).
     const VECTOR3& p = airlock.pos;
@@ -201,8 +211,10 @@ int CrewEngine::HandOver(OBJHANDLE docked, const LaunchRequest& request) {
     MakeFreeFlight(status);
     receiver->Local2Rel(centre, status.rpos);
 
-    if (HandoverInFlight()) return -6;
-    const HandoverRecord record = MemberRecord(request);
+    // A hand-over vessel that cannot be taken in keeps its name.
+    if (HandoverInFlight() || oapiGetVesselByName(name) != nullptr) return -6;
+    HandoverRecord record = MemberRecord(request);
+    CopyText(record.mesh, sizeof record.mesh, name);
     if (!WriteHandoverRecord(kHandoverRecordFile, record)) return -6;
     VESSEL* astronaut = oapiGetVesselInterface(CreateAstronaut(name, status, request.rotation));
     if (astronaut == nullptr) return 3;

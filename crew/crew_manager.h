@@ -54,7 +54,8 @@ public:
     // -5 the docked vessel has no airlock, -6 not ready or failure.
     int EvaMember(const char* name);
     // Takes in an astronaut found by the scan: 1 through the airlock, 2
-    // handed over; 0 nothing, -1 not ready.
+    // handed over; 0 nothing, -1 not ready; kHandoverRecordMissing or
+    // kHandoverRecordOfAnother for a member handed over who cannot be taken.
     int ProcessArrivals();
 
     const char* LastEvaName() const { return lastEvaName; }

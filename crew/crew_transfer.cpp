@@ -82,6 +82,7 @@ int CrewManager::ProcessArrivals() {
     if (airlockOpen == 0) return 0;
     CrewEngine& engine = Engine();
     const int a = engine.Scan();
+    if (a == kHandoverRecordMissing || a == kHandoverRecordOfAnother) return a;
     if (a <= 0) return 0;
     const ArrivalName arrival = SplitArrival(engine.arrivalName);
     if (engine.arrivedVessel == nullptr) return 0;
