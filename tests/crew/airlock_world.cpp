@@ -87,6 +87,8 @@ void AirlockWorld::LoadText(const std::string& scenario) {
     kyr2host::SimulationOptions options;
     options.root = root.path();
     options.log = [this](double, const std::string& text) { log_.push_back(text); };
+    // One simulation at a time: the one before ends first.
+    sim_.reset();
     sim_ = std::make_unique<kyr2host::Simulation>(options);
     const kyr2host::Result loaded = sim_->LoadScenarioText(scenario, "test");
     ASSERT_TRUE(loaded.ok) << loaded.message;
