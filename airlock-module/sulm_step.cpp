@@ -23,7 +23,7 @@ void sulm::clbkPostStep(double, double simdt, double) {
 }
 
 void sulm::ShowArrival(int arrival) {
-    for (const RefusalSpec& refusal : kArrivalRefusals) {
+    for (const ArrivalRefusal& refusal : kArrivalRefusals) {
         if (arrival == refusal.arrival) SetMessage(refusal.message);
     }
     if (arrival != 1 && arrival != 2) return;

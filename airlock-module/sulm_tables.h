@@ -70,11 +70,11 @@ constexpr const char* kEnteredMessage = "%s \"%s\" aged %i entered into our ship
 constexpr const char* kTransferredMessage = "%s \"%s\" aged %i was transfered to our ship";
 
 // A member handed over who cannot be taken in, by ProcessArrivals' result.
-struct RefusalSpec {
+struct ArrivalRefusal {
     int arrival;
     const char* message;
 };
-constexpr RefusalSpec kArrivalRefusals[] = {
+constexpr ArrivalRefusal kArrivalRefusals[] = {
     {kyr2::kHandoverRecordMissing, "Transfer refused: its record is missing"},
     {kyr2::kHandoverRecordOfAnother, "Transfer refused: its record belongs to another transfer"},
 };
