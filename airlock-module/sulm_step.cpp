@@ -23,6 +23,9 @@ void sulm::clbkPostStep(double, double simdt, double) {
 }
 
 void sulm::ShowArrival(int arrival) {
+    for (const ArrivalRefusal& refusal : kArrivalRefusals) {
+        if (arrival == refusal.arrival) SetMessage(refusal.message);
+    }
     if (arrival != 1 && arrival != 2) return;
     const char* name = crew.LastArrivedName();
     std::snprintf(messageLine, sizeof messageLine,

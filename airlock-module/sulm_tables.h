@@ -5,6 +5,7 @@
 
 #include <Orbitersdk.h>
 
+#include "crew_engine.h"
 #include "sdk_spelling.h"
 
 namespace kyr2_sulm {
@@ -67,6 +68,17 @@ constexpr const char* kNotInstalledMessage =
 constexpr const char* kCrewErrorMessage = "Misc error with UMMU See %s to install it again";
 constexpr const char* kEnteredMessage = "%s \"%s\" aged %i entered into our ship";
 constexpr const char* kTransferredMessage = "%s \"%s\" aged %i was transfered to our ship";
+
+// A member handed over who cannot be taken in, by ProcessArrivals' result.
+struct ArrivalRefusal {
+    int arrival;
+    const char* message;
+};
+constexpr ArrivalRefusal kArrivalRefusals[] = {
+    {kyr2::kHandoverRecordMissing, "Transfer refused: its record is missing"},
+    {kyr2::kHandoverRecordOfAnother, "Transfer refused: its record belongs to another transfer"},
+};
+
 constexpr const char* kCrashMessage = "Oooh no ! Crash - All crew aboard killed";
 constexpr const char* kEvaMessage = "EVA OK - %s left the ship";
 constexpr const char* kClosedMessage = "Error, airlock is closed, unable to EVA";

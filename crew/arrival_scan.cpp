@@ -17,10 +17,6 @@ namespace {
 constexpr double kScanInterval = 0.25;  // s of simulation time
 constexpr size_t kObjectNameRoom = 96;  // bytes
 
-// An astronaut vessel that asks to come aboard carries its own point and
-// "U-Mm" as the last of its points to parents.
-constexpr Count kAstronautPoints = 2;
-
 bool InsideBox(const AirlockBox& box, const VECTOR3& d) {
     return box.z1 <= d.z && d.z <= box.z2 && box.y1 <= d.y && d.y <= box.y2 && box.x1 <= d.x &&
            d.x <= box.x2;
@@ -28,22 +24,26 @@ bool InsideBox(const AirlockBox& box, const VECTOR3& d) {
 
 }  // namespace
 
-bool CrewEngine::TakeHandover(OBJHANDLE candidate, const char* objectName) {
+bool CrewEngine::AddressedHere(const char* objectName) const {
     // The sender wrote the receiver's name with its blanks as "_".
     char ownName[kObjectNameRoom];
     CopyText(ownName, sizeof ownName, vessel->GetName());
     ReplaceAll(ownName, ' ', '_');
-    if (std::strcmp(objectName + kPrefixLength, ownName) != 0) return false;
+    return std::strcmp(objectName + kPrefixLength, ownName) == 0;
+}
 
+int CrewEngine::TakeHandover(OBJHANDLE candidate, const VESSEL& handoverVessel) {
     HandoverRecord record;
-    if (!ReadHandoverRecord(kHandoverRecordFile, record)) return false;
+    if (!ReadHandoverRecord(kHandoverRecordFile, record)) return kHandoverRecordMissing;
+    // A record written since for another hand-over would bring another member.
+    if (!CarriesRecord(handoverVessel, record)) return kHandoverRecordOfAnother;
     std::remove(ResolveSimPath(kHandoverRecordFile).c_str());
     CopyText(arrivalName, sizeof arrivalName, record.name);
     arrivalAge = record.age;
     arrivalPulse = record.pulse;
     arrivalWeight = record.weight;
     arrivedVessel = candidate;
-    return true;
+    return 2;
 }
 
 int CrewEngine::Scan() {
@@ -58,44 +58,47 @@ int CrewEngine::Scan() {
     VECTOR3 ownGlobal, ownLocal;
     oapiGetGlobalPos(vesselHandle, &ownGlobal);
     vessel->Global2Local(ownGlobal, ownLocal);
+    // A vessel that cannot be taken in holds back none behind it; it is
+    // reported when nobody is taken in this scan.
+    OBJHANDLE refused = nullptr;
+    int refusal = 0;
     for (Count index = 0; index < oapiGetVesselCount(); ++index) {
         const OBJHANDLE candidate = oapiGetVesselByIndex(static_cast<int>(index));
         if (candidate == vesselHandle) continue;
         VESSEL* astronaut = AstronautVessel(candidate);
         if (astronaut == nullptr) continue;
-        const Count points = astronaut->AttachmentCount(true);
-        if (points < kAstronautPoints) continue;
+        BoardingValues values;
+        if (!ReadBoardingValues(*astronaut, values)) continue;
 
         char objectName[kObjectNameRoom];
         oapiGetObjectName(candidate, objectName, sizeof objectName);
         if (StartsWith(objectName, kHandoverPrefix)) {
-            return TakeHandover(candidate, objectName) ? 2 : 0;
+            // A hand-over vessel that was refused is not looked at again.
+            if (candidate == refusedHandover || !AddressedHere(objectName)) continue;
+            const int taken = TakeHandover(candidate, *astronaut);
+            if (taken == 2) return 2;
+            refused = candidate;
+            refusal = taken;
+            continue;
         }
 
-        const ATTACHMENTHANDLE boarding = astronaut->GetAttachmentHandle(true, points - 1);
-        const char* id = boarding != nullptr ? astronaut->GetAttachmentId(boarding) : nullptr;
-        if (id == nullptr || std::strcmp(id, kBoardingId) != 0) continue;
         // A name that does not fit the arrival's field is not taken.
         const char* name = astronaut->GetName();
         if (name == nullptr || !FitsIn(name, kLongestName)) continue;
-
-        VECTOR3 pos, dir, rot;
-        astronaut->GetAttachmentParams(boarding, pos, dir, rot);
-        CopyText(arrivalName, sizeof arrivalName, name);
-        ReplaceAll(arrivalName, '_', ' ');
-        arrivalAge = TruncateToInt(pos.x);
-        arrivalPulse = TruncateToInt(pos.y);
-        arrivalWeight = TruncateToInt(pos.z);
-
         VECTOR3 astronautGlobal, astronautLocal;
         oapiGetGlobalPos(candidate, &astronautGlobal);
         vessel->Global2Local(astronautGlobal, astronautLocal);
-        if (InsideBox(box, astronautLocal - ownLocal)) {
-            arrivedVessel = candidate;
-            return 1;
-        }
+        if (!InsideBox(box, astronautLocal - ownLocal)) continue;
+        CopyText(arrivalName, sizeof arrivalName, name);
+        ReplaceAll(arrivalName, '_', ' ');
+        arrivalAge = values.age;
+        arrivalPulse = values.pulse;
+        arrivalWeight = values.weight;
+        arrivedVessel = candidate;
+        return 1;
     }
-    return 0;
+    if (refused != nullptr) refusedHandover = refused;
+    return refusal;
 }
 
 }  // namespace kyr2

@@ -28,6 +28,12 @@ struct LaunchRequest {
     VECTOR3 rotation;  // angles applied to the astronaut (rad)
 };
 
+// What a scan reports of a member handed over to this vessel who cannot be
+// taken in: the record is missing, or it was written for another hand-over.
+// Each hand-over vessel is reported once and then left where it is.
+constexpr int kHandoverRecordMissing = -4;
+constexpr int kHandoverRecordOfAnother = -5;
+
 struct CrewEngine {
     int32_t dockIndex;  // the owning vessel's port that serves the airlock
     VESSEL* vessel;
@@ -41,6 +47,7 @@ struct CrewEngine {
     char arrivalName[kNameRoom];
     int32_t arrivalAge, arrivalPulse, arrivalWeight;
     int32_t freeSeats;
+    OBJHANDLE refusedHandover;  // the last hand-over vessel here that could not be taken
 
     // A fresh record for the vessel; the scan timer starts at a random value.
     void Reset(OBJHANDLE handle);
@@ -63,16 +70,19 @@ struct CrewEngine {
 
     // Every 0.25 s of simulation time, looks for an astronaut that has come
     // into the airlock box (1) or a member handed over to this vessel (2);
-    // 0 when none, -3 without a vessel (arrival_scan.cpp).
+    // 0 when none, -3 without a vessel, or a hand-over that cannot be taken
+    // (arrival_scan.cpp).
     int Scan();
 
 private:
     void WriteAttachment() const;
     int GoOutside(const LaunchRequest& request);
     int HandOver(OBJHANDLE docked, const LaunchRequest& request);
-    // Takes the member handed over in `candidate` when it is addressed to
-    // this vessel and its record reads whole.
-    bool TakeHandover(OBJHANDLE candidate, const char* objectName);
+    // Whether a hand-over vessel's name addresses it to this vessel.
+    bool AddressedHere(const char* objectName) const;
+    // Takes the member handed over in `candidate` when the record was
+    // written for it and reads whole: 2, else the refusal.
+    int TakeHandover(OBJHANDLE candidate, const VESSEL& handoverVessel);
 };
 
 // The engine table (engine_table.cpp). A record that no live manager holds;

@@ -2,6 +2,7 @@
 // extra-vehicular activity, or into the airlock box of the vessel docked at
 // the airlock's port, addressed to it.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "astronaut_vessel.h"
@@ -15,6 +16,7 @@ namespace kyr2 {
 namespace {
 
 constexpr size_t kVesselNameRoom = 40;  // bytes
+constexpr int kSameNamedMax = 99;       // astronauts out at once under one member text
 
 // Record limits: [min, max] and the value that replaces one outside them.
 struct RecordLimit {
@@ -70,6 +72,27 @@ void Orient(OBJHANDLE created, const VECTOR3& angles) {
         mul(mul(mul(m, RotationX(angles.x)), RotationY(angles.y)), RotationZ(angles.z)));
 }
 
+// "UMmu_" and the member text, blanks as "_". When a vessel holds that name
+// already, the member's name is padded to the length the roster keeps and a
+// number follows: an arrival drops both, so the member comes back under its
+// own name. False when no such name is free.
+bool FreeAstronautName(const char* memberText, char (&name)[kVesselNameRoom]) {
+    CopyText(name, sizeof name, kAstronautPrefix);
+    AppendText(name, sizeof name, memberText);
+    ReplaceAll(name, ' ', '_');
+    if (oapiGetVesselByName(name) == nullptr) return true;
+    const char* dash = std::strchr(memberText, '-');
+    for (size_t n = std::strlen(dash != nullptr ? dash + 1 : memberText); n < kNameKept; ++n) {
+        AppendText(name, sizeof name, "_");
+    }
+    const size_t numbered = std::strlen(name);
+    for (int number = 2; number <= kSameNamedMax; ++number) {
+        std::snprintf(name + numbered, sizeof name - numbered, "%d", number);
+        if (oapiGetVesselByName(name) == nullptr) return true;
+    }
+    return false;
+}
+
 // Creates the astronaut vessel; a blank in the name becomes "_".
 OBJHANDLE CreateAstronaut(char* name, const VESSELSTATUS& status, const VECTOR3& angles) {
     ReplaceAll(name, ' ', '_');
@@ -99,17 +122,26 @@ PublishedAirlock FindAirlock(const VESSEL& other, bool openOnly) {
     return airlock;
 }
 
-// A hand-over vessel that its receiver has not taken in yet. Its member's
-// data waits in the one hand-over record, which another hand-over would
-// overwrite.
-bool HandoverInFlight() {
+// Whether a vessel is named as the hand-over vessel's name addresses it:
+// blanks as "_".
+bool ReceiverPresent(const char* handoverName) {
     for (Count i = 0; i < oapiGetVesselCount(); ++i) {
-        const VESSEL* astronaut = AstronautVessel(oapiGetVesselByIndex(static_cast<int>(i)));
-        if (astronaut == nullptr) continue;
-        const char* name = astronaut->GetName();
-        if (name != nullptr && StartsWith(name, kHandoverPrefix)) return true;
+        char name[kVesselNameRoom];
+        oapiGetObjectName(oapiGetVesselByIndex(static_cast<int>(i)), name, sizeof name);
+        ReplaceAll(name, ' ', '_');
+        if (std::strcmp(name, handoverName + kPrefixLength) == 0) return true;
     }
     return false;
+}
+
+// Whether the one hand-over record still waits to be taken in: it was
+// written for a hand-over vessel that is there, and so is its receiver. A
+// record that nobody can take any more holds back no later hand-over.
+bool HandoverInFlight() {
+    HandoverRecord record;
+    if (!ReadHandoverRecord(kHandoverRecordFile, record)) return false;
+    const VESSEL* waiting = AstronautVessel(oapiGetVesselByName(record.mesh));
+    return waiting != nullptr && CarriesRecord(*waiting, record) && ReceiverPresent(record.mesh);
 }
 
 }  // namespace
@@ -148,10 +180,10 @@ int CrewEngine::GoOutside(const LaunchRequest& request) {
     status.rvel = status.rvel + push;
     vessel->Local2Rel(request.position, status.rpos);
 
+    char name[kVesselNameRoom];
+    if (!FreeAstronautName(request.memberText, name)) return -6;
     HandoverRecord record = MemberRecord(request);
     CopyText(record.mesh, sizeof record.mesh, request.mesh, kRecordTextMax);
-    char name[kVesselNameRoom];
-    CopyText(name, sizeof name, record.name);
     // The astronaut vessel reads its data from this file as it is created.
     WriteHandoverRecord(kEvaRecordFile, record);
     return CreateAstronaut(name, status, request.rotation) != nullptr ? 1 : -6;
@@ -168,6 +200,7 @@ int CrewEngine::HandOver(OBJHANDLE docked, const LaunchRequest& request) {
     char name[kVesselNameRoom];
     CopyText(name, sizeof name, kHandoverPrefix);
     AppendText(name, sizeof name, receiverName);
+    ReplaceAll(name, ' ', '_');
 
     // The centre of the receiver's published box: (x1, x2, y1) and (y2, z1, z2).
     const VECTOR3& p = airlock.pos;
@@ -178,8 +211,10 @@ int CrewEngine::HandOver(OBJHANDLE docked, const LaunchRequest& request) {
     MakeFreeFlight(status);
     receiver->Local2Rel(centre, status.rpos);
 
-    if (HandoverInFlight()) return -6;
-    const HandoverRecord record = MemberRecord(request);
+    // A hand-over vessel that cannot be taken in keeps its name.
+    if (HandoverInFlight() || oapiGetVesselByName(name) != nullptr) return -6;
+    HandoverRecord record = MemberRecord(request);
+    CopyText(record.mesh, sizeof record.mesh, name);
     if (!WriteHandoverRecord(kHandoverRecordFile, record)) return -6;
     VESSEL* astronaut = oapiGetVesselInterface(CreateAstronaut(name, status, request.rotation));
     if (astronaut == nullptr) return 3;

@@ -68,6 +68,7 @@ bool ParseToken(const char* token, CrewMember& member) {
     if (token[0] != '-') {
         CopyText(member.role, sizeof member.role, token, kRoleKept);
         if (char* dash = std::strchr(member.role, '-')) *dash = '\0';
+        NormaliseRole(member.role);
     }
     const char* nameField = NextField(token);
     if (nameField == nullptr) return false;
@@ -90,8 +91,32 @@ bool ParseToken(const char* token, CrewMember& member) {
 
 }  // namespace
 
+int CrewManager::KeepCrewLine(const char* line) {
+    if (keptCount >= kDefaultSeats || MatchKey(line, kCrewKey) == nullptr) return 0;
+    CopyText(keptLines[keptCount], kLineRoom, line);
+    ++keptCount;
+    return 1;
+}
+
+void CrewManager::WriteKeptLines(FILEHANDLE scn) const {
+    for (int i = 0; i < keptCount; ++i) {
+        // The host writes the key, a blank and the value: the line as it stood.
+        char key[kLineRoom];
+        CopyText(key, sizeof key, keptLines[i]);
+        char* blank = std::strchr(key, ' ');
+        const char* value = blank != nullptr ? keptLines[i] + (blank - key) + 1 : "";
+        if (blank != nullptr) *blank = '\0';
+        WriteScenarioString(scn, key, value);
+    }
+}
+
 int CrewManager::SaveCrew(FILEHANDLE scn) const {
-    if (!Ready() || memberCount == 0 || scn == nullptr) return 0;
+    if (scn == nullptr) return 0;
+    if (!Ready()) {
+        WriteKeptLines(scn);
+        return keptCount > 0 ? 1 : 0;
+    }
+    if (memberCount == 0) return 0;
     for (int i = 0; i < memberCount; ++i) {
         const CrewMember& member = members[i];
         char value[kTokenRoom];
@@ -104,7 +129,8 @@ int CrewManager::SaveCrew(FILEHANDLE scn) const {
 }
 
 int CrewManager::LoadCrewLine(const char* line) {
-    if (!Ready() || line == nullptr) return 0;
+    if (line == nullptr) return 0;
+    if (!Ready()) return KeepCrewLine(line);
     if (loadedCount == -1) {
         // The first line of the block: the scenario's crew replaces the one
         // the module set up.

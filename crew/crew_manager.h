@@ -42,8 +42,10 @@ public:
     int AddMember(const char* name, int age, int pulse, int weight, const char* role);
     int RemoveMember(const char* name);
 
+    // A crew that is not ready (the crew add-on is not installed) keeps the
+    // crew lines it reads as they stand and writes them back.
     int SaveCrew(FILEHANDLE scn) const;
-    // 1 when the line was a crew line and was taken, else 0.
+    // 1 when the line was a crew line and was taken or kept, else 0.
     int LoadCrewLine(const char* line);
 
     // The member leaves on extra-vehicular activity (1) or passes to the
@@ -52,7 +54,8 @@ public:
     // -5 the docked vessel has no airlock, -6 not ready or failure.
     int EvaMember(const char* name);
     // Takes in an astronaut found by the scan: 1 through the airlock, 2
-    // handed over; 0 nothing, -1 not ready.
+    // handed over; 0 nothing, -1 not ready; kHandoverRecordMissing or
+    // kHandoverRecordOfAnother for a member handed over who cannot be taken.
     int ProcessArrivals();
 
     const char* LastEvaName() const { return lastEvaName; }
@@ -61,6 +64,7 @@ public:
 private:
     static constexpr int32_t kInitialised = 1, kAirlockDefined = 2;
     static constexpr size_t kSuitMeshRoom = kRecordTextMax + 1;
+    static constexpr size_t kLineRoom = 256;  // bytes of a scenario line
 
     bool Ready() const { return state == (kInitialised | kAirlockDefined); }
     CrewEngine& Engine() const { return EngineAt(engineSlot); }
@@ -69,6 +73,8 @@ private:
     void PublishFreeSeats() const;
     void ChangeEmptyMass(double kilograms) const;
     void ClearRoster();
+    int KeepCrewLine(const char* line);
+    void WriteKeptLines(FILEHANDLE scn) const;
 
     CrewMember members[kRosterSize] = {};
     int32_t state = 0;
@@ -84,7 +90,9 @@ private:
     char lastEvaName[kNameRoom] = {};
     char lastArrivedName[kNameKept + 1] = {};
     OBJHANDLE vesselHandle = nullptr;
-    int32_t engineSlot = -1;  // none held
+    int32_t engineSlot = -1;                        // none held
+    char keptLines[kDefaultSeats][kLineRoom] = {};  // while not ready
+    int32_t keptCount = 0;
 };
 
 }  // namespace kyr2

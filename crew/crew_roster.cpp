@@ -118,6 +118,7 @@ int CrewManager::AddMember(const char* name, int age, int pulse, int weight, con
     CopyText(member.name, sizeof member.name, name, kNameKept);
     NormaliseName(member.name);
     CopyText(member.role, sizeof member.role, role, kRoleKept);
+    NormaliseRole(member.role);
     member.age = std::clamp(age, kAgeMin, kAgeMax);
     member.pulse = std::clamp(pulse, kPulseMin, kPulseMax);
     member.weight = std::clamp(weight, kWeightMin, kWeightMax);

@@ -50,12 +50,25 @@ void ReplaceAll(char* text, char from, char to) {
     }
 }
 
+void TrimTrailingBlanks(char* text) {
+    size_t n = std::strlen(text);
+    while (n > 0 && text[n - 1] == ' ') --n;
+    text[n] = '\0';
+}
+
 void NormaliseName(char* name) {
     for (; *name != '\0'; ++name) {
         const unsigned char c = static_cast<unsigned char>(*name);
         const bool kept =
             (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
         if (!kept) *name = ' ';
+    }
+}
+
+void NormaliseRole(char* role) {
+    for (; *role != '\0'; ++role) {
+        const unsigned char c = static_cast<unsigned char>(*role);
+        if (c < 0x20 || c == 0x7f || c == ' ' || c == '-') *role = '_';
     }
 }
 

@@ -20,9 +20,13 @@ bool SameIgnoringCase(const char* a, const char* b);
 bool StartsWith(const char* text, const char* prefix);  // case counts
 
 void ReplaceAll(char* text, char from, char to);
+void TrimTrailingBlanks(char* text);
 
 // A member's name keeps ASCII letters and digits; everything else becomes a blank.
 void NormaliseName(char* name);
+// A role keeps what a crew line carries as it stands: a control character,
+// a blank or a "-" becomes "_".
+void NormaliseRole(char* role);
 
 // The whole number towards zero, held within the range of an int.
 int TruncateToInt(double value);

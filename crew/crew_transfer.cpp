@@ -10,6 +10,9 @@ namespace kyr2 {
 namespace {
 
 constexpr int kRecordValue = 100;
+// The name of an arrival whose own name brings none: a crew line cannot
+// carry an empty name.
+constexpr const char* kUnnamedArrival = "Unnamed";
 
 // Role and name of an arrival, from its text behind the prefix.
 struct ArrivalName {
@@ -29,6 +32,10 @@ ArrivalName SplitArrival(const char* arrivalName) {
     } else {
         CopyText(arrival.name, sizeof arrival.name, text);
     }
+    // The name as the roster and its crew line keep it.
+    NormaliseName(arrival.name);
+    TrimTrailingBlanks(arrival.name);
+    if (arrival.name[0] == '\0') CopyText(arrival.name, sizeof arrival.name, kUnnamedArrival);
     return arrival;
 }
 
@@ -75,6 +82,7 @@ int CrewManager::ProcessArrivals() {
     if (airlockOpen == 0) return 0;
     CrewEngine& engine = Engine();
     const int a = engine.Scan();
+    if (a == kHandoverRecordMissing || a == kHandoverRecordOfAnother) return a;
     if (a <= 0) return 0;
     const ArrivalName arrival = SplitArrival(engine.arrivalName);
     if (engine.arrivedVessel == nullptr) return 0;

@@ -58,6 +58,36 @@ TEST(Messages, WithoutTheCrewAddon) {
     EXPECT_TRUE(view.attachments.empty());
 }
 
+// Without the crew add-on the crew lines are kept as they stand and written
+// back, so that a save loses nobody; with the add-on back they are taken.
+TEST(Messages, WithoutTheCrewAddonCrewLinesAreKept) {
+    const std::vector<std::string> lines = {"UMMUCREW Eng-Mironova_Elena-34-70-60",
+                                            "ummucrew  Ast-Test_Pilot-30-70-80", "UMMUCREW"};
+    std::string saved;
+    for (int load = 0; load < 2; ++load) {
+        AirlockWorld world;
+        world.root.Remove("Modules/UMmu.so");
+        if (load == 0) {
+            world.Load({{"A", "Sulm", lines}});
+        } else {
+            world.LoadText(saved);
+        }
+        std::vector<std::string> kept;
+        for (const std::string& line : world.SavedBlock("A")) {
+            if (line.rfind("UMMUCREW", 0) == 0 || line.rfind("ummucrew", 0) == 0) {
+                kept.push_back(line);
+            }
+        }
+        EXPECT_EQ(kept, (std::vector<std::string>{lines[0], lines[1], "UMMUCREW "})) << load;
+        for (const std::string& line : lines) EXPECT_FALSE(world.Logged(line)) << line;
+        saved = world.sim().SaveText();
+    }
+    AirlockWorld world;
+    world.LoadText(saved);
+    EXPECT_EQ(world.Crew("A"),
+              (std::vector<std::string>{"Eng-Mironova_Elena-34-70-60", "Ast-Test_Pilot-30-70-80"}));
+}
+
 TEST(Messages, Keys) {
     struct Case {
         DWORD key;

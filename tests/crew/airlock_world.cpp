@@ -88,6 +88,8 @@ void AirlockWorld::LoadText(const std::string& scenario) {
     kyr2host::SimulationOptions options;
     options.root = root.path();
     options.log = [this](double, const std::string& text) { log_.push_back(text); };
+    // One simulation at a time: the one before ends first.
+    sim_.reset();
     sim_ = std::make_unique<kyr2host::Simulation>(options);
     const kyr2host::Result loaded = sim_->LoadScenarioText(scenario, "test");
     ASSERT_TRUE(loaded.ok) << loaded.message;
@@ -133,6 +135,11 @@ void AirlockWorld::Dock(const std::string& vessel, int port, const std::string& 
     ASSERT_TRUE(docked.ok) << docked.message;
 }
 
+void AirlockWorld::Undock(const std::string& vessel, int port) {
+    const kyr2host::Result undocked = sim_->Undock(vessel, port);
+    ASSERT_TRUE(undocked.ok) << undocked.message;
+}
+
 bool AirlockWorld::Exists(const std::string& name) {
     return kyr2host::ViewVessel(*sim_, name).has_value();
 }
@@ -174,6 +181,19 @@ VECTOR3 AirlockWorld::PublishedAirlock(const std::string& vessel) {
     }
     ADD_FAILURE() << vessel << " publishes no airlock";
     return VECTOR3{-1, -1, -1};
+}
+
+void DockedPair(AirlockWorld& world, const std::string& receiver,
+                const std::vector<std::string>& crew) {
+    ShipBlock sender{"A", "Sulm", {}};
+    for (const std::string& member : crew) sender.lines.push_back(CrewLine(member));
+    world.Load({sender});
+    if (!world.TryCreate(receiver, "Sulm", "A", {0, 0, -10})) {
+        GTEST_SKIP() << "the host does not create a vessel named '" << receiver << "'";
+    }
+    world.Dock(receiver, 1, "A", 0);
+    world.Press(receiver, OAPI_KEY_G);
+    world.Press("A", OAPI_KEY_G);
 }
 
 bool AirlockWorld::Logged(const std::string& text) const {

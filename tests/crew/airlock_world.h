@@ -33,6 +33,8 @@ extern const std::vector<std::string> kDefaultCrewValues;
 // A full roster, as crew line values.
 extern const std::vector<std::string> kEightMembers;
 
+constexpr const char* kHandoverRecord = "config/UMmutmpT.cfg";  // below the root
+
 // A hand-over record file as its bytes read: texts and little-endian integers.
 struct RecordFields {
     size_t size = 0;  // bytes in the file
@@ -66,6 +68,7 @@ public:
     void Delete(const std::string& name);
     void Place(const std::string& vessel, const std::string& reference, const VECTOR3& offset);
     void Dock(const std::string& vessel, int port, const std::string& other, int otherPort);
+    void Undock(const std::string& vessel, int port);
 
     bool Exists(const std::string& name);
     kyr2host::VesselView View(const std::string& name);
@@ -83,5 +86,11 @@ private:
     std::unique_ptr<kyr2host::Simulation> sim_;
     std::vector<std::string> log_;
 };
+
+// Loads module A with `crew` (crew line values) and creates module
+// `receiver` docked with its port 1 at A's port 0; both airlocks open. Skips
+// the test when the host does not create a vessel of that name.
+void DockedPair(AirlockWorld& world, const std::string& receiver,
+                const std::vector<std::string>& crew);
 
 }  // namespace kyr2test

@@ -80,7 +80,8 @@ TEST(Returning, FullRosterLeavesTheAstronautWhereItIs) {
 }
 
 // What an astronaut's name brings aboard: role and name behind "UMmu_",
-// within the arrival's 39 characters.
+// within the arrival's 39 characters, kept under a name that a save and a
+// reload give back the same.
 TEST(Returning, AstronautNameGivesRoleAndName) {
     struct Case {
         std::string vessel;
@@ -90,18 +91,57 @@ TEST(Returning, AstronautNameGivesRoleAndName) {
         {"UMmu_Ast-Abcdefghijklmnopqrstuvwxyzabcd", "Ast-Abcdefghijklmnopqrstuvwxy-30-70-75"},
         {"UMmu_Ast-Abcdefghijklmnopqrstuvwxyzabcde", ""},  // 40 characters
         {"UMmu_Lone_Walker", "-Lone_Walker-30-70-75"},
+        {"UMmu_Ast-Test_Pilot__", "Ast-Test_Pilot-30-70-75"},
+        {"UMmu_Ast-", "Ast-Unnamed-30-70-75"},
+        {"UMmu_Ast-...", "Ast-Unnamed-30-70-75"},
+        {"UMmu_", "-Unnamed-30-70-75"},
+        {"UMmu1", "-Unnamed-30-70-75"},
     };
     for (const Case& c : cases) {
+        const std::vector<std::string> taken =
+            c.taken.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.taken};
+        std::string saved;
+        {
+            AirlockWorld world;
+            world.Load({{"A", "Sulm", {}}});
+            world.Press("A", OAPI_KEY_G);
+            world.Create(c.vessel, "UMmu", "A");
+            world.Press(c.vessel, OAPI_KEY_E);
+            world.Run(1);
+            EXPECT_EQ(world.Exists(c.vessel), c.taken.empty()) << c.vessel;
+            EXPECT_EQ(world.Crew("A"), taken) << c.vessel;
+            saved = world.sim().SaveText();
+        }
+        AirlockWorld reloaded;
+        reloaded.LoadText(saved);
+        EXPECT_EQ(reloaded.Crew("A"), taken) << c.vessel;
+    }
+}
+
+// Astronaut vessels are told by the first four characters of their class
+// name, case counting.
+TEST(Returning, AstronautsAreToldByTheirClassNamePrefix) {
+    struct Case {
+        std::string className;
+        bool astronaut;
+    };
+    const Case cases[] = {
+        {"UMmu", true},  {"UMmu2", true}, {"UMmuSuit/Orlan", true}, {"UMMU", false},
+        {"umMu", false}, {"UMm", false},  {"XUMmu", false},         {"U-Mmu", false},
+    };
+    const std::string astronaut = "UMmu_Ast-Test_Pilot";
+    for (const Case& c : cases) {
         AirlockWorld world;
+        world.root.Write("Config/Vessels/" + c.className + ".cfg", "Module = UMmu\n");
         world.Load({{"A", "Sulm", {}}});
         world.Press("A", OAPI_KEY_G);
-        world.Create(c.vessel, "UMmu", "A");
-        world.Press(c.vessel, OAPI_KEY_E);
+        world.Create(astronaut, c.className, "A");
+        world.Press(astronaut, OAPI_KEY_E);
         world.Run(1);
-        EXPECT_EQ(world.Exists(c.vessel), c.taken.empty()) << c.vessel;
-        EXPECT_EQ(world.Crew("A"),
-                  c.taken.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.taken})
-            << c.vessel;
+        EXPECT_EQ(world.Exists(astronaut), !c.astronaut) << c.className;
+        EXPECT_EQ(world.Crew("A"), c.astronaut ? std::vector<std::string>{"Ast-Test_Pilot-30-70-75"}
+                                               : std::vector<std::string>{})
+            << c.className;
     }
 }
 

@@ -37,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"UMMUCREW Ast-Lemeshkov_Svyatoslav_Petrovich-39-65-74",
                                "Ast-Lemeshkov_Svyatoslav_Petr-39-65-74"},
                       LineCase{"UMMUCREW Ast-Test.Pilot-30-70-80", "Ast-Test_Pilot-30-70-80"},
+                      LineCase{"UMMUCREW A\x01-Test_Pilot-30-70-80", "A_-Test_Pilot-30-70-80"},
                       LineCase{"UMMUCREW Ast-Test_Pilot-30-70-74.9", "Ast-Test_Pilot-30-70-74"},
                       LineCase{"UMMUCREW Ast-Test_Pilot-1-1-5", "Ast-Test_Pilot-1-1-5"},
                       LineCase{"UMMUCREW Ast-Test_Pilot-140-180-300", "Ast-Test_Pilot-140-180-300"},

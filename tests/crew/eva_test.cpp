@@ -133,6 +133,51 @@ TEST(Leaving, AstronautTheHostDoesNotCreateKeepsTheMember) {
     EXPECT_FALSE(world.Exists(kLemeshkovVessel));
 }
 
+// Members of the same role and name go out under vessel names of their own
+// and come back under their own names, whichever module they left.
+TEST(Leaving, SameNamedMembersGetFreeVesselNames) {
+    struct Case {
+        std::string member;
+        int modules;
+    };
+    const Case cases[] = {
+        {kLemeshkov, 2},  // a name of 25 characters, the default crew's
+        {"Ast-Test_Pilot-30-70-80", 3},
+        {"-Lone_Walker-30-70-80", 2},
+    };
+    for (const Case& c : cases) {
+        AirlockWorld world;
+        std::vector<ShipBlock> ships;
+        for (int i = 0; i < c.modules; ++i) {
+            ShipBlock ship{"M" + std::to_string(i), "Sulm", {CrewLine(c.member)}};
+            ship.rpos = {7000000, 100.0 * i, 0};
+            ships.push_back(ship);
+        }
+        world.Load(ships);
+        for (const ShipBlock& ship : ships) {
+            world.Press(ship.name, OAPI_KEY_G);
+            world.Press(ship.name, OAPI_KEY_E);
+            world.Run(kStep);
+            EXPECT_EQ(world.Debug().rfind("EVA OK - ", 0), 0u)
+                << ship.name << ": " << world.Debug();
+            EXPECT_TRUE(world.Crew(ship.name).empty()) << ship.name;
+        }
+        std::vector<std::string> astronauts;
+        for (const std::string& name : kyr2host::VesselNames(world.sim())) {
+            if (name.rfind("UMmu_", 0) == 0) astronauts.push_back(name);
+        }
+        ASSERT_EQ(astronauts.size(), ships.size()) << c.member;
+        for (size_t i = 0; i < ships.size(); ++i) {
+            world.Place(astronauts[i], ships[i].name, {0, 0, 0});
+            world.Press(astronauts[i], OAPI_KEY_E);
+        }
+        world.Run(1);
+        for (const ShipBlock& ship : ships) {
+            EXPECT_EQ(world.Crew(ship.name), std::vector<std::string>{c.member}) << ship.name;
+        }
+    }
+}
+
 // A vessel docked at the airlock's port decides whether the member may go.
 struct DockedCase {
     const char* what;

@@ -12,19 +12,7 @@ namespace {
 const std::string kMember = "Ast-Lemeshkov_Svyatoslav_Petr-39-65-74";
 const char* const kTransferred =
     "Ast \"Lemeshkov Svyatoslav Petr\" aged 39 was transfered to our ship";
-const char* const kRecord = "config/UMmutmpT.cfg";
-
-// Module `receiver` docked with its port 1 at port 0 of module A, which
-// holds one member; both airlocks open.
-void DockedPair(AirlockWorld& world, const std::string& receiver) {
-    world.Load({{"A", "Sulm", {CrewLine(kMember)}}});
-    if (!world.TryCreate(receiver, "Sulm", "A", {0, 0, -10})) {
-        GTEST_SKIP() << "the host does not create a vessel named '" << receiver << "'";
-    }
-    world.Dock(receiver, 1, "A", 0);
-    world.Press(receiver, OAPI_KEY_G);
-    world.Press("A", OAPI_KEY_G);
-}
+const char* const kRecord = kHandoverRecord;
 
 std::string HandoverVessel(std::string receiver) {
     std::replace(receiver.begin(), receiver.end(), ' ', '_');
@@ -38,7 +26,7 @@ class HandoverTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(HandoverTest, ReceiverTakesTheMember) {
     const std::string receiver = GetParam();
     AirlockWorld world;
-    DockedPair(world, receiver);
+    DockedPair(world, receiver, {kMember});
     if (IsSkipped()) return;
     world.Press("A", OAPI_KEY_E);
     ASSERT_TRUE(world.Exists(HandoverVessel(receiver)));
@@ -78,7 +66,7 @@ TEST(Handover, RefusedWhenItCannotBeMadeWhole) {
     for (const Case& c : {Case{std::string(34, 'R'), false}, Case{"B", true}}) {
         AirlockWorld world;
         if (c.recordBlocked) std::filesystem::create_directories(world.root.path() / kRecord);
-        DockedPair(world, c.receiver);
+        DockedPair(world, c.receiver, {kMember});
         world.Press("A", OAPI_KEY_E);
         world.Run(1);
         EXPECT_EQ(world.Crew("A"), std::vector<std::string>{kMember}) << c.receiver;
@@ -118,7 +106,7 @@ TEST(Handover, WaitingHandoverSurvivesASave) {
     std::string saved, record;
     {
         AirlockWorld world;
-        DockedPair(world, "B");
+        DockedPair(world, "B", {kMember});
         world.Press("A", OAPI_KEY_E);
         world.Press("B", OAPI_KEY_G);  // B closes before it scans
         world.Run(1);
@@ -139,7 +127,7 @@ TEST(Handover, WaitingHandoverSurvivesASave) {
 TEST(Handover, UnreadableRecordBringsNobodyAboard) {
     for (const bool removed : {true, false}) {
         AirlockWorld world;
-        DockedPair(world, "B");
+        DockedPair(world, "B", {kMember});
         world.Press("A", OAPI_KEY_E);
         world.Press("B", OAPI_KEY_G);  // B closes before it scans
         world.Create("C", "Sulm", "A", {0, 100, 0});
@@ -157,23 +145,61 @@ TEST(Handover, UnreadableRecordBringsNobodyAboard) {
     }
 }
 
-// A hand-over vessel addressed to another module ends the scan where it
-// stands in the vessel list; an astronaut behind it waits until it is gone.
-TEST(Handover, VesselForAnotherModuleEndsTheScan) {
+// What a hand-over record's name field brings aboard goes into a crew line
+// that a reload reads back the same: no control character, blank or "-"
+// stays in a role, and none but letters and digits in a name.
+TEST(Handover, RecordTextGoesIntoCrewLinesThatReadBack) {
+    struct Case {
+        std::string recordName;
+        std::string saved;  // the member as saved
+    };
+    const Case cases[] = {
+        {"UMmu_A\tB-Test Pilot", "A_B-Test_Pilot-39-65-74"},
+        {"UMmu_A\nB-Test Pilot", "A_B-Test_Pilot-39-65-74"},
+        {"UMmu_\x01\x7f-Test Pilot", "__-Test_Pilot-39-65-74"},
+        {"UMmu_A B-Test Pilot", "A_B-Test_Pilot-39-65-74"},
+        {"UMmu_Ast-Test\r\nPilot", "Ast-Test__Pilot-39-65-74"},
+    };
+    for (const Case& c : cases) {
+        std::string saved;
+        {
+            AirlockWorld world;
+            DockedPair(world, "B", {kMember});
+            world.Press("A", OAPI_KEY_E);
+            std::string record = world.root.Read(kRecord);
+            ASSERT_EQ(record.size(), 104u);
+            record.replace(0, 40, std::string(40, '\0'));
+            record.replace(0, c.recordName.size(), c.recordName);
+            world.root.Write(kRecord, record);
+            world.Run(1);
+            ASSERT_FALSE(world.Exists("UMmuTB")) << c.saved;
+            EXPECT_EQ(world.Crew("B").back(), c.saved);
+            saved = world.sim().SaveText();
+        }
+        AirlockWorld reloaded;
+        reloaded.LoadText(saved);
+        EXPECT_EQ(reloaded.Crew("B").back(), c.saved);
+    }
+}
+
+// A hand-over vessel addressed to another module holds back nobody: the
+// astronaut behind it in the vessel list comes aboard while it waits.
+TEST(Handover, VesselForAnotherModuleHoldsBackNobody) {
     AirlockWorld world;
-    DockedPair(world, "B");
+    DockedPair(world, "B", {kMember});
     world.Press("A", OAPI_KEY_E);
     world.Press("B", OAPI_KEY_G);  // B closes: UMmuTB stays for now; A stays open
     world.Create("UMmu_Ast-Late_Comer", "UMmu", "A");
     world.Press("UMmu_Ast-Late_Comer", OAPI_KEY_E);
     world.Run(1);
-    EXPECT_TRUE(world.Exists("UMmu_Ast-Late_Comer"));
+    EXPECT_TRUE(world.Exists("UMmuTB"));
+    EXPECT_FALSE(world.Exists("UMmu_Ast-Late_Comer"));
+    EXPECT_EQ(world.Crew("A"), std::vector<std::string>{"Ast-Late_Comer-30-70-75"});
 
     world.Press("B", OAPI_KEY_G);
     world.Run(1);
     EXPECT_FALSE(world.Exists("UMmuTB"));
-    EXPECT_FALSE(world.Exists("UMmu_Ast-Late_Comer"));
-    EXPECT_EQ(world.Crew("A"), std::vector<std::string>{"Ast-Late_Comer-30-70-75"});
+    EXPECT_EQ(world.Crew("B").back(), kMember);
 }
 
 }  // namespace
