@@ -8,6 +8,7 @@
 #include <Orbitersdk.h>
 
 #include "module_framework.h"
+#include "tav_l3_tables.h"
 
 class Tav_L3 final : public Kyr2_OverShip {
 public:
@@ -36,10 +37,6 @@ private:
     OBJHANDLE sideMate1 = nullptr;      // docked at sideDock1, refreshed every step
     OBJHANDLE sideMate2 = nullptr;      // docked at sideDock2, refreshed every step
     kyr2::RotationSlots<1> components;  // the node's rotation
-    UINT trackAnim = 0;                 // node animation
-    double trackState = 0.5;            // node angle, fraction of a full turn
-    double trackTarget = 0.5;           // node target angle
-    double sunDistance = 0;
-    double sunOffAxis = 0;
-    VECTOR3 sunLocal = {0, 0, 0};
+    // The node about x, towards the Sun while the platform is open.
+    kyr2::SunTracker node{tav_l3::kNodeRotation};
 };

@@ -231,9 +231,11 @@ constexpr kyr2::RowRange kRotationEntries{11, 12};
 
 constexpr double kAntennaRate = 0.125;  // progress per s
 constexpr double kArrayRate = 0.067;    // progress per s
-constexpr double kRotationRate = 0.04;  // turns per s
-constexpr double kRotationRest = 0.0;   // turns: the arrays fold and unfold only here
 // The arrays turn about x; angle 0 has the Sun along +y, a quarter turn along +z.
-constexpr kyr2::TrackingAxes kRotationAxes{kyr2::Axis::X, kyr2::Axis::Y, kyr2::Axis::Z};
+constexpr kyr2::TrackerParameters kArrayRotation{
+    {kyr2::Axis::X, kyr2::Axis::Y, kyr2::Axis::Z},  // tracking, reference, sign axes
+    0.04,                                           // turns per s
+    0.0,                                            // rest, turns: the arrays fold only here
+};
 
 }  // namespace dravek
