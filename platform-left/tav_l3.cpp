@@ -42,12 +42,7 @@ void Tav_L3::clbkLoadStateEx(FILEHANDLE scn, void* status) {
 void Tav_L3::clbkPostStep(double, double simdt, double) {
     sideMate1 = GetDockStatus(sideDock1);
     sideMate2 = GetDockStatus(sideDock2);
-
-    // The fold sequence has no animation: it only times the fold, and runs
-    // while the node stands exactly at its rest angle.
-    kyr2::DeployableMechanism{deployStatus, deployProgress}.Advance(kFoldRate, simdt,
-                                                                    node.AtRest());
-
+    FoldSequence().Advance(kFoldRate, simdt, node.AtRest());
     node.UpdateSunDirection(*this);
     if (deployStatus == kyr2::Open) node.ComputeTarget();
     if (node.Slew(simdt)) SetAnimation(node.trackAnim, node.trackState);
@@ -55,7 +50,7 @@ void Tav_L3::clbkPostStep(double, double simdt, double) {
 
 int Tav_L3::clbkConsumeBufferedKey(kyr2::KeyCode key, bool down, char* keystate) {
     if (!kyr2::KeyCounts(down, keystate) || key != OAPI_KEY_D) return 0;
-    deployStatus = kyr2::ToggledStatus(deployStatus);
+    FoldSequence().Toggle();
     node.ReturnToRest();
     SendDeployCommand(deployStatus == kyr2::Closing ? kyr2::kCloseCommand : kyr2::kOpenCommand);
     return 1;

@@ -30,6 +30,10 @@ private:
     // The fold sequence, then the node angle: saved and read in this order.
     static const kyr2::ScenarioLine<Tav_L3> kScenarioLines[2];
 
+    // The fold sequence has no animation: it only times the fold, and runs
+    // while the node stands exactly at its rest angle.
+    kyr2::DeployableMechanism FoldSequence() { return {deployStatus, deployProgress}; }
+
     double deployProgress = 1.0;  // fold sequence, 1 = unfolded
     kyr2::MechStatus deployStatus = kyr2::Open;
     DOCKHANDLE sideDock1 = nullptr;     // side port facing +z

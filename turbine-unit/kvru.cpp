@@ -49,8 +49,7 @@ bool KVRU::GimbalAtHome() const {
 }
 
 void KVRU::clbkPostStep(double, double simdt, double) {
-    if (kyr2::DeployableMechanism{deployStatus, deployProgress}.Advance(kDeployRate, simdt,
-                                                                        GimbalAtHome())) {
+    if (Concentrator().Advance(kDeployRate, simdt, GimbalAtHome())) {
         SetAnimation(deployAnim, deployProgress);
     }
     gimbalAxis1.UpdateSunDirection(*this);

@@ -29,6 +29,9 @@ private:
     // The deploy line, then the gimbal angles: saved and read in this order.
     static const kyr2::ScenarioLine<KVRU> kScenarioLines[3];
 
+    // Folds and unfolds only while the gimbal stands at home.
+    kyr2::DeployableMechanism Concentrator() { return {deployStatus, deployProgress}; }
+
     UINT deployAnim = 0;
     double deployProgress = kvru::kUnfolded;  // 0 = folded, 1 = unfolded
     kyr2::MechStatus deployStatus = kyr2::Open;
