@@ -17,15 +17,15 @@ void Tav_L3::clbkSetClassCaps(FILEHANDLE) {
     const kyr2::DockRow& forward = kDocks[kForwardPort];
     CreateDock(forward.pos, forward.dir, forward.rot);
     const kyr2::DockRow& plusZ = kDocks[kSidePortPlusZ];
-    sideDock1 = CreateDock(plusZ.pos, plusZ.dir, plusZ.rot);
+    sideDockPlusZ = CreateDock(plusZ.pos, plusZ.dir, plusZ.rot);
     const kyr2::DockRow& minusZ = kDocks[kSidePortMinusZ];
-    sideDock2 = CreateDock(minusZ.pos, minusZ.dir, minusZ.rot);
+    sideDockMinusZ = CreateDock(minusZ.pos, minusZ.dir, minusZ.rot);
 
     const UINT mesh = AddMesh(oapiLoadMeshGlobal(kMeshName));
 
     ANIMATIONCOMPONENT_HANDLE handles[1] = {};
     node.trackAnim = CreateAnimation(kNodeRotation.restAngle);
-    kyr2::AddRotations(*this, node.trackAnim, mesh, kNodeRows, kNodeRowRange, components, handles);
+    kyr2::AddRotations(*this, node.trackAnim, mesh, kComponents, kNodeRows, components, handles);
     SetAnimation(node.trackAnim, node.trackState);
 }
 
@@ -40,8 +40,8 @@ void Tav_L3::clbkLoadStateEx(FILEHANDLE scn, void* status) {
 }
 
 void Tav_L3::clbkPostStep(double, double simdt, double) {
-    sideMate1 = GetDockStatus(sideDock1);
-    sideMate2 = GetDockStatus(sideDock2);
+    sideMatePlusZ = GetDockStatus(sideDockPlusZ);
+    sideMateMinusZ = GetDockStatus(sideDockMinusZ);
     FoldSequence().Advance(kFoldRate, simdt, node.AtRest());
     node.UpdateSunDirection(*this);
     if (deployStatus == kyr2::Open) node.ComputeTarget();
@@ -57,7 +57,7 @@ int Tav_L3::clbkConsumeBufferedKey(kyr2::KeyCode key, bool down, char* keystate)
 }
 
 void Tav_L3::SendDeployCommand(int command) {
-    for (OBJHANDLE mate : {sideMate1, sideMate2}) {
+    for (OBJHANDLE mate : {sideMatePlusZ, sideMateMinusZ}) {
         if (mate == nullptr) continue;
         VESSEL* vessel = oapiGetVesselInterface(mate);
         if (vessel == nullptr) continue;

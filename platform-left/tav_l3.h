@@ -36,11 +36,11 @@ private:
 
     double deployProgress = 1.0;  // fold sequence, 1 = unfolded
     kyr2::MechStatus deployStatus = kyr2::Open;
-    DOCKHANDLE sideDock1 = nullptr;     // side port facing +z
-    DOCKHANDLE sideDock2 = nullptr;     // side port facing -z
-    OBJHANDLE sideMate1 = nullptr;      // docked at sideDock1, refreshed every step
-    OBJHANDLE sideMate2 = nullptr;      // docked at sideDock2, refreshed every step
-    kyr2::RotationSlots<1> components;  // the node's rotation
+    DOCKHANDLE sideDockPlusZ = nullptr;
+    DOCKHANDLE sideDockMinusZ = nullptr;
+    OBJHANDLE sideMatePlusZ = nullptr;   // docked at sideDockPlusZ, refreshed every step
+    OBJHANDLE sideMateMinusZ = nullptr;  // docked at sideDockMinusZ, refreshed every step
+    kyr2::RotationSlots<1> components;   // the node's rotation
     // The node about x, towards the Sun while the platform is open.
     kyr2::SunTracker node{tav_l3::kNodeRotation};
 };

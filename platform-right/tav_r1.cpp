@@ -24,10 +24,10 @@ void Tav_R1::clbkSetClassCaps(FILEHANDLE) {
 void Tav_R1::DefineAnimations() {
     ANIMATIONCOMPONENT_HANDLE handles[kComponentSlots] = {};
     deployAnim = CreateAnimation(kDeployInitialState);
-    kyr2::AddRotations(*this, deployAnim, kMesh, kComponents, kDeploySlots, components, handles);
+    kyr2::AddRotations(*this, deployAnim, kMesh, kComponents, kDeployRows, components, handles);
     SetAnimation(deployAnim, deployProgress);
     radiatorRotation.trackAnim = CreateAnimation(kRotationInitialState);
-    kyr2::AddRotations(*this, radiatorRotation.trackAnim, kMesh, kComponents, kRotationSlots,
+    kyr2::AddRotations(*this, radiatorRotation.trackAnim, kMesh, kComponents, kRotationRows,
                        components, handles);
     SetAnimation(radiatorRotation.trackAnim, radiatorRotation.trackState);
 }

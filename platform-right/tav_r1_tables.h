@@ -65,9 +65,9 @@ constexpr kyr2::RotationRow kComponents[] = {
 };
 constexpr std::size_t kComponentCount = sizeof kComponents / sizeof kComponents[0];
 
-// Slots [first, end) of kComponents that make up one animation.
-constexpr kyr2::RowRange kDeploySlots{0, 7};
-constexpr kyr2::RowRange kRotationSlots{7, 8};
+// Rows [first, end) of kComponents that make up one animation.
+constexpr kyr2::RowRange kDeployRows{0, 7};
+constexpr kyr2::RowRange kRotationRows{7, 8};
 
 // ---------------------------------------------------------------------------
 // Mechanism and Sun tracking

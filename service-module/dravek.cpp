@@ -85,18 +85,18 @@ void Dravek::AddTablePlumes(int first, int last, ThrusterHandles& thrusters) con
 
 void Dravek::DefineAnimations() {
     ANIMATIONCOMPONENT_HANDLE handles[kComponentSlots] = {};
-    aerialAnim = CreateTableAnimation(kAntennaEntries, handles);
+    aerialAnim = CreateTableAnimation(kAntennaRows, handles);
     SetAnimation(aerialAnim, aerialProgress);
-    deployAnim = CreateTableAnimation(kArrayEntries, handles);
+    deployAnim = CreateTableAnimation(kArrayRows, handles);
     SetAnimation(deployAnim, deployProgress);
-    arrayRotation.trackAnim = CreateTableAnimation(kRotationEntries, handles);
+    arrayRotation.trackAnim = CreateTableAnimation(kRotationRows, handles);
     SetAnimation(arrayRotation.trackAnim, arrayRotation.trackState);
 }
 
-UINT Dravek::CreateTableAnimation(kyr2::RowRange entries,
+UINT Dravek::CreateTableAnimation(kyr2::RowRange rows,
                                   ANIMATIONCOMPONENT_HANDLE (&handles)[kComponentSlots]) {
     const UINT anim = CreateAnimation(kAnimationInitialState);
-    kyr2::AddRotations(*this, anim, kMesh, kComponents, entries, components, handles);
+    kyr2::AddRotations(*this, anim, kMesh, kComponents, rows, components, handles);
     return anim;
 }
 

@@ -39,7 +39,7 @@ private:
     THGROUP_HANDLE CreateTableGroup(int number, ThrusterHandles& thrusters) const;
     void AddTablePlumes(int first, int last, ThrusterHandles& thrusters) const;
     void DefineAnimations();
-    UINT CreateTableAnimation(kyr2::RowRange entries,
+    UINT CreateTableAnimation(kyr2::RowRange rows,
                               ANIMATIONCOMPONENT_HANDLE (&handles)[kComponentSlots]);
 
     UINT deployAnim = 0;

@@ -220,11 +220,11 @@ constexpr kyr2::RotationRow kComponents[] = {
 };
 constexpr std::size_t kComponentCount = sizeof kComponents / sizeof kComponents[0];
 
-// Entries [first, end) of kComponents that make up one animation.
+// Rows [first, end) of kComponents that make up one animation.
 constexpr double kAnimationInitialState = 0.0;
-constexpr kyr2::RowRange kAntennaEntries{0, 1};
-constexpr kyr2::RowRange kArrayEntries{1, 11};
-constexpr kyr2::RowRange kRotationEntries{11, 12};
+constexpr kyr2::RowRange kAntennaRows{0, 1};
+constexpr kyr2::RowRange kArrayRows{1, 11};
+constexpr kyr2::RowRange kRotationRows{11, 12};
 
 // ---------------------------------------------------------------------------
 // Mechanisms and Sun tracking
