@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "mech_status.h"
 #include "station_vessel.h"
 
 namespace {
@@ -17,7 +18,7 @@ using kyr2test::Station;
 constexpr double kDt = 0.1;           // s
 constexpr double kTurn = 0.01 * kDt;  // radiator rotation per step, turns
 constexpr int kDeployAnim = 0, kRotationAnim = 1;
-constexpr int kClosed = 0, kOpen = 1, kClosing = 2, kOpening = 3;
+using kyr2test::kClosed, kyr2test::kOpen, kyr2test::kClosing, kyr2test::kOpening;
 
 std::string Section(const std::vector<std::string>& lines, const VECTOR3& sun = {1, 0, 0}) {
     return kyr2test::Scenario(kyr2test::Ship("R1", "Kyr2_93/TAV-R1", lines), "R1", sun);

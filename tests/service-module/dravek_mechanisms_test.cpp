@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mech_status.h"
 #include "station_vessel.h"
 
 namespace {
@@ -14,7 +15,7 @@ using kyr2test::Station;
 
 constexpr double kDt = 0.05;  // s
 constexpr int kAntennaAnim = 0, kArrayAnim = 1, kRotationAnim = 2;
-constexpr int kClosed = 0, kOpen = 1, kClosing = 2, kOpening = 3;
+using kyr2test::kClosed, kyr2test::kOpen, kyr2test::kClosing, kyr2test::kOpening;
 
 std::string ServiceModule(const std::vector<std::string>& lines, const VECTOR3& sun = {1, 0, 0}) {
     return kyr2test::Scenario(kyr2test::Ship("SM", "Kyr2_93/Dravek", lines), "SM", sun);

@@ -14,7 +14,6 @@ namespace kyr2test {
 namespace {
 
 constexpr double kAstronomicalUnit = 149597870691.0;  // m
-constexpr double kDegree = 0.017453292519943278;      // radians
 
 kyr2host::SimulationOptions Options(const TempRoot& root, std::vector<std::string>& log) {
     kyr2host::SimulationOptions options;
@@ -183,12 +182,6 @@ void ExpectLeadingArguments(const std::vector<kyr2host::RecordedCall>& calls,
     }
 }
 
-void ExpectVector(const VECTOR3& actual, const VECTOR3& expected, const std::string& what) {
-    EXPECT_DOUBLE_EQ(actual.x, expected.x) << what;
-    EXPECT_DOUBLE_EQ(actual.y, expected.y) << what;
-    EXPECT_DOUBLE_EQ(actual.z, expected.z) << what;
-}
-
 void ExpectDocks(const kyr2host::VesselView& view, const std::vector<ExpectedDock>& expected) {
     ASSERT_EQ(view.docks.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -209,19 +202,10 @@ void ExpectRotations(const kyr2host::VesselView& view,
     }
     ASSERT_EQ(made.size(), expected.size());
     for (size_t i = 0; i < made.size(); ++i) {
-        const std::string component = "component " + std::to_string(i);
-        const kyr2host::ComponentView& c = *made[i];
         const ExpectedRotation& e = expected[i];
-        EXPECT_EQ(c.type, MGROUP_TRANSFORM::ROTATE) << component;
-        EXPECT_EQ(c.mesh, 0u) << component;
-        EXPECT_EQ(c.groups, e.groups) << component;
-        ExpectVector(c.ref, e.ref, component);
-        ExpectVector(c.axis, e.axis, component);
-        EXPECT_EQ(c.angle, static_cast<float>(e.degrees * kDegree)) << component;
-        EXPECT_EQ(c.state0, e.state0) << component;
-        EXPECT_EQ(c.state1, e.state1) << component;
-        EXPECT_EQ(c.parentAnimation, e.parent < 0 ? -1 : e.animation) << component;
-        EXPECT_EQ(c.parentComponent, e.parent) << component;
+        ExpectComponent(*made[i], {e.groups, e.ref, e.axis, e.degrees, e.state0, e.state1},
+                        e.parent < 0 ? kNoParentComponent : ComponentPlace{e.animation, e.parent},
+                        "component " + std::to_string(i));
     }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "temp_root.h"
+#include "view_checks.h"
 
 namespace kyr2test {
 
@@ -77,8 +78,6 @@ struct CallArguments {
 // For each case, the first call of that name among `calls` begins with its numbers.
 void ExpectLeadingArguments(const std::vector<kyr2host::RecordedCall>& calls,
                             const std::vector<CallArguments>& cases);
-
-void ExpectVector(const VECTOR3& actual, const VECTOR3& expected, const std::string& what);
 
 struct ExpectedDock {
     VECTOR3 pos, dir, rot;
