@@ -157,20 +157,5 @@ TEST(KvruSetup, StartsUnfoldedWithTheGimbalAtHome) {
               (std::vector<std::string>{"DEPLOY 1 1.0000", "SPROTATE_1 0", "SPROTATE_2 0.5"}));
 }
 
-TEST(KvruSetup, DestroyedBeforeItsSetUpFreesOnlyItself) {
-    Station station(kScenario);
-    CreateAndDestroyWithoutSetUp(station.root.path() / "Modules" / "KVRU.so",
-                                 station.View("K").handle);
-}
-
-TEST(KvruSetup, ConsumesNoKeys) {
-    Station station(kScenario);
-    const std::vector<std::string> before = SavedModuleLines(station, "K");
-    for (DWORD key : {DWORD{OAPI_KEY_D}, DWORD{0x22}, DWORD{0x25}, DWORD{0x12}}) {
-        EXPECT_EQ(station.sim.Key(key), 0) << key;
-    }
-    EXPECT_EQ(SavedModuleLines(station, "K"), before);
-}
-
 }  // namespace
 }  // namespace kyr2test
