@@ -63,34 +63,40 @@ TEST(TavL3Fold, SecondKeyDReversesTheSectionAndTheUnits) {
     EXPECT_EQ(Commands(*station), "Q:1;Q:0;");
 }
 
-TEST(TavL3Fold, UnitsAtTheSidePortsAreCommandedThePlusZPortsFirst) {
-    // Created in another order than the ports': the -z unit first.
-    std::unique_ptr<Station> station = Started({}, {{kSidePortMinusZ, "B", kCommandProbe, {}},
-                                                    {kForwardPort, "F", kCommandProbe, {}},
-                                                    {kSidePortPlusZ, "A", kCommandProbe, {}}});
-    ASSERT_EQ(KeyD(*station), 1);
-    EXPECT_EQ(Commands(*station), "A:1;B:1;");
-}
-
-TEST(TavL3Fold, VesselOfTheUnitsClassNameThatIsNoStationModuleIsSkipped) {
-    std::unique_ptr<Station> station = Started(
-        {}, {{kSidePortPlusZ, "X", kBareProbe, {}}, {kSidePortMinusZ, "B", kCommandProbe, {}}});
-    ASSERT_EQ(KeyD(*station), 1);
-    EXPECT_EQ(Commands(*station), "B:1;");
-}
-
-// A class name that is a turbine unit's cut short, and another class, each of
-// a station module that would note a command.
-TEST(TavL3Fold, VesselsOfOtherClassesAreNotCommanded) {
-    std::unique_ptr<Station> station = StartStation("", true);
-    station->root.Write("Config/Vessels/Kyr2_93/KVR.cfg", "Module = CommandProbe\n");
-    station->root.Write("Config/Vessels/Kyr2_93/Other.cfg", "Module = CommandProbe\n");
-    const std::string ships = DockedStation({}, {{kSidePortPlusZ, "S", "Kyr2_93/KVR", {}},
-                                                 {kSidePortMinusZ, "O", "Kyr2_93/Other", {}}});
-    ASSERT_TRUE(station->sim.LoadScenarioText(Scenario(ships, "P"), "other.scn"));
-    station->Run(1, 1);
-    ASSERT_EQ(KeyD(*station), 1);
-    EXPECT_EQ(Commands(*station), "");
+// Which docked vessels a fold command reaches: the turbine units at the side
+// ports, the +z port's first, by class name and only when they are station
+// modules. The extra classes are each of a station module that would note a
+// command.
+TEST(TavL3Fold, OnlyTurbineUnitsAtTheSidePortsAreCommandedThePlusZPortsFirst) {
+    struct Case {
+        const char* what;
+        std::vector<DockedShip> docked;
+        const char* commands;
+    };
+    const Case cases[] = {
+        {"units created in another order than the ports', and one at the forward port",
+         {{kSidePortMinusZ, "B", kCommandProbe, {}},
+          {kForwardPort, "F", kCommandProbe, {}},
+          {kSidePortPlusZ, "A", kCommandProbe, {}}},
+         "A:1;B:1;"},
+        {"a vessel of the units' class name that is no station module",
+         {{kSidePortPlusZ, "X", kBareProbe, {}}, {kSidePortMinusZ, "B", kCommandProbe, {}}},
+         "B:1;"},
+        {"a class name that is a unit's cut short, and another class",
+         {{kSidePortPlusZ, "S", "Kyr2_93/KVR", {}}, {kSidePortMinusZ, "O", "Kyr2_93/Other", {}}},
+         ""},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<Station> station = StartStation("", true);
+        station->root.Write("Config/Vessels/Kyr2_93/KVR.cfg", "Module = CommandProbe\n");
+        station->root.Write("Config/Vessels/Kyr2_93/Other.cfg", "Module = CommandProbe\n");
+        ASSERT_TRUE(
+            station->sim.LoadScenarioText(Scenario(DockedStation({}, c.docked), "P"), "docked.scn"))
+            << c.what;
+        station->Run(1, 1);
+        ASSERT_EQ(KeyD(*station), 1) << c.what;
+        EXPECT_EQ(Commands(*station), c.commands) << c.what;
+    }
 }
 
 TEST(TavL3Fold, OnlyUnitsFoundByTheLastStepAreCommanded) {
