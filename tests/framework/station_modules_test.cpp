@@ -57,8 +57,8 @@ struct LinesCase {
     std::vector<std::string> passedOn;  // the loaded lines that went to the host
 };
 
-// The "DEPLOY" line is every module's first: these lines read into it the
-// same way in each, leaving the other lines as they start.
+// In every module with a "DEPLOY" line (its first), these lines read into it
+// the same way, leaving the other lines as they start.
 struct DeployLine {
     const char* line;
     const char* status;    // saved afterwards, null when it keeps its own
@@ -73,6 +73,7 @@ const DeployLine kDeployLines[] = {
 std::vector<LinesCase> DeployLineCases() {
     std::vector<LinesCase> cases;
     for (const Module* module : kModules) {
+        if (module->savedAtStart.front().rfind("DEPLOY ", 0) != 0) continue;
         const std::string start =
             module->savedAtStart.front().substr(std::string("DEPLOY ").size());
         const std::string startStatus = start.substr(0, start.find(' '));
