@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "temp_root.h"
+#include "station_vessel.h"
 
 namespace kyr2 {
 namespace {
@@ -172,24 +172,10 @@ TEST(Slew, DoesNothingOnceAtTheTarget) {
 // turned half a turn about the global z axis (the same whichever way an
 // angle is counted), with the Sun one astronomical unit along global +x.
 TEST(UpdateSunDirection, SunInTheVesselFrameInAstronomicalUnits) {
-    kyr2test::TempRoot root;
-    kyr2host::SimulationOptions options;
-    options.root = root.path();
-    kyr2host::Simulation sim(options);
-    const std::string scenario =
-        "BEGIN_ENVIRONMENT\n"
-        "  Sun 149597870690.95932 0 0\n"
-        "END_ENVIRONMENT\n"
-        "BEGIN_SHIPS\n"
-        "K:Kyr2_93/KVRU\n"
-        "  STATUS Orbiting Earth\n"
-        "  RPOS 0 0 7000000\n"
-        "  RVEL 0 0 0\n"
-        "  AROT 0 0 180\n"
-        "END\n"
-        "END_SHIPS\n";
-    ASSERT_TRUE(sim.LoadScenarioText(scenario, "sun.scn"));
-    const auto view = kyr2host::ViewVessel(sim, "K");
+    kyr2test::Station station(kyr2test::ScenarioWithSunAt(
+        kyr2test::Ship("K", "Kyr2_93/KVRU", {}, {{0, 0, 7000000}, {0, 0, 180}}), "K",
+        {149597870690.95932, 0, 0}));
+    const auto view = kyr2host::ViewVessel(station.sim, "K");
     ASSERT_TRUE(view);
 
     // Worked out by hand: the Sun relative to the vessel is (1 AU, 0, -7000 km)

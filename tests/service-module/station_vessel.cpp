@@ -40,17 +40,25 @@ bool IsHostLine(const std::string& line) {
 }  // namespace
 
 std::string Ship(const std::string& name, const std::string& className,
-                 const std::vector<std::string>& lines) {
-    std::string block = name + ":" + className +
-                        "\n  STATUS Orbiting Earth\n  RPOS 7000000 0 0\n  RVEL 0 0 0\n"
-                        "  AROT 0 0 0\n";
-    for (const std::string& line : lines) block += "  " + line + "\n";
-    return block + "END\n";
+                 const std::vector<std::string>& lines, const Pose& pose) {
+    std::ostringstream block;
+    block.precision(17);
+    block << name << ":" << className << "\n  STATUS Orbiting Earth\n  RPOS " << pose.rpos.x << " "
+          << pose.rpos.y << " " << pose.rpos.z << "\n  RVEL 0 0 0\n  AROT " << pose.arot.x << " "
+          << pose.arot.y << " " << pose.arot.z << "\n";
+    for (const std::string& line : lines) block << "  " << line << "\n";
+    block << "END\n";
+    return block.str();
 }
 
 std::string Scenario(const std::string& ships, const std::string& focus,
                      const VECTOR3& sunDirection) {
-    const VECTOR3 sun = sunDirection * (kAstronomicalUnit / length(sunDirection));
+    return ScenarioWithSunAt(ships, focus,
+                             sunDirection * (kAstronomicalUnit / length(sunDirection)));
+}
+
+std::string ScenarioWithSunAt(const std::string& ships, const std::string& focus,
+                              const VECTOR3& sun) {
     std::ostringstream text;
     text.precision(17);
     text << "BEGIN_DESC\nA station-module test.\nEND_DESC\n"

@@ -75,10 +75,8 @@ TEST(KvruTracking, AxisTwoFollowsTheSunNearTheXAxis) {
 
 // A unit at the Sun's centre has no direction to follow and holds both axes.
 TEST(KvruTracking, UnitAtTheSunsCentreHolds) {
-    const std::string scenario =
-        "BEGIN_ENVIRONMENT\n  Sun 7000000 0 0\nEND_ENVIRONMENT\nBEGIN_SHIPS\n" +
-        Ship("K", "Kyr2_93/KVRU", {"SPROTATE_1 0.3", "SPROTATE_2 0.3"}) + "END_SHIPS\n";
-    Station station(scenario);
+    Station station(ScenarioWithSunAt(
+        Ship("K", "Kyr2_93/KVRU", {"SPROTATE_1 0.3", "SPROTATE_2 0.3"}), "K", {7000000, 0, 0}));
     ASSERT_EQ(length(station.SunInVesselFrame("K")), 0);
     const int sets = SetCount(station, "K", 0) + SetCount(station, "K", 1);
     station.Run(20, 1);
