@@ -175,10 +175,10 @@ private:
             }
             groups_.push_back(ReadGroups(line + used));
             auto& g = groups_.back();
-            transforms_.push_back(std::make_unique<MGROUP_ROTATE>(
+            rotations_.push_back(std::make_unique<MGROUP_ROTATE>(
                 0, g.data(), static_cast<UINT>(g.size()), _V(v[0], v[1], v[2]),
                 _V(v[3], v[4], v[5]), static_cast<float>(c * RAD)));
-            AddComponent(anim, a, b, parent);
+            AddComponent(anim, a, b, parent, rotations_.back().get());
         } else if (std::strncmp(line, "TRANSLATE", 9) == 0) {
             double v[3];
             if (std::sscanf(line, "TRANSLATE %d %lf %lf %d %lf %lf %lf%n", &anim, &a, &b, &parent,
@@ -187,9 +187,9 @@ private:
             }
             groups_.push_back(ReadGroups(line + used));
             auto& g = groups_.back();
-            transforms_.push_back(std::make_unique<MGROUP_TRANSLATE>(
+            translations_.push_back(std::make_unique<MGROUP_TRANSLATE>(
                 0, g.data(), static_cast<UINT>(g.size()), _V(v[0], v[1], v[2])));
-            AddComponent(anim, a, b, parent);
+            AddComponent(anim, a, b, parent, translations_.back().get());
         } else {
             return false;
         }
@@ -207,13 +207,13 @@ private:
         return groups;
     }
 
-    void AddComponent(int anim, double s0, double s1, int parent) {
+    void AddComponent(int anim, double s0, double s1, int parent, MGROUP_TRANSFORM* transform) {
         ANIMATIONCOMPONENT_HANDLE parentHandle =
             parent >= 0 && static_cast<size_t>(parent) < components_.size()
                 ? components_[static_cast<size_t>(parent)]
                 : nullptr;
-        components_.push_back(AddAnimationComponent(static_cast<UINT>(anim), s0, s1,
-                                                    transforms_.back().get(), parentHandle));
+        components_.push_back(
+            AddAnimationComponent(static_cast<UINT>(anim), s0, s1, transform, parentHandle));
     }
 
     void AddRequest(double time, const char* name, TimedRequest::Kind kind) {
@@ -223,7 +223,10 @@ private:
     }
 
     std::deque<std::vector<UINT>> groups_;
-    std::vector<std::unique_ptr<MGROUP_TRANSFORM>> transforms_;
+    // Each kind deleted through its own type: the host's transforms have no
+    // virtual destructor.
+    std::vector<std::unique_ptr<MGROUP_ROTATE>> rotations_;
+    std::vector<std::unique_ptr<MGROUP_TRANSLATE>> translations_;
     std::vector<ANIMATIONCOMPONENT_HANDLE> components_;
     std::vector<TimedRequest> requests_;
     bool quiet_ = false;
