@@ -17,12 +17,13 @@ namespace kyr2 {
 // read with "%lf"): a field of the module, or a tracked part's angle.
 template <class Module>
 struct ScenarioLine {
-    constexpr ScenarioLine(const char* key, MechStatus Module::*status, double Module::*value)
-        : key(key), status(status), value(value) {}
-    constexpr ScenarioLine(const char* key, SunTracker Module::*tracker)
-        : key(key), sunTracker(tracker) {}
-    constexpr ScenarioLine(const char* key, ElevationTracker Module::*tracker)
-        : key(key), elevationTracker(tracker) {}
+    constexpr ScenarioLine(const char* lineKey, MechStatus Module::*mechanism,
+                           double Module::*field)
+        : key(lineKey), status(mechanism), value(field) {}
+    constexpr ScenarioLine(const char* lineKey, SunTracker Module::*tracker)
+        : key(lineKey), sunTracker(tracker) {}
+    constexpr ScenarioLine(const char* lineKey, ElevationTracker Module::*tracker)
+        : key(lineKey), elevationTracker(tracker) {}
 
     // The single value's field, of a module or of a const one.
     template <class Owner>
