@@ -8,17 +8,36 @@
 
 #include "deployable_mechanism.h"
 #include "scenario_lines.h"
+#include "sun_tracker.h"
 
 namespace kyr2 {
 
 // One line of a module's scenario block: a mechanism ("%d %0.4f") when it
 // has a status, else a single value (written as the host writes a float,
-// read with "%lf").
+// read with "%lf"): a field of the module, or a tracked part's angle.
 template <class Module>
 struct ScenarioLine {
+    constexpr ScenarioLine(const char* lineKey, MechStatus Module::*mechanism,
+                           double Module::*field)
+        : key(lineKey), status(mechanism), value(field) {}
+    constexpr ScenarioLine(const char* lineKey, SunTracker Module::*tracker)
+        : key(lineKey), sunTracker(tracker) {}
+    constexpr ScenarioLine(const char* lineKey, ElevationTracker Module::*tracker)
+        : key(lineKey), elevationTracker(tracker) {}
+
+    // The single value's field, of a module or of a const one.
+    template <class Owner>
+    auto& Value(Owner& module) const {
+        if (sunTracker != nullptr) return (module.*sunTracker).trackState;
+        if (elevationTracker != nullptr) return (module.*elevationTracker).trackState;
+        return module.*value;
+    }
+
     const char* key;
-    MechStatus Module::*status;  // null for a single value
-    double Module::*value;
+    MechStatus Module::*status = nullptr;  // null for a single value
+    double Module::*value = nullptr;
+    SunTracker Module::*sunTracker = nullptr;
+    ElevationTracker Module::*elevationTracker = nullptr;
 };
 
 // Writes the table's lines in table order; the host's own lines come first.
@@ -29,7 +48,7 @@ void WriteScenarioLines(const Module& module, FILEHANDLE scn,
         if (line.status != nullptr) {
             WriteMechanismLine(scn, line.key, module.*line.status, module.*line.value);
         } else {
-            WriteScenarioFloat(scn, line.key, module.*line.value);
+            WriteScenarioFloat(scn, line.key, line.Value(module));
         }
     }
 }
@@ -45,7 +64,7 @@ bool ReadScenarioLine(Module& module, const char* text, const ScenarioLine<Modul
         if (line.status != nullptr) {
             ParseMechanismValue(value, module.*line.status, module.*line.value);
         } else {
-            ParseDoubleValue(value, module.*line.value);
+            ParseDoubleValue(value, line.Value(module));
         }
         return true;
     }

@@ -33,8 +33,7 @@ double Component(const VECTOR3& v, Axis axis) {
     return v.z;
 }
 
-void UpdateSunDirection(const VESSEL& vessel, const TrackingAxes& axes, VECTOR3& sunLocal,
-                        double& sunDistance, double& sunOffAxis) {
+void SunTracker::UpdateSunDirection(const VESSEL& vessel) {
     const OBJHANDLE sun = oapiGetObjectByName("Sun");
     if (sun == nullptr) {
         // Without a Sun the tracked parts hold still, as at the Sun's centre.
@@ -49,27 +48,23 @@ void UpdateSunDirection(const VESSEL& vessel, const TrackingAxes& axes, VECTOR3&
     sunLocal = local / kAstronomicalUnit;
     sunDistance =
         std::sqrt(sunLocal.x * sunLocal.x + sunLocal.y * sunLocal.y + sunLocal.z * sunLocal.z);
-    const double ref = Component(sunLocal, axes.reference);
-    const double sign = Component(sunLocal, axes.sign);
+    const double ref = Component(sunLocal, parameters.axes.reference);
+    const double sign = Component(sunLocal, parameters.axes.sign);
     sunOffAxis = std::sqrt(ref * ref + sign * sign);
 }
 
-double ComputeTarget(const VECTOR3& sunLocal, double sunDistance, double sunOffAxis,
-                     const TrackingAxes& axes, double trackState) {
+void SunTracker::ComputeTarget() {
     const double e = std::asin(sunOffAxis / sunDistance);
-    if (!(std::fabs(e) >= kDeadBand)) return trackState;
-    const double phi = std::acos(Component(sunLocal, axes.reference) / sunOffAxis);
-    if (Component(sunLocal, axes.sign) >= 0) return phi / kFullTurn;
-    return (kFullTurn - phi) / kFullTurn;
+    if (!(std::fabs(e) >= kDeadBand)) {
+        trackTarget = trackState;
+        return;
+    }
+    const double phi = std::acos(Component(sunLocal, parameters.axes.reference) / sunOffAxis);
+    trackTarget = Component(sunLocal, parameters.axes.sign) >= 0 ? phi / kFullTurn
+                                                                 : (kFullTurn - phi) / kFullTurn;
 }
 
-double ComputeElevationTarget(const VECTOR3& sunLocal, double sunDistance, Axis tracking,
-                              double trackState) {
-    if (!(sunDistance > 0)) return trackState;
-    return std::fabs(std::acos(Component(sunLocal, tracking) / sunDistance)) / kHalfTurn;
-}
-
-bool Slew(double& trackState, double trackTarget, double rate, double dt) {
+bool SunTracker::Slew(double dt) {
     if (trackTarget == trackState) return false;
     double b = trackTarget - trackState;
     if (b > 0.5) {
@@ -77,7 +72,7 @@ bool Slew(double& trackState, double trackTarget, double rate, double dt) {
     } else if (b < -0.5) {
         b += 1;
     }
-    trackState = StepToward(trackState, trackTarget, b, rate, dt);
+    trackState = StepToward(trackState, trackTarget, b, parameters.rate, dt);
     if (trackState >= 1) {
         trackState -= 1;
     } else if (trackState < 0) {
@@ -86,9 +81,19 @@ bool Slew(double& trackState, double trackTarget, double rate, double dt) {
     return true;
 }
 
-bool SlewClamped(double& trackState, double trackTarget, double rate, double dt) {
+void ElevationTracker::ComputeTarget(const SunTracker& sun) {
+    if (!(sun.sunDistance > 0)) {
+        trackTarget = trackState;
+        return;
+    }
+    trackTarget =
+        std::fabs(std::acos(Component(sun.sunLocal, parameters.axes.tracking) / sun.sunDistance)) /
+        kHalfTurn;
+}
+
+bool ElevationTracker::Slew(double dt) {
     if (trackTarget == trackState) return false;
-    trackState = StepToward(trackState, trackTarget, trackTarget - trackState, rate, dt);
+    trackState = StepToward(trackState, trackTarget, trackTarget - trackState, parameters.rate, dt);
     if (trackState >= 1) {
         trackState = 1;
     } else if (trackState < 0) {

@@ -22,31 +22,70 @@ struct TrackingAxes {
     Axis tracking, reference, sign;
 };
 
+// A tracked part's data sheet, one per part in its module's tables.
+struct TrackerParameters {
+    TrackingAxes axes;
+    double rate;       // per second, in the angle's units (turns; half turns for an elevation)
+    double restAngle;  // fraction of a turn: where the part starts, and where a fold sends it
+};
+
 double Component(const VECTOR3& v, Axis axis);
 
-// The Sun's position in the vessel frame in astronomical units, its length,
-// and its distance from the tracking axis.
-void UpdateSunDirection(const VESSEL& vessel, const TrackingAxes& axes, VECTOR3& sunLocal,
-                        double& sunDistance, double& sunOffAxis);
+// A part's angle: where it stands (the state of its animation), where it is
+// turning to, and the animation. It starts at rest, aimed at rest.
+struct TrackedAngle {
+    explicit TrackedAngle(const TrackerParameters& sheet)
+        : parameters(sheet), trackState(sheet.restAngle), trackTarget(sheet.restAngle) {}
+    // The sheet is kept by reference: a module's static table, never a temporary.
+    explicit TrackedAngle(TrackerParameters&&) = delete;
 
-// The Sun's angle about the tracking axis, measured from the reference axis
-// towards the sign axis; the current angle when the Sun lies within the
-// dead-band of the tracking axis.
-double ComputeTarget(const VECTOR3& sunLocal, double sunDistance, double sunOffAxis,
-                     const TrackingAxes& axes, double trackState);
+    // Aims the part back at its rest angle, where it folds.
+    void ReturnToRest() { trackTarget = parameters.restAngle; }
+    // Exactly at rest: the slew lands there exactly, so this is an equality.
+    bool AtRest() const { return trackState == parameters.restAngle; }
 
-// The angle between the Sun and the positive tracking axis, as a fraction of
-// half a turn (0 .. 1); the current angle when the vessel stands at the Sun's
-// centre (distance 0), where there is no direction to follow.
-double ComputeElevationTarget(const VECTOR3& sunLocal, double sunDistance, Axis tracking,
-                              double trackState);
+    const TrackerParameters& parameters;
+    double trackState;
+    double trackTarget;
+    UINT trackAnim = 0;
+};
 
-// Moves trackState towards trackTarget by at most rate * dt, the shorter way
-// round, wrapped into [0, 1); lands exactly on the target. Returns false (and
-// leaves the animation alone) when the two are already equal.
-bool Slew(double& trackState, double trackTarget, double rate, double dt);
+// The Sun's direction in the vessel frame, and a part turned about the
+// tracking axis to face it, the shorter way round.
+struct SunTracker : TrackedAngle {
+    using TrackedAngle::TrackedAngle;
 
-// As Slew, for an angle that does not wrap: it stays within [0, 1].
-bool SlewClamped(double& trackState, double trackTarget, double rate, double dt);
+    // The Sun's position in the vessel frame in astronomical units, its
+    // length, and its distance from the tracking axis: every step, first.
+    void UpdateSunDirection(const VESSEL& vessel);
+
+    // The target becomes the Sun's angle about the tracking axis, measured
+    // from the reference axis towards the sign axis; the current angle when
+    // the Sun lies within the dead-band of the tracking axis.
+    void ComputeTarget();
+
+    // Moves trackState towards trackTarget by at most rate * dt, the shorter
+    // way round, wrapped into [0, 1); lands exactly on the target. Returns
+    // false (the animation is left alone) when the two are already equal.
+    bool Slew(double dt);
+
+    VECTOR3 sunLocal = {0, 0, 0};
+    double sunDistance = 0;
+    double sunOffAxis = 0;
+};
+
+// A second angle that follows the Sun found by a SunTracker: the angle
+// between the Sun and this sheet's positive tracking axis, as a fraction of
+// half a turn (0 .. 1). It does not wrap.
+struct ElevationTracker : TrackedAngle {
+    using TrackedAngle::TrackedAngle;
+
+    // The current angle stays the target when the vessel stands at the Sun's
+    // centre (distance 0), where there is no direction to follow.
+    void ComputeTarget(const SunTracker& sun);
+
+    // As SunTracker::Slew, held within [0, 1] instead of wrapped.
+    bool Slew(double dt);
+};
 
 }  // namespace kyr2

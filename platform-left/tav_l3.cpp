@@ -6,7 +6,7 @@ using namespace tav_l3;
 
 const kyr2::ScenarioLine<Tav_L3> Tav_L3::kScenarioLines[] = {
     {kDeployKey, &Tav_L3::deployStatus, &Tav_L3::deployProgress},
-    {kNodeAngleKey, nullptr, &Tav_L3::trackState},
+    {kNodeAngleKey, &Tav_L3::node},
 };
 
 Tav_L3::Tav_L3(OBJHANDLE hVessel, int flightModel) : Kyr2_OverShip(hVessel, flightModel) {}
@@ -17,16 +17,16 @@ void Tav_L3::clbkSetClassCaps(FILEHANDLE) {
     const kyr2::DockRow& forward = kDocks[kForwardPort];
     CreateDock(forward.pos, forward.dir, forward.rot);
     const kyr2::DockRow& plusZ = kDocks[kSidePortPlusZ];
-    sideDock1 = CreateDock(plusZ.pos, plusZ.dir, plusZ.rot);
+    sideDockPlusZ = CreateDock(plusZ.pos, plusZ.dir, plusZ.rot);
     const kyr2::DockRow& minusZ = kDocks[kSidePortMinusZ];
-    sideDock2 = CreateDock(minusZ.pos, minusZ.dir, minusZ.rot);
+    sideDockMinusZ = CreateDock(minusZ.pos, minusZ.dir, minusZ.rot);
 
     const UINT mesh = AddMesh(oapiLoadMeshGlobal(kMeshName));
 
     ANIMATIONCOMPONENT_HANDLE handles[1] = {};
-    trackAnim = CreateAnimation(kNodeRestAngle);
-    kyr2::AddRotations(*this, trackAnim, mesh, kNodeRows, kNodeRowRange, components, handles);
-    SetAnimation(trackAnim, trackState);
+    node.trackAnim = CreateAnimation(kNodeRotation.restAngle);
+    kyr2::AddRotations(*this, node.trackAnim, mesh, kComponents, kNodeRows, components, handles);
+    SetAnimation(node.trackAnim, node.trackState);
 }
 
 void Tav_L3::clbkSaveState(FILEHANDLE scn) {
@@ -36,35 +36,28 @@ void Tav_L3::clbkSaveState(FILEHANDLE scn) {
 
 void Tav_L3::clbkLoadStateEx(FILEHANDLE scn, void* status) {
     kyr2::ReadScenarioBlock(*this, scn, status, kScenarioLines);
-    SetAnimation(trackAnim, trackState);
+    SetAnimation(node.trackAnim, node.trackState);
 }
 
 void Tav_L3::clbkPostStep(double, double simdt, double) {
-    sideMate1 = GetDockStatus(sideDock1);
-    sideMate2 = GetDockStatus(sideDock2);
-
-    // The fold sequence has no animation: it only times the fold, and runs
-    // while the node stands exactly at its rest angle.
-    kyr2::DeployableMechanism{deployStatus, deployProgress}.Advance(kFoldRate, simdt,
-                                                                    trackState == kNodeRestAngle);
-
-    kyr2::UpdateSunDirection(*this, kNodeAxes, sunLocal, sunDistance, sunOffAxis);
-    if (deployStatus == kyr2::Open) {
-        trackTarget = kyr2::ComputeTarget(sunLocal, sunDistance, sunOffAxis, kNodeAxes, trackState);
-    }
-    if (kyr2::Slew(trackState, trackTarget, kNodeRate, simdt)) SetAnimation(trackAnim, trackState);
+    sideMatePlusZ = GetDockStatus(sideDockPlusZ);
+    sideMateMinusZ = GetDockStatus(sideDockMinusZ);
+    FoldSequence().Advance(kFoldRate, simdt, node.AtRest());
+    node.UpdateSunDirection(*this);
+    if (deployStatus == kyr2::Open) node.ComputeTarget();
+    if (node.Slew(simdt)) SetAnimation(node.trackAnim, node.trackState);
 }
 
 int Tav_L3::clbkConsumeBufferedKey(kyr2::KeyCode key, bool down, char* keystate) {
     if (!kyr2::KeyCounts(down, keystate) || key != OAPI_KEY_D) return 0;
-    deployStatus = kyr2::ToggledStatus(deployStatus);
-    trackTarget = kNodeRestAngle;
+    FoldSequence().Toggle();
+    node.ReturnToRest();
     SendDeployCommand(deployStatus == kyr2::Closing ? kyr2::kCloseCommand : kyr2::kOpenCommand);
     return 1;
 }
 
 void Tav_L3::SendDeployCommand(int command) {
-    for (OBJHANDLE mate : {sideMate1, sideMate2}) {
+    for (OBJHANDLE mate : {sideMatePlusZ, sideMateMinusZ}) {
         if (mate == nullptr) continue;
         VESSEL* vessel = oapiGetVesselInterface(mate);
         if (vessel == nullptr) continue;

@@ -8,6 +8,7 @@
 #include <Orbitersdk.h>
 
 #include "module_framework.h"
+#include "tav_l3_tables.h"
 
 class Tav_L3 final : public Kyr2_OverShip {
 public:
@@ -29,17 +30,17 @@ private:
     // The fold sequence, then the node angle: saved and read in this order.
     static const kyr2::ScenarioLine<Tav_L3> kScenarioLines[2];
 
+    // The fold sequence has no animation: it only times the fold, and runs
+    // while the node stands exactly at its rest angle.
+    kyr2::DeployableMechanism FoldSequence() { return {deployStatus, deployProgress}; }
+
     double deployProgress = 1.0;  // fold sequence, 1 = unfolded
     kyr2::MechStatus deployStatus = kyr2::Open;
-    DOCKHANDLE sideDock1 = nullptr;     // side port facing +z
-    DOCKHANDLE sideDock2 = nullptr;     // side port facing -z
-    OBJHANDLE sideMate1 = nullptr;      // docked at sideDock1, refreshed every step
-    OBJHANDLE sideMate2 = nullptr;      // docked at sideDock2, refreshed every step
-    kyr2::RotationSlots<1> components;  // the node's rotation
-    UINT trackAnim = 0;                 // node animation
-    double trackState = 0.5;            // node angle, fraction of a full turn
-    double trackTarget = 0.5;           // node target angle
-    double sunDistance = 0;
-    double sunOffAxis = 0;
-    VECTOR3 sunLocal = {0, 0, 0};
+    DOCKHANDLE sideDockPlusZ = nullptr;
+    DOCKHANDLE sideDockMinusZ = nullptr;
+    OBJHANDLE sideMatePlusZ = nullptr;   // docked at sideDockPlusZ, refreshed every step
+    OBJHANDLE sideMateMinusZ = nullptr;  // docked at sideDockMinusZ, refreshed every step
+    kyr2::RotationSlots<1> components;   // the node's rotation
+    // The node about x, towards the Sun while the platform is open.
+    kyr2::SunTracker node{tav_l3::kNodeRotation};
 };

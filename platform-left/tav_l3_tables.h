@@ -34,15 +34,17 @@ inline constexpr const char* kMeshName = "Kyr2_93\\TAV-L3";
 // The node: mesh groups of mesh 0 that turn about the section's x axis to
 // face the Sun. At the rest angle the node stands as the mesh models it.
 inline constexpr UINT kNodeGroups[] = {131, 132, 134, 135, 121};
-inline constexpr kyr2::RotationRow kNodeRows[] = {
+inline constexpr kyr2::RotationRow kComponents[] = {
     // groups, pivot (m, mesh frame), axis, degrees over states 0 .. 1
     {kyr2::Groups(kNodeGroups), {-5.296, 0, 0}, {1, 0, 0}, 360, 0, 1, kyr2::kNoParent},
 };
-inline constexpr kyr2::RowRange kNodeRowRange = {0, 1};
-inline constexpr double kNodeRestAngle = 0.5;  // fraction of a turn
-inline constexpr double kNodeRate = 0.01;      // turns per second (3.6 degrees per second)
+inline constexpr kyr2::RowRange kNodeRows = {0, 1};
 // The node's angle about x, measured from +y towards +z.
-inline constexpr kyr2::TrackingAxes kNodeAxes = {kyr2::Axis::X, kyr2::Axis::Y, kyr2::Axis::Z};
+inline constexpr kyr2::TrackerParameters kNodeRotation = {
+    {kyr2::Axis::X, kyr2::Axis::Y, kyr2::Axis::Z},  // tracking, reference, sign axes
+    0.01,                                           // turns per second (3.6 degrees per second)
+    0.5,                                            // rest, turns: the node folds only here
+};
 
 inline constexpr double kFoldRate = 0.07;  // fold progress per second
 

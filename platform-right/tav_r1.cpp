@@ -11,7 +11,7 @@ static_assert(kComponentCount == 8, "one slot per rotation component");
 
 const kyr2::ScenarioLine<Tav_R1> Tav_R1::kScenarioLines[] = {
     {"DEPLOY", &Tav_R1::deployStatus, &Tav_R1::deployProgress},
-    {"RADROTATE", nullptr, &Tav_R1::radState},
+    {"RADROTATE", &Tav_R1::radiatorRotation},
 };
 
 void Tav_R1::clbkSetClassCaps(FILEHANDLE) {
@@ -24,11 +24,12 @@ void Tav_R1::clbkSetClassCaps(FILEHANDLE) {
 void Tav_R1::DefineAnimations() {
     ANIMATIONCOMPONENT_HANDLE handles[kComponentSlots] = {};
     deployAnim = CreateAnimation(kDeployInitialState);
-    kyr2::AddRotations(*this, deployAnim, kMesh, kComponents, kDeploySlots, components, handles);
+    kyr2::AddRotations(*this, deployAnim, kMesh, kComponents, kDeployRows, components, handles);
     SetAnimation(deployAnim, deployProgress);
-    radAnim = CreateAnimation(kRotationInitialState);
-    kyr2::AddRotations(*this, radAnim, kMesh, kComponents, kRotationSlots, components, handles);
-    SetAnimation(radAnim, radState);
+    radiatorRotation.trackAnim = CreateAnimation(kRotationInitialState);
+    kyr2::AddRotations(*this, radiatorRotation.trackAnim, kMesh, kComponents, kRotationRows,
+                       components, handles);
+    SetAnimation(radiatorRotation.trackAnim, radiatorRotation.trackState);
 }
 
 void Tav_R1::clbkSaveState(FILEHANDLE scn) {
@@ -39,24 +40,24 @@ void Tav_R1::clbkSaveState(FILEHANDLE scn) {
 void Tav_R1::clbkLoadStateEx(FILEHANDLE scn, void* status) {
     kyr2::ReadScenarioBlock(*this, scn, status, kScenarioLines);
     SetAnimation(deployAnim, deployProgress);
-    SetAnimation(radAnim, radState);
+    SetAnimation(radiatorRotation.trackAnim, radiatorRotation.trackState);
 }
 
 void Tav_R1::clbkPostStep(double, double simdt, double) {
-    kyr2::UpdateSunDirection(*this, kRotationAxes, sunLocal, sunDistance, sunOffAxis);
-    if (deployStatus == kyr2::Open) {
-        radTarget = kyr2::ComputeTarget(sunLocal, sunDistance, sunOffAxis, kRotationAxes, radState);
-    }
-    if (Radiators().Advance(kDeployRate, simdt, radState == kRotationRest)) {
+    radiatorRotation.UpdateSunDirection(*this);
+    if (deployStatus == kyr2::Open) radiatorRotation.ComputeTarget();
+    if (Radiators().Advance(kDeployRate, simdt, radiatorRotation.AtRest())) {
         SetAnimation(deployAnim, deployProgress);
     }
-    if (kyr2::Slew(radState, radTarget, kRotationRate, simdt)) SetAnimation(radAnim, radState);
+    if (radiatorRotation.Slew(simdt)) {
+        SetAnimation(radiatorRotation.trackAnim, radiatorRotation.trackState);
+    }
 }
 
 int Tav_R1::clbkConsumeBufferedKey(kyr2::KeyCode key, bool down, char* keystate) {
     if (!kyr2::KeyCounts(down, keystate) || key != OAPI_KEY_D) return 0;
     Radiators().Toggle();
-    radTarget = kRotationRest;
+    radiatorRotation.ReturnToRest();
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include <Orbitersdk.h>
 
 #include "module_framework.h"
+#include "tav_r1_tables.h"
 
 class Tav_R1 final : public VESSEL2 {
 public:
@@ -32,13 +33,9 @@ private:
     // Components 1 to 7 unfold the radiators, 8 turns them; owned, created
     // in clbkSetClassCaps.
     kyr2::RotationSlots<kComponentSlots> components;
-    UINT radAnim;
-    UINT deployAnim;
-    double radState = 0.5;
+    // The radiators' rotation about z, towards the Sun while they are unfolded.
+    kyr2::SunTracker radiatorRotation{tav_r1::kRadiatorRotation};
+    UINT deployAnim = 0;
     double deployProgress = 1.0;
-    double radTarget = 0.5;
     kyr2::MechStatus deployStatus = kyr2::Open;
-    double sunDistance;
-    double sunOffAxis;
-    VECTOR3 sunLocal;
 };

@@ -65,17 +65,19 @@ constexpr kyr2::RotationRow kComponents[] = {
 };
 constexpr std::size_t kComponentCount = sizeof kComponents / sizeof kComponents[0];
 
-// Slots [first, end) of kComponents that make up one animation.
-constexpr kyr2::RowRange kDeploySlots{0, 7};
-constexpr kyr2::RowRange kRotationSlots{7, 8};
+// Rows [first, end) of kComponents that make up one animation.
+constexpr kyr2::RowRange kDeployRows{0, 7};
+constexpr kyr2::RowRange kRotationRows{7, 8};
 
 // ---------------------------------------------------------------------------
 // Mechanism and Sun tracking
 
-constexpr double kDeployRate = 0.04;    // progress per s
-constexpr double kRotationRate = 0.01;  // turns per s
-constexpr double kRotationRest = 0.5;   // turns: the radiators fold and unfold only here
+constexpr double kDeployRate = 0.04;  // progress per s
 // The radiators turn about z; angle 0 has the Sun along +y, a quarter turn along +x.
-constexpr kyr2::TrackingAxes kRotationAxes{kyr2::Axis::Z, kyr2::Axis::Y, kyr2::Axis::X};
+constexpr kyr2::TrackerParameters kRadiatorRotation{
+    {kyr2::Axis::Z, kyr2::Axis::Y, kyr2::Axis::X},  // tracking, reference, sign axes
+    0.01,                                           // turns per s
+    kRotationInitialState,                          // rest, turns: the radiators fold only here
+};
 
 }  // namespace tav_r1

@@ -13,7 +13,7 @@ static_assert(kThrusterCount == 20, "one handle per thruster");
 const kyr2::ScenarioLine<Dravek> Dravek::kScenarioLines[] = {
     {"DEPLOY", &Dravek::deployStatus, &Dravek::deployProgress},
     {"AERIAL", &Dravek::aerialStatus, &Dravek::aerialProgress},
-    {"SPROTATE", nullptr, &Dravek::trackState},
+    {"SPROTATE", &Dravek::arrayRotation},
 };
 
 Dravek::Dravek(OBJHANDLE hVessel, int flightModel) : VESSEL2(hVessel, flightModel) {
@@ -85,18 +85,18 @@ void Dravek::AddTablePlumes(int first, int last, ThrusterHandles& thrusters) con
 
 void Dravek::DefineAnimations() {
     ANIMATIONCOMPONENT_HANDLE handles[kComponentSlots] = {};
-    aerialAnim = CreateTableAnimation(kAntennaEntries, handles);
+    aerialAnim = CreateTableAnimation(kAntennaRows, handles);
     SetAnimation(aerialAnim, aerialProgress);
-    deployAnim = CreateTableAnimation(kArrayEntries, handles);
+    deployAnim = CreateTableAnimation(kArrayRows, handles);
     SetAnimation(deployAnim, deployProgress);
-    trackAnim = CreateTableAnimation(kRotationEntries, handles);
-    SetAnimation(trackAnim, trackState);
+    arrayRotation.trackAnim = CreateTableAnimation(kRotationRows, handles);
+    SetAnimation(arrayRotation.trackAnim, arrayRotation.trackState);
 }
 
-UINT Dravek::CreateTableAnimation(kyr2::RowRange entries,
+UINT Dravek::CreateTableAnimation(kyr2::RowRange rows,
                                   ANIMATIONCOMPONENT_HANDLE (&handles)[kComponentSlots]) {
     const UINT anim = CreateAnimation(kAnimationInitialState);
-    kyr2::AddRotations(*this, anim, kMesh, kComponents, entries, components, handles);
+    kyr2::AddRotations(*this, anim, kMesh, kComponents, rows, components, handles);
     return anim;
 }
 
@@ -109,21 +109,18 @@ void Dravek::clbkLoadStateEx(FILEHANDLE scn, void* status) {
     kyr2::ReadScenarioBlock(*this, scn, status, kScenarioLines);
     SetAnimation(deployAnim, deployProgress);
     SetAnimation(aerialAnim, aerialProgress);
-    SetAnimation(trackAnim, trackState);
+    SetAnimation(arrayRotation.trackAnim, arrayRotation.trackState);
 }
 
 void Dravek::clbkPostStep(double, double simdt, double) {
-    kyr2::UpdateSunDirection(*this, kRotationAxes, sunLocal, sunDistance, sunOffAxis);
+    arrayRotation.UpdateSunDirection(*this);
     if (Antenna().Advance(kAntennaRate, simdt)) SetAnimation(aerialAnim, aerialProgress);
-    if (Arrays().Advance(kArrayRate, simdt, trackState == kRotationRest)) {
+    if (Arrays().Advance(kArrayRate, simdt, arrayRotation.AtRest())) {
         SetAnimation(deployAnim, deployProgress);
     }
-    if (deployStatus == kyr2::Open) {
-        trackTarget =
-            kyr2::ComputeTarget(sunLocal, sunDistance, sunOffAxis, kRotationAxes, trackState);
-    }
-    if (kyr2::Slew(trackState, trackTarget, kRotationRate, simdt)) {
-        SetAnimation(trackAnim, trackState);
+    if (deployStatus == kyr2::Open) arrayRotation.ComputeTarget();
+    if (arrayRotation.Slew(simdt)) {
+        SetAnimation(arrayRotation.trackAnim, arrayRotation.trackState);
     }
 }
 
@@ -135,7 +132,7 @@ int Dravek::clbkConsumeBufferedKey(kyr2::KeyCode key, bool down, char* keystate)
     }
     if (key == OAPI_KEY_K) {
         Arrays().Toggle();
-        trackTarget = kRotationRest;
+        arrayRotation.ReturnToRest();
         return 1;
     }
     return 0;

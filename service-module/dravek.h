@@ -6,6 +6,7 @@
 
 #include <Orbitersdk.h>
 
+#include "dravek_tables.h"
 #include "module_framework.h"
 
 class Dravek final : public VESSEL2 {
@@ -38,11 +39,11 @@ private:
     THGROUP_HANDLE CreateTableGroup(int number, ThrusterHandles& thrusters) const;
     void AddTablePlumes(int first, int last, ThrusterHandles& thrusters) const;
     void DefineAnimations();
-    UINT CreateTableAnimation(kyr2::RowRange entries,
+    UINT CreateTableAnimation(kyr2::RowRange rows,
                               ANIMATIONCOMPONENT_HANDLE (&handles)[kComponentSlots]);
 
-    UINT deployAnim;
-    UINT aerialAnim;
+    UINT deployAnim = 0;
+    UINT aerialAnim = 0;
     double deployProgress = 0.0;
     double aerialProgress = 0.0;
     SURFHANDLE exhaustTexture;
@@ -56,10 +57,6 @@ private:
     // Entry 0 the antenna, 1 to 5 the +x wing, 6 to 10 the -x wing, 11 the
     // rotation of both wings; owned, created in clbkSetClassCaps.
     kyr2::RotationSlots<kComponentSlots> components;
-    UINT trackAnim;
-    double trackState = 0.0;
-    double trackTarget = 0.0;
-    double sunOffAxis;
-    double sunDistance;
-    VECTOR3 sunLocal;
+    // Both wings' rotation about x, towards the Sun while they are unfolded.
+    kyr2::SunTracker arrayRotation{dravek::kArrayRotation};
 };

@@ -220,20 +220,22 @@ constexpr kyr2::RotationRow kComponents[] = {
 };
 constexpr std::size_t kComponentCount = sizeof kComponents / sizeof kComponents[0];
 
-// Entries [first, end) of kComponents that make up one animation.
+// Rows [first, end) of kComponents that make up one animation.
 constexpr double kAnimationInitialState = 0.0;
-constexpr kyr2::RowRange kAntennaEntries{0, 1};
-constexpr kyr2::RowRange kArrayEntries{1, 11};
-constexpr kyr2::RowRange kRotationEntries{11, 12};
+constexpr kyr2::RowRange kAntennaRows{0, 1};
+constexpr kyr2::RowRange kArrayRows{1, 11};
+constexpr kyr2::RowRange kRotationRows{11, 12};
 
 // ---------------------------------------------------------------------------
 // Mechanisms and Sun tracking
 
 constexpr double kAntennaRate = 0.125;  // progress per s
 constexpr double kArrayRate = 0.067;    // progress per s
-constexpr double kRotationRate = 0.04;  // turns per s
-constexpr double kRotationRest = 0.0;   // turns: the arrays fold and unfold only here
 // The arrays turn about x; angle 0 has the Sun along +y, a quarter turn along +z.
-constexpr kyr2::TrackingAxes kRotationAxes{kyr2::Axis::X, kyr2::Axis::Y, kyr2::Axis::Z};
+constexpr kyr2::TrackerParameters kArrayRotation{
+    {kyr2::Axis::X, kyr2::Axis::Y, kyr2::Axis::Z},  // tracking, reference, sign axes
+    0.04,                                           // turns per s
+    0.0,                                            // rest, turns: the arrays fold only here
+};
 
 }  // namespace dravek

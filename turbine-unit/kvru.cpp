@@ -4,8 +4,8 @@ using namespace kvru;
 
 const kyr2::ScenarioLine<KVRU> KVRU::kScenarioLines[] = {
     {kDeployKey, &KVRU::deployStatus, &KVRU::deployProgress},
-    {kAxis1Key, nullptr, &KVRU::trackState1},
-    {kAxis2Key, nullptr, &KVRU::trackState2},
+    {kAxis1Key, &KVRU::gimbalAxis1},
+    {kAxis2Key, &KVRU::gimbalAxis2},
 };
 
 KVRU::KVRU(OBJHANDLE hVessel, int flightModel) : Kyr2_OverShip(hVessel, flightModel) {}
@@ -19,12 +19,14 @@ void KVRU::clbkSetClassCaps(FILEHANDLE) {
 
 void KVRU::DefineAnimations() {
     ANIMATIONCOMPONENT_HANDLE handles[kComponentCount] = {};
-    trackAnim1 = CreateAnimation(kHomeAngle1);
-    trackAnim2 = CreateAnimation(kHomeAngle2);
-    kyr2::AddRotations(*this, trackAnim1, kMesh, kComponents, kAxis1Rows, components, handles);
-    kyr2::AddRotations(*this, trackAnim2, kMesh, kComponents, kAxis2Rows, components, handles);
-    SetAnimation(trackAnim1, trackState1);
-    SetAnimation(trackAnim2, trackState2);
+    gimbalAxis1.trackAnim = CreateAnimation(kHomeAngle1);
+    gimbalAxis2.trackAnim = CreateAnimation(kHomeAngle2);
+    kyr2::AddRotations(*this, gimbalAxis1.trackAnim, kMesh, kComponents, kAxis1Rows, components,
+                       handles);
+    kyr2::AddRotations(*this, gimbalAxis2.trackAnim, kMesh, kComponents, kAxis2Rows, components,
+                       handles);
+    SetAnimation(gimbalAxis1.trackAnim, gimbalAxis1.trackState);
+    SetAnimation(gimbalAxis2.trackAnim, gimbalAxis2.trackState);
     deployAnim = CreateAnimation(kUnfolded);
     kyr2::AddRotations(*this, deployAnim, kMesh, kComponents, kDeployRows, components, handles);
     SetAnimation(deployAnim, deployProgress);
@@ -37,33 +39,26 @@ void KVRU::clbkSaveState(FILEHANDLE scn) {
 
 void KVRU::clbkLoadStateEx(FILEHANDLE scn, void* status) {
     kyr2::ReadScenarioBlock(*this, scn, status, kScenarioLines);
-    SetAnimation(trackAnim1, trackState1);
-    SetAnimation(trackAnim2, trackState2);
+    SetAnimation(gimbalAxis1.trackAnim, gimbalAxis1.trackState);
+    SetAnimation(gimbalAxis2.trackAnim, gimbalAxis2.trackState);
     SetAnimation(deployAnim, deployProgress);
 }
 
 bool KVRU::GimbalAtHome() const {
-    return trackState1 == kHomeAngle1 && trackState2 == kHomeAngle2;
+    return gimbalAxis1.AtRest() && gimbalAxis2.AtRest();
 }
 
 void KVRU::clbkPostStep(double, double simdt, double) {
-    if (kyr2::DeployableMechanism{deployStatus, deployProgress}.Advance(kDeployRate, simdt,
-                                                                        GimbalAtHome())) {
+    if (Concentrator().Advance(kDeployRate, simdt, GimbalAtHome())) {
         SetAnimation(deployAnim, deployProgress);
     }
-    kyr2::UpdateSunDirection(*this, kGimbalAxes, sunLocal, sunDistance, sunOffAxis);
+    gimbalAxis1.UpdateSunDirection(*this);
     if (deployStatus == kyr2::Open) {
-        trackTarget1 =
-            kyr2::ComputeTarget(sunLocal, sunDistance, sunOffAxis, kGimbalAxes, trackState1);
-        trackTarget2 =
-            kyr2::ComputeElevationTarget(sunLocal, sunDistance, kGimbalAxes.tracking, trackState2);
+        gimbalAxis1.ComputeTarget();
+        gimbalAxis2.ComputeTarget(gimbalAxis1);
     }
-    if (kyr2::Slew(trackState1, trackTarget1, kAxis1Rate, simdt)) {
-        SetAnimation(trackAnim1, trackState1);
-    }
-    if (kyr2::SlewClamped(trackState2, trackTarget2, kAxis2Rate, simdt)) {
-        SetAnimation(trackAnim2, trackState2);
-    }
+    if (gimbalAxis1.Slew(simdt)) SetAnimation(gimbalAxis1.trackAnim, gimbalAxis1.trackState);
+    if (gimbalAxis2.Slew(simdt)) SetAnimation(gimbalAxis2.trackAnim, gimbalAxis2.trackState);
 }
 
 void KVRU::CommandDeploy(int command) {
@@ -72,8 +67,8 @@ void KVRU::CommandDeploy(int command) {
     } else if (command == kyr2::kCloseCommand) {
         deployStatus = kyr2::Closing;
     }
-    trackTarget1 = kHomeAngle1;
-    trackTarget2 = kHomeAngle2;
+    gimbalAxis1.ReturnToRest();
+    gimbalAxis2.ReturnToRest();
 }
 
 KYR2_VESSEL_MODULE(KVRU)

@@ -29,17 +29,15 @@ private:
     // The deploy line, then the gimbal angles: saved and read in this order.
     static const kyr2::ScenarioLine<KVRU> kScenarioLines[3];
 
+    // Folds and unfolds only while the gimbal stands at home.
+    kyr2::DeployableMechanism Concentrator() { return {deployStatus, deployProgress}; }
+
     UINT deployAnim = 0;
     double deployProgress = kvru::kUnfolded;  // 0 = folded, 1 = unfolded
     kyr2::MechStatus deployStatus = kyr2::Open;
     kyr2::RotationSlots<kvru::kComponentCount> components;  // in creation order
-    UINT trackAnim1 = 0;
-    UINT trackAnim2 = 0;
-    double trackState1 = kvru::kHomeAngle1;  // in [0, 1)
-    double trackState2 = kvru::kHomeAngle2;  // in [0, 1]
-    double trackTarget1 = kvru::kHomeAngle1;
-    double trackTarget2 = kvru::kHomeAngle2;
-    double sunDistance = 0;
-    double sunOffAxis = 0;
-    VECTOR3 sunLocal = {0, 0, 0};
+    // The gimbal: axis 1 about x in [0, 1), axis 2 the Sun's angle from +x in
+    // [0, 1]; towards the Sun while the concentrator is open.
+    kyr2::SunTracker gimbalAxis1{kvru::kGimbalAxis1};
+    kyr2::ElevationTracker gimbalAxis2{kvru::kGimbalAxis2};
 };

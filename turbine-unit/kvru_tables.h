@@ -34,12 +34,19 @@ inline constexpr double kHomeAngle1 = 0.0;  // axis 1, fraction of a full turn
 inline constexpr double kHomeAngle2 = 0.5;  // axis 2, fraction of half a turn
 inline constexpr double kUnfolded = 1.0;    // deploy progress
 
-inline constexpr double kAxis1Rate = 0.01;   // turns per second (3.6 degrees per second)
-inline constexpr double kAxis2Rate = 0.02;   // half turns per second (3.6 degrees per second)
 inline constexpr double kDeployRate = 0.07;  // deploy progress per second
-// Axis 1 turns about x, its angle measured from +y towards +z; axis 2 is the
-// Sun's angle from +x.
-inline constexpr kyr2::TrackingAxes kGimbalAxes = {kyr2::Axis::X, kyr2::Axis::Y, kyr2::Axis::Z};
+// Axis 1 turns about x, its angle measured from +y towards +z.
+inline constexpr kyr2::TrackerParameters kGimbalAxis1 = {
+    {kyr2::Axis::X, kyr2::Axis::Y, kyr2::Axis::Z},  // tracking, reference, sign axes
+    0.01,                                           // turns per s (3.6 degrees per s)
+    kHomeAngle1,                                    // rest: the concentrator folds only here
+};
+// Axis 2 is the Sun's angle from +x (the tracking axis).
+inline constexpr kyr2::TrackerParameters kGimbalAxis2 = {
+    {kyr2::Axis::X, kyr2::Axis::Y, kyr2::Axis::Z},  // tracking, reference, sign axes
+    0.02,                                           // half turns per s (3.6 degrees per s)
+    kHomeAngle2,                                    // rest: the concentrator folds only here
+};
 
 // Scenario keys, in the order a line is tested against them: the deploy
 // line first, then the gimbal angles.

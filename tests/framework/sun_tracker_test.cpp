@@ -7,19 +7,33 @@
 #include <cmath>
 #include <string>
 
-#include "temp_root.h"
+#include "station_vessel.h"
 
 namespace kyr2 {
 namespace {
 
 constexpr TrackingAxes kAboutX = {Axis::X, Axis::Y, Axis::Z};
+constexpr TrackerParameters kAboutXSheet = {kAboutX, 0.01, 0};
 
-// Target for a Sun in the given direction (vessel frame, any length), with
-// r and rho worked out as the tracker's caller does.
-double TargetFor(const VECTOR3& sun, double trackState, const TrackingAxes& axes = kAboutX) {
-    const double ref = Component(sun, axes.reference);
-    const double sign = Component(sun, axes.sign);
-    return ComputeTarget(sun, length(sun), std::sqrt(ref * ref + sign * sign), axes, trackState);
+// A tracker that has found the Sun in the given direction (vessel frame, any
+// length), with r and rho as UpdateSunDirection works them out.
+SunTracker TrackerSeeing(const VECTOR3& sun, const TrackerParameters& sheet) {
+    SunTracker tracker{sheet};
+    const double ref = Component(sun, sheet.axes.reference);
+    const double sign = Component(sun, sheet.axes.sign);
+    tracker.sunLocal = sun;
+    tracker.sunDistance = length(sun);
+    tracker.sunOffAxis = std::sqrt(ref * ref + sign * sign);
+    return tracker;
+}
+
+// Target for a Sun in the given direction, from the current angle trackState.
+double TargetFor(const VECTOR3& sun, double trackState,
+                 const TrackerParameters& sheet = kAboutXSheet) {
+    SunTracker tracker = TrackerSeeing(sun, sheet);
+    tracker.trackState = trackState;
+    tracker.ComputeTarget();
+    return tracker.trackTarget;
 }
 
 VECTOR3 OffAxis(double degrees, double sign) {
@@ -59,13 +73,13 @@ TEST(ComputeTarget, SunAlongTheNegativeReferenceAxisLiesJustPastHalfATurn) {
 }
 
 TEST(ComputeTarget, UsesTheModulesAxes) {
-    const TrackingAxes aboutZ = {Axis::Z, Axis::X, Axis::Y};
+    const TrackerParameters aboutZ = {{Axis::Z, Axis::X, Axis::Y}, 0.01, 0};
     EXPECT_NEAR(TargetFor({0, 1, 0}, 0, aboutZ), 0.25, 1e-12);
     EXPECT_NEAR(TargetFor({-1, 0, 7}, 0, aboutZ), 0.5, 1e-12);
     EXPECT_EQ(TargetFor({0, 0, -1}, 0.6, aboutZ), 0.6);
 }
 
-TEST(ComputeElevationTarget, AngleFromThePositiveTrackingAxisInHalfTurns) {
+TEST(ElevationTracker, AngleFromThePositiveTrackingAxisInHalfTurns) {
     struct Case {
         const char* what;
         VECTOR3 sun;
@@ -78,13 +92,18 @@ TEST(ComputeElevationTarget, AngleFromThePositiveTrackingAxisInHalfTurns) {
         {"between +x and +y", {1, 1, 0}, 0.25},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(ComputeElevationTarget(c.sun, length(c.sun), Axis::X, 0.7), c.expected, 1e-12)
-            << c.what;
+        ElevationTracker elevation{kAboutXSheet};
+        elevation.trackState = 0.7;
+        elevation.ComputeTarget(TrackerSeeing(c.sun, kAboutXSheet));
+        EXPECT_NEAR(elevation.trackTarget, c.expected, 1e-12) << c.what;
     }
 }
 
-TEST(ComputeElevationTarget, HoldsTheCurrentAngleAtTheSunsCentre) {
-    EXPECT_EQ(ComputeElevationTarget({0, 0, 0}, 0, Axis::X, 0.37), 0.37);
+TEST(ElevationTracker, HoldsTheCurrentAngleAtTheSunsCentre) {
+    ElevationTracker elevation{kAboutXSheet};
+    elevation.trackState = 0.37;
+    elevation.ComputeTarget(TrackerSeeing({0, 0, 0}, kAboutXSheet));
+    EXPECT_EQ(elevation.trackTarget, 0.37);
 }
 
 struct SlewCase {
@@ -108,15 +127,29 @@ const SlewCase kSlewCases[] = {
     {"clamped lands on 0", true, 0.01, 0.0, 0.02, 1, 1, 0.0},
 };
 
+// One step of an angle of kind Angle from `state` towards `target`.
+template <class Angle>
+bool SlewFrom(const TrackerParameters& sheet, double& state, double target, double dt) {
+    Angle angle{sheet};
+    angle.trackState = state;
+    angle.trackTarget = target;
+    const bool moved = angle.Slew(dt);
+    state = angle.trackState;
+    return moved;
+}
+
+// One step of the angle that the case names, at the case's rate.
+bool SlewOnce(const SlewCase& c, double& state, double target) {
+    const TrackerParameters sheet = {kAboutX, c.rate, 0};
+    return c.clamped ? SlewFrom<ElevationTracker>(sheet, state, target, c.dt)
+                     : SlewFrom<SunTracker>(sheet, state, target, c.dt);
+}
+
 TEST(Slew, MovesTheShorterWayAndLandsExactly) {
     for (const SlewCase& c : kSlewCases) {
         double state = c.state;
         for (int i = 0; i < c.steps; ++i) {
-            if (c.clamped) {
-                SlewClamped(state, c.target, c.rate, c.dt);
-            } else {
-                Slew(state, c.target, c.rate, c.dt);
-            }
+            SlewOnce(c, state, c.target);
             EXPECT_GE(state, 0.0) << c.what;
             EXPECT_LE(state, 1.0) << c.what;
         }
@@ -130,52 +163,38 @@ TEST(Slew, MovesTheShorterWayAndLandsExactly) {
 TEST(Slew, DoesNothingOnceAtTheTarget) {
     for (bool clamped : {false, true}) {
         double state = 0.4;
-        const bool moved = clamped ? SlewClamped(state, 0.4, 0.01, 1) : Slew(state, 0.4, 0.01, 1);
-        EXPECT_FALSE(moved);
+        EXPECT_FALSE(SlewOnce({"at the target", clamped, 0.4, 0.4, 0.01, 1, 1, 0.4}, state, 0.4));
         EXPECT_EQ(state, 0.4);
     }
 }
 
 // The Sun's direction in a vessel's frame, through the host: a turbine unit
-// turned a quarter turn about the global z axis, with the Sun along global +x.
+// turned half a turn about the global z axis (the same whichever way an
+// angle is counted), with the Sun one astronomical unit along global +x.
 TEST(UpdateSunDirection, SunInTheVesselFrameInAstronomicalUnits) {
-    kyr2test::TempRoot root;
-    kyr2host::SimulationOptions options;
-    options.root = root.path();
-    kyr2host::Simulation sim(options);
-    const std::string scenario =
-        "BEGIN_ENVIRONMENT\n"
-        "  Sun 149597870690.95932 0 0\n"
-        "END_ENVIRONMENT\n"
-        "BEGIN_SHIPS\n"
-        "K:Kyr2_93/KVRU\n"
-        "  STATUS Orbiting Earth\n"
-        "  RPOS 0 0 7000000\n"
-        "  RVEL 0 0 0\n"
-        "  AROT 0 0 90\n"
-        "END\n"
-        "END_SHIPS\n";
-    ASSERT_TRUE(sim.LoadScenarioText(scenario, "sun.scn"));
-    const auto view = kyr2host::ViewVessel(sim, "K");
+    kyr2test::Station station(kyr2test::ScenarioWithSunAt(
+        kyr2test::Ship("K", "Kyr2_93/KVRU", {}, {{0, 0, 7000000}, {0, 0, 180}}), "K",
+        {149597870690.95932, 0, 0}));
+    const auto view = kyr2host::ViewVessel(station.sim, "K");
     ASSERT_TRUE(view);
 
-    // Expected: the rotation's transpose applied to the Sun relative to the vessel.
-    const VECTOR3 relative = VECTOR3{kAstronomicalUnit, 0, 0} - view->globalPos;
-    const VECTOR3 expected = tmul(view->rotation, relative) / kAstronomicalUnit;
-    VECTOR3 sunLocal{};
-    double r = 0, rho = 0;
-    UpdateSunDirection(*view->iface, kAboutX, sunLocal, r, rho);
-    EXPECT_NEAR(sunLocal.x, expected.x, 1e-12);
-    EXPECT_NEAR(sunLocal.y, expected.y, 1e-12);
-    EXPECT_NEAR(sunLocal.z, expected.z, 1e-12);
-    EXPECT_NEAR(r, length(expected), 1e-12);
-    EXPECT_NEAR(rho, std::hypot(expected.y, expected.z), 1e-12);
-    // A quarter turn about z puts the Sun off the vessel's x axis.
-    EXPECT_GT(rho, 0.99);
+    // Worked out by hand: the Sun relative to the vessel is (1 AU, 0, -7000 km)
+    // globally; the half turn about z makes that (-1 AU, 0, -7000 km) in the
+    // vessel's frame; in astronomical units the z component is
+    // -7e6 / 149597870690.95932 and the length sqrt(1 + z^2) (python3).
+    const double z = -4.679210985870692e-05;
+    SunTracker aboutX{kAboutXSheet};
+    aboutX.UpdateSunDirection(*view->iface);
+    EXPECT_NEAR(aboutX.sunLocal.x, -1.0, 1e-12);
+    EXPECT_NEAR(aboutX.sunLocal.y, 0.0, 1e-12);
+    EXPECT_NEAR(aboutX.sunLocal.z, z, 1e-12);
+    EXPECT_NEAR(aboutX.sunDistance, 1.0000000010947507, 1e-12);
+    EXPECT_NEAR(aboutX.sunOffAxis, -z, 1e-12);
 
-    const TrackingAxes aboutZ = {Axis::Z, Axis::X, Axis::Y};
-    UpdateSunDirection(*view->iface, aboutZ, sunLocal, r, rho);
-    EXPECT_NEAR(rho, std::hypot(expected.x, expected.y), 1e-12);
+    const TrackerParameters aboutZSheet = {{Axis::Z, Axis::X, Axis::Y}, 0.01, 0};
+    SunTracker aboutZ{aboutZSheet};
+    aboutZ.UpdateSunDirection(*view->iface);
+    EXPECT_NEAR(aboutZ.sunOffAxis, 1.0, 1e-12);
 }
 
 }  // namespace

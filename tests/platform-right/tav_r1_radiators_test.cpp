@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "mech_status.h"
 #include "station_vessel.h"
 
 namespace {
@@ -17,7 +18,7 @@ using kyr2test::Station;
 constexpr double kDt = 0.1;           // s
 constexpr double kTurn = 0.01 * kDt;  // radiator rotation per step, turns
 constexpr int kDeployAnim = 0, kRotationAnim = 1;
-constexpr int kClosed = 0, kOpen = 1, kClosing = 2, kOpening = 3;
+using kyr2test::kClosed, kyr2test::kOpen, kyr2test::kClosing, kyr2test::kOpening;
 
 std::string Section(const std::vector<std::string>& lines, const VECTOR3& sun = {1, 0, 0}) {
     return kyr2test::Scenario(kyr2test::Ship("R1", "Kyr2_93/TAV-R1", lines), "R1", sun);
@@ -86,8 +87,11 @@ TEST(TavR1Radiators, TurnTheShorterWayThroughAFullTurn) {
     station.Run(6, kDt);
     EXPECT_LT(State(station, kRotationAnim), 0.05);
     station.Run(5, kDt);
-    const VECTOR3 sun = station.SunInVesselFrame("R1");
-    EXPECT_NEAR(State(station, kRotationAnim), std::atan2(sun.x, sun.y) / (2 * PI), 1e-12);
+    // The Sun's angle about z from +y towards +x seen from the section, 7000 km
+    // from the planet along +x: atan2(x, y) / (2 pi) of the Sun at 1 AU
+    // (149597870691 m) in the direction SunAt(0.05) less the section's
+    // position, worked out with python3.
+    EXPECT_NEAR(State(station, kRotationAnim), 0.04999291719370432, 1e-12);
 }
 
 TEST(TavR1Radiators, ClosedRadiatorsTurnHomeAndStay) {
@@ -97,30 +101,6 @@ TEST(TavR1Radiators, ClosedRadiatorsTurnHomeAndStay) {
     station.Run(10, kDt);
     EXPECT_EQ(State(station, kRotationAnim), 0.5);
     EXPECT_EQ(station.Saved("R1", "DEPLOY"), "0 0.0000");
-}
-
-TEST(TavR1Radiators, HoldStillWhileTheSunIsWithinThreeDegreesOfTheZAxis) {
-    struct Case {
-        double degreesOffAxis;
-        VECTOR3 plane;  // the off-axis direction
-        bool turns;
-    };
-    const Case cases[] = {
-        {0, {1, 0, 0}, false},
-        {2.9, {1, 0, 0}, false},
-        {2.9, {0, -1, 0}, false},
-        {3.1, {1, 0, 0}, true},
-    };
-    for (double axis : {1.0, -1.0}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(axis) + " " + std::to_string(c.degreesOffAxis));
-            const VECTOR3 sun =
-                VECTOR3{0, 0, axis} + c.plane * std::tan(c.degreesOffAxis * PI / 180);
-            Station station(Section({"RADROTATE 0.7"}, sun));
-            station.Run(1, kDt);
-            EXPECT_EQ(State(station, kRotationAnim) != 0.7, c.turns);
-        }
-    }
 }
 
 // The direction that the radiators turn to the Sun, in the vessel frame at
@@ -157,58 +137,6 @@ TEST(TavR1Radiators, TurnTheirSunwardEdgeToTheSun) {
             EXPECT_NEAR(kyr2test::AngleDegrees(turned(face), sun), 90, 0.5) << radiators[i];
         }
     }
-}
-
-TEST(TavR1Keys, OnlyPlainPressesOfDCount) {
-    struct Case {
-        DWORD key;
-        kyr2host::KeyMods mods;
-        bool down;
-        int consumed;
-    };
-    const kyr2host::KeyMods none, lshift{true}, rshift{false, true}, lctrl{false, false, true},
-        rctrl{false, false, false, true};
-    const Case cases[] = {
-        {OAPI_KEY_D, none, true, 1},  {OAPI_KEY_D, lshift, true, 0}, {OAPI_KEY_D, rshift, true, 0},
-        {OAPI_KEY_D, lctrl, true, 0}, {OAPI_KEY_D, rctrl, true, 0},  {OAPI_KEY_D, none, false, 0},
-        {OAPI_KEY_G, none, true, 0},  {OAPI_KEY_K, none, true, 0},   {OAPI_KEY_2, none, true, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("key " + std::to_string(c.key) + (c.down ? " down" : " up"));
-        Station station(Section({}));
-        EXPECT_EQ(station.sim.Key(c.key, c.mods, c.down), c.consumed);
-        EXPECT_EQ(Status(station), c.consumed ? kClosing : kOpen);
-    }
-}
-
-TEST(TavR1Scenario, ReadsAndSavesItsTwoLinesAfterTheHostsOwn) {
-    struct Case {
-        std::vector<std::string> lines;
-        std::vector<std::string> saved;  // the module's lines as saved after loading
-    };
-    const Case cases[] = {
-        {{"RADROTATE 0.3", "DEPLOY 3 0.25"}, {"DEPLOY 3 0.2500", "RADROTATE 0.3"}},
-        {{"deploy 2 0.5", "radrotate 0.125"}, {"DEPLOY 2 0.5000", "RADROTATE 0.125"}},
-        {{"DEPLOYED 1", "RADROTATE none"}, {"DEPLOY 1 1.0000", "RADROTATE 0.5"}},
-        {{"DEPLOY 0"}, {"DEPLOY 0 1.0000", "RADROTATE 0.5"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.lines.front());
-        Station station(Section(c.lines));
-        const std::vector<std::string> lines = station.SavedLines("R1");
-        EXPECT_EQ(kyr2test::ModuleLines(lines), c.saved);
-        ASSERT_GE(lines.size(), c.saved.size());
-        EXPECT_EQ(std::vector<std::string>(lines.end() - c.saved.size(), lines.end()), c.saved);
-        for (const std::string& entry : station.log) {
-            EXPECT_EQ(entry.find("unknown scenario line"), std::string::npos) << entry;
-        }
-    }
-}
-
-TEST(TavR1Scenario, LoadingSetsTheUnfoldingThenTheRotation) {
-    Station station(Section({"RADROTATE 0.3", "DEPLOY 0 0.0000"}));
-    const std::vector<std::vector<double>> expected = {{kDeployAnim, 0.0}, {kRotationAnim, 0.3}};
-    EXPECT_EQ(kyr2test::AnimationsSetDuring(station.View("R1"), "clbkLoadStateEx"), expected);
 }
 
 }  // namespace

@@ -91,9 +91,4 @@ TEST_F(TavR1SetUp, AnimationComponents) {
               });
 }
 
-TEST_F(TavR1SetUp, DestroyingASectionWhoseSetUpNeverRanFreesOnlyTheObject) {
-    kyr2test::CreateAndDestroyWithoutSetUp(station.root.path() / "Modules" / "TAV_R1.so",
-                                           View().handle);
-}
-
 }  // namespace

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "mech_status.h"
 #include "station_vessel.h"
 
 namespace kyr2test {
 
 inline constexpr int kForwardPort = 0, kSidePortPlusZ = 1, kSidePortMinusZ = 2;
-inline constexpr int kClosed = 0, kOpen = 1, kClosing = 2, kOpening = 3;
 
 // Probe classes: "Kyr2_93/KVRU_Probe" notes each fold command it receives on
 // the debug line as "NAME:COMMAND;"; "Kyr2_93/KVRU_Bare" is no station module.

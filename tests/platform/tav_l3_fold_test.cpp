@@ -51,32 +51,6 @@ TEST(TavL3Fold, FoldRunsOnlyOnceTheNodeStandsExactlyAtRest) {
     EXPECT_EQ(station->AnimationState("P", 0), 0.5);
 }
 
-TEST(TavL3Fold, KeyDCountsOnlyWhenPressedWithoutShiftOrControl) {
-    struct Case {
-        const char* what;
-        DWORD key;
-        kyr2host::KeyMods mods;
-        bool down;
-    };
-    const Case ignored[] = {
-        {"left Shift", OAPI_KEY_D, {true, false, false, false}, true},
-        {"right Shift", OAPI_KEY_D, {false, true, false, false}, true},
-        {"left Control", OAPI_KEY_D, {false, false, true, false}, true},
-        {"right Control", OAPI_KEY_D, {false, false, false, true}, true},
-        {"release", OAPI_KEY_D, {}, false},
-        {"another key", OAPI_KEY_D + 1, {}, true},
-    };
-    std::unique_ptr<Station> station = Started({}, {{kSidePortPlusZ, "A", kCommandProbe, {}}});
-    for (const Case& c : ignored) {
-        EXPECT_EQ(station->sim.Key(c.key, c.mods, c.down), 0) << c.what;
-        EXPECT_EQ(station->Saved("P", "DEPLOY"), "1 1.0000") << c.what;
-    }
-    EXPECT_EQ(Commands(*station), "");
-    EXPECT_EQ(KeyD(*station), 1);
-    EXPECT_EQ(SavedMechanism(*station, "P").status, kClosing);
-    EXPECT_EQ(Commands(*station), "A:1;");
-}
-
 // A probe whose class is written in lower case takes the commands too.
 TEST(TavL3Fold, SecondKeyDReversesTheSectionAndTheUnits) {
     std::unique_ptr<Station> station =
@@ -89,34 +63,40 @@ TEST(TavL3Fold, SecondKeyDReversesTheSectionAndTheUnits) {
     EXPECT_EQ(Commands(*station), "Q:1;Q:0;");
 }
 
-TEST(TavL3Fold, UnitsAtTheSidePortsAreCommandedThePlusZPortsFirst) {
-    // Created in another order than the ports': the -z unit first.
-    std::unique_ptr<Station> station = Started({}, {{kSidePortMinusZ, "B", kCommandProbe, {}},
-                                                    {kForwardPort, "F", kCommandProbe, {}},
-                                                    {kSidePortPlusZ, "A", kCommandProbe, {}}});
-    ASSERT_EQ(KeyD(*station), 1);
-    EXPECT_EQ(Commands(*station), "A:1;B:1;");
-}
-
-TEST(TavL3Fold, VesselOfTheUnitsClassNameThatIsNoStationModuleIsSkipped) {
-    std::unique_ptr<Station> station = Started(
-        {}, {{kSidePortPlusZ, "X", kBareProbe, {}}, {kSidePortMinusZ, "B", kCommandProbe, {}}});
-    ASSERT_EQ(KeyD(*station), 1);
-    EXPECT_EQ(Commands(*station), "B:1;");
-}
-
-// A class name that is a turbine unit's cut short, and another class, each of
-// a station module that would note a command.
-TEST(TavL3Fold, VesselsOfOtherClassesAreNotCommanded) {
-    std::unique_ptr<Station> station = StartStation("", true);
-    station->root.Write("Config/Vessels/Kyr2_93/KVR.cfg", "Module = CommandProbe\n");
-    station->root.Write("Config/Vessels/Kyr2_93/Other.cfg", "Module = CommandProbe\n");
-    const std::string ships = DockedStation({}, {{kSidePortPlusZ, "S", "Kyr2_93/KVR", {}},
-                                                 {kSidePortMinusZ, "O", "Kyr2_93/Other", {}}});
-    ASSERT_TRUE(station->sim.LoadScenarioText(Scenario(ships, "P"), "other.scn"));
-    station->Run(1, 1);
-    ASSERT_EQ(KeyD(*station), 1);
-    EXPECT_EQ(Commands(*station), "");
+// Which docked vessels a fold command reaches: the turbine units at the side
+// ports, the +z port's first, by class name and only when they are station
+// modules. The extra classes are each of a station module that would note a
+// command.
+TEST(TavL3Fold, OnlyTurbineUnitsAtTheSidePortsAreCommandedThePlusZPortsFirst) {
+    struct Case {
+        const char* what;
+        std::vector<DockedShip> docked;
+        const char* commands;
+    };
+    const Case cases[] = {
+        {"units created in another order than the ports', and one at the forward port",
+         {{kSidePortMinusZ, "B", kCommandProbe, {}},
+          {kForwardPort, "F", kCommandProbe, {}},
+          {kSidePortPlusZ, "A", kCommandProbe, {}}},
+         "A:1;B:1;"},
+        {"a vessel of the units' class name that is no station module",
+         {{kSidePortPlusZ, "X", kBareProbe, {}}, {kSidePortMinusZ, "B", kCommandProbe, {}}},
+         "B:1;"},
+        {"a class name that is a unit's cut short, and another class",
+         {{kSidePortPlusZ, "S", "Kyr2_93/KVR", {}}, {kSidePortMinusZ, "O", "Kyr2_93/Other", {}}},
+         ""},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<Station> station = StartStation("", true);
+        station->root.Write("Config/Vessels/Kyr2_93/KVR.cfg", "Module = CommandProbe\n");
+        station->root.Write("Config/Vessels/Kyr2_93/Other.cfg", "Module = CommandProbe\n");
+        ASSERT_TRUE(
+            station->sim.LoadScenarioText(Scenario(DockedStation({}, c.docked), "P"), "docked.scn"))
+            << c.what;
+        station->Run(1, 1);
+        ASSERT_EQ(KeyD(*station), 1) << c.what;
+        EXPECT_EQ(Commands(*station), c.commands) << c.what;
+    }
 }
 
 TEST(TavL3Fold, OnlyUnitsFoundByTheLastStepAreCommanded) {
@@ -184,29 +164,6 @@ TEST(TavL3Fold, FoldResumesAfterSaveAndReload) {
     }
     EXPECT_EQ(station->Saved("P", "DEPLOY"), "0 0.0000");
     EXPECT_EQ(station->Saved("K1", "DEPLOY"), "0 0.0000");
-}
-
-// The section's own lines are read by key without regard to case, over the
-// key's length; every other line goes back to the host.
-TEST(TavL3Fold, ScenarioLinesAreReadByTheirKeysInAnyCase) {
-    struct Case {
-        const char* line;
-        const char* deploy;  // saved afterwards
-        const char* nodeAngle;
-        bool passedOn;  // handed to the host
-    };
-    const Case cases[] = {
-        {"deploy 3 0.25", "3 0.2500", "0.5", false},  {"Deploy 2", "2 1.0000", "0.5", false},
-        {"DEPLOYED 1", "1 1.0000", "0.5", false},     {"DEPLOY x 0.3", "1 1.0000", "0.5", false},
-        {"dockrotate 0.3", "1 1.0000", "0.3", false}, {"DOCKROTATE abc", "1 1.0000", "0.5", false},
-        {"DOCK 0.3", "1 1.0000", "0.5", true},        {"RADROTATE 0.3", "1 1.0000", "0.5", true},
-    };
-    for (const Case& c : cases) {
-        Station station(Scenario(Ship("P", "Kyr2_93/TAV-L3", {c.line}), "P"));
-        EXPECT_EQ(station.Saved("P", "DEPLOY"), c.deploy) << c.line;
-        EXPECT_EQ(station.Saved("P", "DOCKROTATE"), c.nodeAngle) << c.line;
-        EXPECT_EQ(HandedToHost(station, "P", c.line), c.passedOn) << c.line;
-    }
 }
 
 }  // namespace

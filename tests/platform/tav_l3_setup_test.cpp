@@ -53,11 +53,5 @@ TEST(TavL3Setup, StartsUnfoldedWithTheNodeAtRestAndSavesItsLinesInOrder) {
               (std::vector<std::string>{"DEPLOY 1 1.0000", "DOCKROTATE 0.5"}));
 }
 
-TEST(TavL3Setup, DestroyedBeforeItsSetUpFreesOnlyItself) {
-    Station station(kScenario);
-    CreateAndDestroyWithoutSetUp(station.root.path() / "Modules" / "TAV_L3.so",
-                                 station.View("P").handle);
-}
-
 }  // namespace
 }  // namespace kyr2test

@@ -11,11 +11,6 @@ namespace {
 const std::vector<UINT> kNodeGroups = {131, 132, 134, 135, 121};
 const char* const kMeshFile = "Kyr2_93/TAV-L3.msh";
 
-// A direction at `turns` of a full turn about x, from +y towards +z.
-VECTOR3 AboutX(double turns) {
-    return {0, std::cos(turns * 2 * PI), std::sin(turns * 2 * PI)};
-}
-
 std::string SectionAlone(const std::vector<std::string>& lines, const VECTOR3& sun) {
     return Scenario(Ship("P", "Kyr2_93/TAV-L3", lines), "P", sun);
 }
@@ -54,36 +49,6 @@ TEST(TavL3Tracking, NodeFacesTheSunOnceSettled) {
         const kyr2host::GroupTransform body = EvaluateGroup(station.sim, "P", 0, 0);
         EXPECT_LT(AngleDegrees(mul(body.rotation, VECTOR3{0, 1, 0}), {0, 1, 0}), 1e-9) << what;
     }
-}
-
-TEST(TavL3Tracking, NodeHoldsWithTheSunWithinThreeDegreesOfTheXAxis) {
-    const VECTOR3 suns[] = {{1, 0.03, 0.03}, {-1, 0, 0.04}, {1, 0, 0}, {-1, 0, 0}};
-    for (const VECTOR3& sun : suns) {
-        Station station(SectionAlone({"DOCKROTATE 0.2"}, sun));
-        const int sets = SetCount(station, "P", 0);
-        station.Run(30, 1);
-        EXPECT_EQ(station.AnimationState("P", 0), 0.2) << sun.x << " " << sun.y << " " << sun.z;
-        EXPECT_EQ(SetCount(station, "P", 0), sets);
-    }
-}
-
-// From 0.9 towards a Sun at 0.1 of a turn: up through 1, wrapping to 0, the
-// shorter way, and exactly onto the target.
-TEST(TavL3Tracking, NodeWrapsTheShorterWayAndLandsExactly) {
-    Station station(SectionAlone({"DOCKROTATE 0.9"}, AboutX(0.1)));
-    bool passedZero = false;
-    for (int step = 1; step <= 30; ++step) {
-        station.Run(1, 1);
-        const double state = station.AnimationState("P", 0);
-        EXPECT_TRUE(state < 0.15 || state > 0.85) << "step " << step << ": " << state;
-        EXPECT_LT(state, 1.0);
-        passedZero = passedZero || state < 0.05;
-    }
-    EXPECT_TRUE(passedZero);
-    EXPECT_NEAR(station.AnimationState("P", 0), 0.1, 1e-9);
-    const int sets = SetCount(station, "P", 0);
-    station.Run(5, 1);
-    EXPECT_EQ(SetCount(station, "P", 0), sets) << "the node did not land exactly";
 }
 
 // A section that is not open turns its node to the rest angle and leaves the

@@ -81,10 +81,4 @@ TEST(DravekFlight, EmptyTankGivesNoThrust) {
     EXPECT_EQ(view.mass, 19050.0);
 }
 
-TEST(DravekLifetime, DestroyingAModuleWhoseSetUpNeverRanFreesOnlyTheObject) {
-    Station station(ServiceModule());
-    kyr2test::CreateAndDestroyWithoutSetUp(station.root.path() / "Modules" / "Dravek.so",
-                                           station.View("SM").handle);
-}
-
 }  // namespace

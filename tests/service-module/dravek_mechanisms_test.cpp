@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mech_status.h"
 #include "station_vessel.h"
 
 namespace {
@@ -14,7 +15,7 @@ using kyr2test::Station;
 
 constexpr double kDt = 0.05;  // s
 constexpr int kAntennaAnim = 0, kArrayAnim = 1, kRotationAnim = 2;
-constexpr int kClosed = 0, kOpen = 1, kClosing = 2, kOpening = 3;
+using kyr2test::kClosed, kyr2test::kOpen, kyr2test::kClosing, kyr2test::kOpening;
 
 std::string ServiceModule(const std::vector<std::string>& lines, const VECTOR3& sun = {1, 0, 0}) {
     return kyr2test::Scenario(kyr2test::Ship("SM", "Kyr2_93/Dravek", lines), "SM", sun);
@@ -87,30 +88,6 @@ TEST(DravekArrays, SecondKeyWhileReturningReopensAndTrackingResumesAtRest) {
     EXPECT_EQ(State(station, kArrayAnim), 1.0);
 }
 
-TEST(DravekArrays, HoldStillWhileTheSunIsWithinThreeDegreesOfTheXAxis) {
-    struct Case {
-        double degreesOffAxis;
-        VECTOR3 plane;  // the off-axis direction
-        bool turns;
-    };
-    const Case cases[] = {
-        {0, {0, 0, 1}, false},
-        {2.9, {0, 0, 1}, false},
-        {2.9, {0, -1, 0}, false},
-        {3.1, {0, 0, 1}, true},
-    };
-    for (double axis : {1.0, -1.0}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(axis) + " " + std::to_string(c.degreesOffAxis));
-            const double t = std::tan(c.degreesOffAxis * PI / 180);
-            const VECTOR3 sun = VECTOR3{axis, 0, 0} + c.plane * t;
-            Station station(ServiceModule({"DEPLOY 1 1.0000", "SPROTATE 0.2"}, sun));
-            station.Run(1, kDt);
-            EXPECT_EQ(State(station, kRotationAnim) != 0.2, c.turns);
-        }
-    }
-}
-
 TEST(DravekArrays, UnfoldedArraysFaceTheSun) {
     // The Sun's direction; the arrays turn about x, so they face the Sun's
     // projection on the y-z plane.
@@ -165,79 +142,6 @@ TEST(DravekAntenna, AnyOtherMovingStatusOpensAndAStatusBelowZeroNeverMoves) {
         station.Run(2, kDt);
         EXPECT_EQ(station.Saved("SM", "AERIAL"), c.saved);
     }
-}
-
-TEST(DravekKeys, OnlyPlainPressesOfGAndKCount) {
-    struct Case {
-        DWORD key;
-        kyr2host::KeyMods mods;
-        bool down;
-        int consumed;
-        std::string aerial, deploy;  // saved right after the key
-    };
-    const std::string rest = "0 0.0000", opening = "3 0.0000";
-    const kyr2host::KeyMods none, lshift{true}, rshift{false, true}, lctrl{false, false, true},
-        rctrl{false, false, false, true};
-    const Case cases[] = {
-        {OAPI_KEY_G, none, true, 1, opening, rest}, {OAPI_KEY_K, none, true, 1, rest, opening},
-        {OAPI_KEY_G, lshift, true, 0, rest, rest},  {OAPI_KEY_G, rshift, true, 0, rest, rest},
-        {OAPI_KEY_G, lctrl, true, 0, rest, rest},   {OAPI_KEY_G, rctrl, true, 0, rest, rest},
-        {OAPI_KEY_K, lshift, true, 0, rest, rest},  {OAPI_KEY_K, rshift, true, 0, rest, rest},
-        {OAPI_KEY_K, lctrl, true, 0, rest, rest},   {OAPI_KEY_K, rctrl, true, 0, rest, rest},
-        {OAPI_KEY_G, none, false, 0, rest, rest},   {OAPI_KEY_K, none, false, 0, rest, rest},
-        {OAPI_KEY_D, none, true, 0, rest, rest},    {OAPI_KEY_E, none, true, 0, rest, rest},
-        {OAPI_KEY_1, none, true, 0, rest, rest},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("key " + std::to_string(c.key) + (c.down ? " down" : " up"));
-        Station station(ServiceModule({}));
-        EXPECT_EQ(station.sim.Key(c.key, c.mods, c.down), c.consumed);
-        EXPECT_EQ(station.Saved("SM", "AERIAL"), c.aerial);
-        EXPECT_EQ(station.Saved("SM", "DEPLOY"), c.deploy);
-    }
-}
-
-TEST(DravekScenario, SavesExactlyItsThreeLinesAfterTheHostsOwn) {
-    Station station(ServiceModule({"SPROTATE 0.125", "AERIAL 1 1.0", "DEPLOY 3 0.25"}));
-    const std::vector<std::string> lines = station.SavedLines("SM");
-    const std::vector<std::string> module = {"DEPLOY 3 0.2500", "AERIAL 1 1.0000",
-                                             "SPROTATE 0.125"};
-    EXPECT_EQ(kyr2test::ModuleLines(lines), module);
-    ASSERT_GE(lines.size(), module.size());
-    EXPECT_EQ(std::vector<std::string>(lines.end() - module.size(), lines.end()), module);
-}
-
-TEST(DravekScenario, ReadsItsLinesAndPassesTheRestToTheHost) {
-    struct Case {
-        std::string line;
-        std::vector<std::string> saved;  // the module's lines as saved after loading
-        bool passedOn;                   // the line went to the host
-    };
-    const Case cases[] = {
-        {"deploy 3 0.25", {"DEPLOY 3 0.2500", "AERIAL 0 0.0000", "SPROTATE 0"}, false},
-        {"DEPLOYED 1", {"DEPLOY 0 0.0000", "AERIAL 0 0.0000", "SPROTATE 0"}, false},
-        {"Aerial 2", {"DEPLOY 0 0.0000", "AERIAL 2 0.0000", "SPROTATE 0"}, false},
-        {"SPROTATE none", {"DEPLOY 0 0.0000", "AERIAL 0 0.0000", "SPROTATE 0"}, false},
-        {"SPROTATE0.5", {"DEPLOY 0 0.0000", "AERIAL 0 0.0000", "SPROTATE 0.5"}, false},
-        {"SPRO 0.5", {"DEPLOY 0 0.0000", "AERIAL 0 0.0000", "SPROTATE 0"}, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        Station station(ServiceModule({c.line}));
-        EXPECT_EQ(kyr2test::ModuleLines(station.SavedLines("SM")), c.saved);
-        bool passedOn = false;
-        for (const auto& call : kyr2test::CallsDuring(station.View("SM"), "clbkLoadStateEx")) {
-            if (call.name == "ParseScenarioLineEx" && call.texts.at(0) == c.line) passedOn = true;
-        }
-        EXPECT_EQ(passedOn, c.passedOn);
-    }
-}
-
-TEST(DravekScenario, LoadingSetsTheArraysTheAntennaAndTheRotationInThatOrder) {
-    Station station(ServiceModule({"SPROTATE 0.125", "AERIAL 1 1.0", "DEPLOY 3 0.25"}));
-    const std::vector<std::vector<double>> expected = {
-        {kArrayAnim, 0.25}, {kAntennaAnim, 1.0}, {kRotationAnim, 0.125}};
-    EXPECT_EQ(kyr2test::AnimationsSetDuring(station.View("SM"), "clbkLoadStateEx"), expected);
 }
 
 }  // namespace

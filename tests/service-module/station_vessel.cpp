@@ -14,7 +14,6 @@ namespace kyr2test {
 namespace {
 
 constexpr double kAstronomicalUnit = 149597870691.0;  // m
-constexpr double kDegree = 0.017453292519943278;      // radians
 
 kyr2host::SimulationOptions Options(const TempRoot& root, std::vector<std::string>& log) {
     kyr2host::SimulationOptions options;
@@ -41,17 +40,25 @@ bool IsHostLine(const std::string& line) {
 }  // namespace
 
 std::string Ship(const std::string& name, const std::string& className,
-                 const std::vector<std::string>& lines) {
-    std::string block = name + ":" + className +
-                        "\n  STATUS Orbiting Earth\n  RPOS 7000000 0 0\n  RVEL 0 0 0\n"
-                        "  AROT 0 0 0\n";
-    for (const std::string& line : lines) block += "  " + line + "\n";
-    return block + "END\n";
+                 const std::vector<std::string>& lines, const Pose& pose) {
+    std::ostringstream block;
+    block.precision(17);
+    block << name << ":" << className << "\n  STATUS Orbiting Earth\n  RPOS " << pose.rpos.x << " "
+          << pose.rpos.y << " " << pose.rpos.z << "\n  RVEL 0 0 0\n  AROT " << pose.arot.x << " "
+          << pose.arot.y << " " << pose.arot.z << "\n";
+    for (const std::string& line : lines) block << "  " << line << "\n";
+    block << "END\n";
+    return block.str();
 }
 
 std::string Scenario(const std::string& ships, const std::string& focus,
                      const VECTOR3& sunDirection) {
-    const VECTOR3 sun = sunDirection * (kAstronomicalUnit / length(sunDirection));
+    return ScenarioWithSunAt(ships, focus,
+                             sunDirection * (kAstronomicalUnit / length(sunDirection)));
+}
+
+std::string ScenarioWithSunAt(const std::string& ships, const std::string& focus,
+                              const VECTOR3& sun) {
     std::ostringstream text;
     text.precision(17);
     text << "BEGIN_DESC\nA station-module test.\nEND_DESC\n"
@@ -183,12 +190,6 @@ void ExpectLeadingArguments(const std::vector<kyr2host::RecordedCall>& calls,
     }
 }
 
-void ExpectVector(const VECTOR3& actual, const VECTOR3& expected, const std::string& what) {
-    EXPECT_DOUBLE_EQ(actual.x, expected.x) << what;
-    EXPECT_DOUBLE_EQ(actual.y, expected.y) << what;
-    EXPECT_DOUBLE_EQ(actual.z, expected.z) << what;
-}
-
 void ExpectDocks(const kyr2host::VesselView& view, const std::vector<ExpectedDock>& expected) {
     ASSERT_EQ(view.docks.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -209,19 +210,10 @@ void ExpectRotations(const kyr2host::VesselView& view,
     }
     ASSERT_EQ(made.size(), expected.size());
     for (size_t i = 0; i < made.size(); ++i) {
-        const std::string component = "component " + std::to_string(i);
-        const kyr2host::ComponentView& c = *made[i];
         const ExpectedRotation& e = expected[i];
-        EXPECT_EQ(c.type, MGROUP_TRANSFORM::ROTATE) << component;
-        EXPECT_EQ(c.mesh, 0u) << component;
-        EXPECT_EQ(c.groups, e.groups) << component;
-        ExpectVector(c.ref, e.ref, component);
-        ExpectVector(c.axis, e.axis, component);
-        EXPECT_EQ(c.angle, static_cast<float>(e.degrees * kDegree)) << component;
-        EXPECT_EQ(c.state0, e.state0) << component;
-        EXPECT_EQ(c.state1, e.state1) << component;
-        EXPECT_EQ(c.parentAnimation, e.parent < 0 ? -1 : e.animation) << component;
-        EXPECT_EQ(c.parentComponent, e.parent) << component;
+        ExpectComponent(*made[i], {e.groups, e.ref, e.axis, e.degrees, e.state0, e.state1},
+                        e.parent < 0 ? kNoParentComponent : ComponentPlace{e.animation, e.parent},
+                        "component " + std::to_string(i));
     }
 }
 

@@ -14,19 +14,30 @@
 #include <vector>
 
 #include "temp_root.h"
+#include "view_checks.h"
 
 namespace kyr2test {
 
-// One vessel block: at rest 7000 km from the planet's centre along +x, its
-// axes along the global axes, then `lines`.
+// Where a vessel stands: its position relative to the planet (m) and its
+// turn (AROT, degrees); by default 7000 km along +x, its axes along the
+// global axes.
+struct Pose {
+    VECTOR3 rpos = {7000000, 0, 0};
+    VECTOR3 arot = {0, 0, 0};
+};
+
+// One vessel block: at rest in `pose`, then `lines`.
 std::string Ship(const std::string& name, const std::string& className,
-                 const std::vector<std::string>& lines = {});
+                 const std::vector<std::string>& lines = {}, const Pose& pose = {});
 
 // A scenario with the given ship blocks, the focus on `focus`, and the Sun one
 // astronomical unit away in `sunDirection` (any length) from the planet. The
 // planet does not pull (GM 0): a vessel stays where its test put it.
 std::string Scenario(const std::string& ships, const std::string& focus,
                      const VECTOR3& sunDirection = {1, 0, 0});
+// The same with the Sun at a global position (m).
+std::string ScenarioWithSunAt(const std::string& ships, const std::string& focus,
+                              const VECTOR3& sunPosition);
 
 // A simulation over a private copy of the installation folder, with every host
 // call recorded and the log kept, and the scenario loaded.
@@ -78,8 +89,6 @@ struct CallArguments {
 // For each case, the first call of that name among `calls` begins with its numbers.
 void ExpectLeadingArguments(const std::vector<kyr2host::RecordedCall>& calls,
                             const std::vector<CallArguments>& cases);
-
-void ExpectVector(const VECTOR3& actual, const VECTOR3& expected, const std::string& what);
 
 struct ExpectedDock {
     VECTOR3 pos, dir, rot;

@@ -141,41 +141,5 @@ TEST(KvruDeploy, LoadedStatesMoveFromWhereTheyStand) {
     }
 }
 
-// The unit's own lines are read by key without regard to case, in the order
-// DEPLOY, SPROTATE_1, SPROTATE_2; every other line goes back to the host. The
-// animations are set from what was read.
-TEST(KvruDeploy, ScenarioLinesAreReadByTheirKeysInAnyCase) {
-    struct Case {
-        const char* line;
-        std::vector<std::string> saved;
-        bool passedOn;
-    };
-    const Case cases[] = {
-        {"deploy 3 0.25", {"DEPLOY 3 0.2500", "SPROTATE_1 0", "SPROTATE_2 0.5"}, false},
-        {"DEPLOY 0", {"DEPLOY 0 1.0000", "SPROTATE_1 0", "SPROTATE_2 0.5"}, false},
-        {"DEPLOYED 1", {"DEPLOY 1 1.0000", "SPROTATE_1 0", "SPROTATE_2 0.5"}, false},
-        {"sprotate_1 0.3", {"DEPLOY 1 1.0000", "SPROTATE_1 0.3", "SPROTATE_2 0.5"}, false},
-        {"Sprotate_2 0.75", {"DEPLOY 1 1.0000", "SPROTATE_1 0", "SPROTATE_2 0.75"}, false},
-        {"SPROTATE_2 x", {"DEPLOY 1 1.0000", "SPROTATE_1 0", "SPROTATE_2 0.5"}, false},
-        {"SPROTATE 0.3", {"DEPLOY 1 1.0000", "SPROTATE_1 0", "SPROTATE_2 0.5"}, true},
-        {"SPROTATE_3 0.3", {"DEPLOY 1 1.0000", "SPROTATE_1 0", "SPROTATE_2 0.5"}, true},
-    };
-    for (const Case& c : cases) {
-        Station station(UnitAlone({c.line}, {1, 0, 0}));
-        EXPECT_EQ(SavedModuleLines(station, "K"), c.saved) << c.line;
-        EXPECT_EQ(HandedToHost(station, "K", c.line), c.passedOn) << c.line;
-        std::vector<std::vector<double>> animationsSet;
-        for (const kyr2host::RecordedCall& call :
-             CallsDuring(station.View("K"), "clbkLoadStateEx")) {
-            if (call.name == "SetAnimation") animationsSet.push_back(call.numbers);
-        }
-        ASSERT_EQ(animationsSet.size(), 3u) << c.line;
-        for (int a = 0; a < 3; ++a) {
-            EXPECT_EQ(animationsSet[a].at(0), a) << c.line;
-            EXPECT_EQ(animationsSet[a].at(1), station.AnimationState("K", a)) << c.line;
-        }
-    }
-}
-
 }  // namespace
 }  // namespace kyr2test

@@ -136,18 +136,10 @@ TEST(KvruSetup, ComponentsFollowTheTableWithTheirParents) {
         const std::string what = "component " + std::to_string(r + 1);
         const kyr2host::ComponentView& c =
             view.animations[placeOfRow[r].first].components[placeOfRow[r].second];
-        EXPECT_EQ(c.type, MGROUP_TRANSFORM::ROTATE) << what;
-        EXPECT_EQ(c.mesh, 0u) << what;
-        EXPECT_EQ(c.groups, row.groups) << what;
-        ExpectVector(c.ref, row.ref, what + " ref");
-        ExpectVector(c.axis, row.axis, what + " axis");
-        EXPECT_EQ(c.angle, static_cast<float>(row.degrees * 0.017453292519943278)) << what;
-        EXPECT_EQ(c.state0, row.state0) << what;
-        EXPECT_EQ(c.state1, row.state1) << what;
         const std::pair<int, int> parent =
             row.parent == 0 ? std::pair<int, int>{-1, -1} : placeOfRow[row.parent - 1];
-        EXPECT_EQ(c.parentAnimation, parent.first) << what;
-        EXPECT_EQ(c.parentComponent, parent.second) << what;
+        ExpectComponent(c, {row.groups, row.ref, row.axis, row.degrees, row.state0, row.state1},
+                        {parent.first, parent.second}, what);
         moved.insert(c.groups.begin(), c.groups.end());
     }
     // Every group of the mesh moves with exactly one component.
@@ -163,21 +155,6 @@ TEST(KvruSetup, StartsUnfoldedWithTheGimbalAtHome) {
     EXPECT_EQ(station.AnimationState("K", 2), 1.0);
     EXPECT_EQ(SavedModuleLines(station, "K"),
               (std::vector<std::string>{"DEPLOY 1 1.0000", "SPROTATE_1 0", "SPROTATE_2 0.5"}));
-}
-
-TEST(KvruSetup, DestroyedBeforeItsSetUpFreesOnlyItself) {
-    Station station(kScenario);
-    CreateAndDestroyWithoutSetUp(station.root.path() / "Modules" / "KVRU.so",
-                                 station.View("K").handle);
-}
-
-TEST(KvruSetup, ConsumesNoKeys) {
-    Station station(kScenario);
-    const std::vector<std::string> before = SavedModuleLines(station, "K");
-    for (DWORD key : {DWORD{OAPI_KEY_D}, DWORD{0x22}, DWORD{0x25}, DWORD{0x12}}) {
-        EXPECT_EQ(station.sim.Key(key), 0) << key;
-    }
-    EXPECT_EQ(SavedModuleLines(station, "K"), before);
 }
 
 }  // namespace

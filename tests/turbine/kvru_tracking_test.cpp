@@ -49,53 +49,40 @@ TEST(KvruTracking, ConcentratorFacesTheSunOnceSettled) {
     }
 }
 
-// Within 3 degrees of either end of the x axis, axis 1 holds; axis 2 still
-// follows, to near 0 towards +x and near 1 towards -x.
-TEST(KvruTracking, AxisOneHoldsNearTheXAxisAndAxisTwoFollows) {
-    const VECTOR3 suns[] = {{1, 0.03, 0.03}, {-1, 0, 0.04}, {1, 0, 0}, {-1, 0, 0}};
-    for (const VECTOR3& sun : suns) {
-        Station station(UnitAlone({"SPROTATE_1 0.3"}, sun));
+// Within 3 degrees of either end of the x axis, where axis 1 holds, axis 2
+// still follows, to near 0 towards +x and near 1 towards -x.
+TEST(KvruTracking, AxisTwoFollowsTheSunNearTheXAxis) {
+    struct Case {
+        VECTOR3 sun;
+        double axis2;  // the Sun's angle from +x seen from the vessel, in half turns
+    };
+    // Worked out with python3: the Sun one astronomical unit (149597870691 m)
+    // from the planet in the direction `sun`, the vessel 7000 km from it
+    // along +x, acos(x / r) / pi of the difference.
+    const Case cases[] = {
+        {{1, 0.03, 0.03}, 0.013497282012409781},
+        {{-1, 0, 0.04}, 0.9872749839237737},
+        {{1, 0, 0}, 0.0},
+        {{-1, 0, 0}, 1.0},
+    };
+    for (const Case& c : cases) {
+        Station station(UnitAlone({"SPROTATE_1 0.3"}, c.sun));
         station.Run(40, 1);
-        const VECTOR3 sunLocal = station.SunInVesselFrame("K");
-        const double offX = std::acos(sunLocal.x / length(sunLocal)) / PI;
-        EXPECT_EQ(station.AnimationState("K", 0), 0.3) << sun.x << " " << sun.y << " " << sun.z;
-        EXPECT_NEAR(station.AnimationState("K", 1), std::fmin(offX, 1.0), 1e-9)
-            << sun.x << " " << sun.y << " " << sun.z;
+        EXPECT_EQ(station.AnimationState("K", 0), 0.3) << c.sun.x << " " << c.sun.y;
+        EXPECT_NEAR(station.AnimationState("K", 1), c.axis2, 1e-9) << c.sun.x << " " << c.sun.y;
     }
 }
 
 // A unit at the Sun's centre has no direction to follow and holds both axes.
 TEST(KvruTracking, UnitAtTheSunsCentreHolds) {
-    const std::string scenario =
-        "BEGIN_ENVIRONMENT\n  Sun 7000000 0 0\n  Planet Earth 0 0 0 6371000 0\n"
-        "END_ENVIRONMENT\nBEGIN_SHIPS\n" +
-        Ship("K", "Kyr2_93/KVRU", {"SPROTATE_1 0.3", "SPROTATE_2 0.3"}) + "END_SHIPS\n";
-    Station station(scenario);
+    Station station(ScenarioWithSunAt(
+        Ship("K", "Kyr2_93/KVRU", {"SPROTATE_1 0.3", "SPROTATE_2 0.3"}), "K", {7000000, 0, 0}));
     ASSERT_EQ(length(station.SunInVesselFrame("K")), 0);
     const int sets = SetCount(station, "K", 0) + SetCount(station, "K", 1);
     station.Run(20, 1);
     EXPECT_EQ(station.AnimationState("K", 0), 0.3);
     EXPECT_EQ(station.AnimationState("K", 1), 0.3);
     EXPECT_EQ(SetCount(station, "K", 0) + SetCount(station, "K", 1), sets);
-}
-
-// Axis 1 from 0.9 towards a Sun at 0.1 of a turn goes up through 1 and stops
-// exactly on the target.
-TEST(KvruTracking, AxisOneWrapsTheShorterWayAndLandsExactly) {
-    const double turn = 0.2 * PI;
-    Station station(UnitAlone({"SPROTATE_1 0.9"}, {0, std::cos(turn), std::sin(turn)}));
-    bool passedZero = false;
-    for (int step = 1; step <= 30; ++step) {
-        station.Run(1, 1);
-        const double state = station.AnimationState("K", 0);
-        EXPECT_TRUE(state < 0.15 || state > 0.85) << "step " << step << ": " << state;
-        passedZero = passedZero || state < 0.05;
-    }
-    EXPECT_TRUE(passedZero);
-    EXPECT_NEAR(station.AnimationState("K", 0), 0.1, 1e-9);
-    const int sets = SetCount(station, "K", 0);
-    station.Run(5, 1);
-    EXPECT_EQ(SetCount(station, "K", 0), sets) << "axis 1 did not land exactly";
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+// Checks of what the host's view of a vessel shows: vectors and animation
+// components.
+#pragma once
+
+#include <Orbitersdk.h>
+#include <kyr2host/test_view.h>
+
+#include <string>
+#include <vector>
+
+namespace kyr2test {
+
+// The two vectors are equal to within a few units in the last place.
+void ExpectVector(const VECTOR3& actual, const VECTOR3& expected, const std::string& what);
+
+// A rotation component as a module's table gives it, on mesh 0.
+struct ExpectedComponent {
+    std::vector<UINT> groups;
+    VECTOR3 ref, axis;
+    double degrees, state0, state1;
+};
+
+// The component whose motion a component inherits: by animation and index
+// there, -1 and -1 for none.
+struct ComponentPlace {
+    int animation, component;
+};
+inline constexpr ComponentPlace kNoParentComponent = {-1, -1};
+
+// The host made the component as expected, under the given parent; the angle
+// is compared as the single-precision radians the host is handed.
+void ExpectComponent(const kyr2host::ComponentView& made, const ExpectedComponent& expected,
+                     ComponentPlace parent, const std::string& what);
+
+}  // namespace kyr2test
