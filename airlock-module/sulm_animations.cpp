@@ -1,17 +1,25 @@
 #include "sulm_animations.h"
 
+#include "sulm_tables.h"
+
 namespace kyr2_sulm {
 
 namespace {
 
-// Mesh 0 groups
-UINT kAntennaUpperGroups[] = {7};
-UINT kAntennaLowerGroups[] = {10};
-UINT kHatchLeftGroups[] = {4, 8, 13, 20};
-UINT kHatchRightGroups[] = {5, 9, 14, 21};
-
 float Radians(double degrees) {
     return static_cast<float>(degrees * PI / 180);
+}
+
+// Transforms of mesh 0; the host keeps their group lists and only reads them.
+template <size_t N>
+MGROUP_ROTATE Turn(const UINT (&groups)[N], const TurnSpec& turn) {
+    return MGROUP_ROTATE(0, const_cast<UINT*>(groups), N, turn.ref, turn.axis,
+                         Radians(turn.degrees));
+}
+
+template <size_t N>
+MGROUP_TRANSLATE Shift(const UINT (&groups)[N], const VECTOR3& shift) {
+    return MGROUP_TRANSLATE(0, const_cast<UINT*>(groups), N, shift);
 }
 
 struct ComponentSpec {
@@ -20,23 +28,20 @@ struct ComponentSpec {
 };
 
 struct ClassAnimations {
-    MGROUP_ROTATE antennaUpper{0,           kAntennaUpperGroups, 1, _V(0, 1.02, 0.85), _V(-1, 0, 0),
-                               Radians(180)};
-    MGROUP_ROTATE antennaLower{
-        0, kAntennaLowerGroups, 1, _V(0, -1.02, 0.85), _V(-1, 0, 0), Radians(-180)};
-    MGROUP_TRANSLATE hatchShiftLeft{0, kHatchLeftGroups, 4, _V(0.1, 0, 0)};
-    MGROUP_TRANSLATE hatchShiftRight{0, kHatchRightGroups, 4, _V(-0.1, 0, 0)};
-    MGROUP_ROTATE hatchTurnLeft{0, kHatchLeftGroups, 4, _V(0, 0, -0.28), _V(0, 0, 1), Radians(45)};
-    MGROUP_ROTATE hatchTurnRight{0,           kHatchRightGroups, 4, _V(0, 0, -0.28),
-                                 _V(0, 0, 1), Radians(-45)};
+    MGROUP_ROTATE antennaUpper = Turn(kAntennaUpperGroups, kAntennaUpperTurn);
+    MGROUP_ROTATE antennaLower = Turn(kAntennaLowerGroups, kAntennaLowerTurn);
+    MGROUP_TRANSLATE hatchShiftLeft = Shift(kHatchLeftGroups, kHatchLeftShift);
+    MGROUP_TRANSLATE hatchShiftRight = Shift(kHatchRightGroups, kHatchRightShift);
+    MGROUP_ROTATE hatchTurnLeft = Turn(kHatchLeftGroups, kHatchLeftTurn);
+    MGROUP_ROTATE hatchTurnRight = Turn(kHatchRightGroups, kHatchRightTurn);
 
     // Components in the order added; none has a parent.
     const ComponentSpec antenna[2] = {{&antennaUpper, 0, 1}, {&antennaLower, 0, 1}};
     const ComponentSpec hatch[4] = {
-        {&hatchShiftLeft, 0, 0.4},
-        {&hatchShiftRight, 0, 0.4},
-        {&hatchTurnLeft, 0.3, 1},
-        {&hatchTurnRight, 0.3, 1},
+        {&hatchShiftLeft, 0, kHatchShiftEnd},
+        {&hatchShiftRight, 0, kHatchShiftEnd},
+        {&hatchTurnLeft, kHatchTurnStart, 1},
+        {&hatchTurnRight, kHatchTurnStart, 1},
     };
 };
 

@@ -27,6 +27,30 @@ constexpr DockSpec kDocks[] = {
     {{0.01, -0.01, 1.262}, {0, 0, 1}, {0, 1, 0}},
 };
 
+// The antenna's two halves and the hatch's two leaves: groups of mesh 0.
+constexpr UINT kAntennaUpperGroups[] = {7};
+constexpr UINT kAntennaLowerGroups[] = {10};
+constexpr UINT kHatchLeftGroups[] = {4, 8, 13, 20};
+constexpr UINT kHatchRightGroups[] = {5, 9, 14, 21};
+
+struct TurnSpec {
+    VECTOR3 ref;  // m, a point on the axis
+    VECTOR3 axis;
+    double degrees;
+};
+
+// The antenna halves flip out over the antenna's whole travel.
+constexpr TurnSpec kAntennaUpperTurn = {{0, 1.02, 0.85}, {-1, 0, 0}, 180};
+constexpr TurnSpec kAntennaLowerTurn = {{0, -1.02, 0.85}, {-1, 0, 0}, -180};
+// Each hatch leaf first shifts out (states 0 to 0.4), then turns about the
+// module's axis (states 0.3 to 1).
+constexpr VECTOR3 kHatchLeftShift = {0.1, 0, 0};
+constexpr VECTOR3 kHatchRightShift = {-0.1, 0, 0};
+constexpr TurnSpec kHatchLeftTurn = {{0, 0, -0.28}, {0, 0, 1}, 45};
+constexpr TurnSpec kHatchRightTurn = {{0, 0, -0.28}, {0, 0, 1}, -45};
+constexpr double kHatchShiftEnd = 0.4;
+constexpr double kHatchTurnStart = 0.3;
+
 // Airlock box (m), defined open.
 constexpr int kAirlockOpenAtSetUp = 1;
 constexpr float kBoxX1 = -3, kBoxX2 = 3, kBoxY1 = -2, kBoxY2 = 2, kBoxZ1 = -1, kBoxZ2 = 1;

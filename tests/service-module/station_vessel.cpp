@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -218,19 +219,23 @@ void ExpectRotations(const kyr2host::VesselView& view,
 }
 
 VECTOR3 MeshGroupNormal(const std::filesystem::path& mesh, int group) {
+    // Lines other than GEOM before a group's geometry (LABEL, MATERIAL,
+    // TEXTURE) are passed over; a vertex line may go on with a normal.
     std::ifstream in(mesh);
-    std::string word;
-    int groups = 0;
-    in >> word >> word >> groups;
-    for (int g = 0; g < groups; ++g) {
+    std::string line;
+    int g = -1;
+    while (std::getline(in, line)) {
         int vertices = 0, triangles = 0;
-        in >> word >> vertices >> triangles;
+        if (std::sscanf(line.c_str(), " GEOM %d %d", &vertices, &triangles) != 2) continue;
+        if (++g < group) continue;
         std::vector<VECTOR3> v(vertices);
-        for (VECTOR3& p : v) in >> p.x >> p.y >> p.z;
+        for (VECTOR3& p : v) {
+            std::getline(in, line);
+            std::sscanf(line.c_str(), "%lf %lf %lf", &p.x, &p.y, &p.z);
+        }
         int a = 0, b = 0, c = 0;
         in >> a >> b >> c;
-        for (int t = 1; t < triangles; ++t) in >> word >> word >> word;
-        if (g == group) return crossp(v[b] - v[a], v[c] - v[a]);
+        return crossp(v[b] - v[a], v[c] - v[a]);
     }
     ADD_FAILURE() << mesh << " has no group " << group;
     return {0, 0, 0};

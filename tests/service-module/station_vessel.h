@@ -1,7 +1,7 @@
 // What the station-module suites share: a scenario built around one or more
 // vessels with the Sun in a chosen direction, a running simulation over a
 // private installation folder, the module lines of a saved scenario, and the
-// face normals of the stand-in meshes.
+// face normals of the mesh files.
 #pragma once
 
 #include <Orbitersdk.h>
@@ -108,7 +108,7 @@ struct ExpectedRotation {
 void ExpectRotations(const kyr2host::VesselView& view,
                      const std::vector<ExpectedRotation>& expected);
 
-// The face normal (by the winding of its triangle) of a group of a stand-in mesh.
+// The face normal (by the winding of its first triangle) of a group of a mesh file.
 VECTOR3 MeshGroupNormal(const std::filesystem::path& mesh, int group);
 
 // The angle between two directions, in degrees.

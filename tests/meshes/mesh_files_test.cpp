@@ -1,0 +1,77 @@
+// The add-on's meshes: what the mesh maker writes from the modules' tables,
+// with every group the modules' animations name, each holding a triangle.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "meshes.h"
+#include "station_vessel.h"
+
+namespace {
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(MeshFiles, CommittedMeshesAreWhatTheMakerWrites) {
+    char folder[] = "/tmp/kyr2-meshes-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string command = std::string("'") + KYR2_MESH_MAKER_PATH + "' '" + folder + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (const meshmaker::MeshFile& file : meshmaker::kMeshFiles) {
+        const std::filesystem::path made = std::filesystem::path(folder) / file.path;
+        const std::filesystem::path committed =
+            std::filesystem::path(KYR2_ADDON_MESHES) / file.path;
+        ASSERT_TRUE(std::filesystem::exists(committed)) << committed;
+        EXPECT_TRUE(FileText(made) == FileText(committed))
+            << committed << " differs from what the mesh maker writes: build the target "
+            << "kyr2_meshes and commit its output";
+    }
+    std::filesystem::remove_all(folder);
+}
+
+struct CountCase {
+    const char* path;
+    const char* className;  // the vessel class that loads it; none for the suit
+    int groups;
+};
+
+const CountCase kCounts[] = {
+    {"Kyr2_93/Dravek.msh", "Kyr2_93/Dravek", 162},
+    {"Kyr2_93/TAV-L3.msh", "Kyr2_93/TAV-L3", 136},
+    {"Kyr2_93/TAV-R1.msh", "Kyr2_93/TAV-R1", 165},
+    {"Kyr2_93/KVRU.msh", "Kyr2_93/KVRU", 79},
+    {"sulm.msh", "Sulm", 22},
+    {"orlan.msh", nullptr, 1},
+};
+
+TEST(MeshFiles, EveryGroupStaysAndHoldsATriangle) {
+    for (const CountCase& c : kCounts) {
+        SCOPED_TRACE(c.path);
+        bool found = false;
+        for (const meshmaker::MeshFile& file : meshmaker::kMeshFiles) {
+            if (std::string(file.path) != c.path) continue;
+            found = true;
+            const meshmaker::Mesh mesh = file.make();
+            ASSERT_EQ(static_cast<int>(mesh.groups.size()), c.groups);
+            for (const meshmaker::Group& group : mesh.groups) {
+                EXPECT_FALSE(group.triangles.empty()) << group.label;
+            }
+        }
+        EXPECT_TRUE(found);
+        if (c.className == nullptr) continue;
+        kyr2test::Station station(kyr2test::Scenario(kyr2test::Ship("V", c.className), "V"));
+        const kyr2host::VesselView view = station.View("V");
+        ASSERT_EQ(view.meshes.size(), 1u);
+        EXPECT_EQ(view.meshes[0].groupCount, c.groups);
+    }
+}
+
+}  // namespace
