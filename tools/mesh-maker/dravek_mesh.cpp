@@ -50,11 +50,9 @@ void AddWings(MeshBuilder& mesh) {
     // Unfolded at the arrays' turn 0, the panels face +y, where that turn has the Sun.
     const VECTOR3 sunward{0, 1, 0};
     const int half = (dravek::kArrayRows.first + dravek::kArrayRows.end) / 2;
-    AddPanelChain(mesh,
-                  {kComponents, {dravek::kArrayRows.first, half}, zLow, zHigh, sunward, true},
+    AddPanelChain(mesh, {kComponents, {dravek::kArrayRows.first, half}, zLow, zHigh, sunward, true},
                   "+x wing", Material::Solar);
-    AddPanelChain(mesh,
-                  {kComponents, {half, dravek::kArrayRows.end}, zLow, zHigh, sunward, true},
+    AddPanelChain(mesh, {kComponents, {half, dravek::kArrayRows.end}, zLow, zHigh, sunward, true},
                   "-x wing", Material::Solar);
 }
 
