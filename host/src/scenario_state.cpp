@@ -11,12 +11,8 @@ namespace kyr2host {
 
 namespace {
 
-// Largest value of a RPOS, RVEL, AROT or VROT line (m, m/s, degrees, deg/s):
-// the line the host writes back for it still fits a scenario line.
-constexpr double kMaxVectorValue = 1e70;
-
 bool ParseVectorValue(std::string_view word, double& value) {
-    return ParseNumber(word, value) && std::fabs(value) <= kMaxVectorValue;
+    return ParseNumber(word, value) && std::fabs(value) <= kMaxStateValue;
 }
 
 bool ParseVector(const std::vector<std::string_view>& words, VECTOR3& v) {
@@ -157,11 +153,11 @@ std::string RotationText(const MATRIX3& rotation) {
 
 }  // namespace
 
-void ParseHostLine(World& world, VesselRecord& vessel, VesselLoadState& state, const char* line) {
-    if (line == nullptr) return;
+bool ParseHostLine(World& world, VesselRecord& vessel, VesselLoadState& state, const char* line) {
+    if (line == nullptr) return true;
     const std::string_view text = Trim(line);
     const std::vector<std::string_view> words = Words(text);
-    if (words.empty()) return;
+    if (words.empty()) return true;
     const std::string_view key = words[0];
     bool ok = true;
     VECTOR3 v{};
@@ -208,9 +204,13 @@ void ParseHostLine(World& world, VesselRecord& vessel, VesselLoadState& state, c
         ok = ParseChannels(words, 1, 1, vessel.transponderChannel);
     } else {
         world.Log("vessel " + vessel.name + ": unknown scenario line '" + Printable(text) + "'");
-        return;
+        return true;
     }
-    if (!ok) world.Log("vessel " + vessel.name + ": bad scenario line '" + Printable(text) + "'");
+    return ok;
+}
+
+std::string BadLineMessage(const VesselRecord& vessel, std::string_view line) {
+    return "vessel " + vessel.name + ": bad scenario line '" + Printable(Trim(line)) + "'";
 }
 
 void WriteDefaultState(const World& world, const VesselRecord& vessel, ScenarioWriter& writer) {
