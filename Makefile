@@ -1,11 +1,13 @@
 # Thin wrapper around CMake and CTest.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 SCENARIOS = $(BUILD)/root/Scenarios
 DEMO_UNTIL ?= 200
 
-.PHONY: configure build demo test sanitize bench clean
+.PHONY: configure build demo test sanitize fuzz check-memory bench clean
 
 configure:
 	@scripts/check-tools
@@ -32,6 +34,20 @@ sanitize:
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
+# Every fuzz target (clang's libFuzzer, with the sanitizers) for FUZZ_SECONDS
+# each, from the seed corpora in tests/fuzz/corpus.
+fuzz:
+	@scripts/check-tools --fuzz
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+	    -DKYR2_FUZZ=ON -DKYR2_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kyr2_fuzz
+	tests/fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Every bundled scenario under valgrind's memcheck.
+check-memory: build
+	@scripts/check-tools --memory
+	scripts/check-memory $(BUILD)
+
 # The host's and the modules' cost per vessel and step (Google Benchmark).
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target kyr2host_bench station_bench
@@ -39,4 +55,4 @@ bench: build
 	$(BUILD)/tests/bench/station_bench
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

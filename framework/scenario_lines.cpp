@@ -9,6 +9,15 @@
 
 namespace kyr2 {
 
+namespace {
+
+// Largest progress a mechanism line holds: its "%0.4f" text, after the key
+// and the status, still fits a scenario line (255 characters), so that the
+// line reads back as it was written.
+constexpr double kMaxMechanismProgress = 1e70;
+
+}  // namespace
+
 const char* MatchKey(const char* line, const char* key) {
     const char* p = line;
     for (; *key; ++key, ++p) {
@@ -23,7 +32,8 @@ const char* MatchKey(const char* line, const char* key) {
 
 void WriteMechanismLine(FILEHANDLE scn, const char* key, MechStatus status, double progress) {
     char value[256];
-    std::snprintf(value, sizeof value, "%d %0.4f", static_cast<int>(status), progress);
+    std::snprintf(value, sizeof value, "%d %0.4f", static_cast<int>(status),
+                  std::clamp(progress, -kMaxMechanismProgress, kMaxMechanismProgress));
     WriteScenarioString(scn, key, value);
 }
 
@@ -35,7 +45,9 @@ void ParseMechanismValue(const char* text, MechStatus& status, double& progress)
     if (end == text) return;
     status = static_cast<MechStatus>(std::clamp<long long>(
         parsed, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-    ParseDoubleValue(end, progress);
+    double read = progress;
+    ParseDoubleValue(end, read);
+    if (std::fabs(read) <= kMaxMechanismProgress) progress = read;
 }
 
 void ParseDoubleValue(const char* text, double& value) {

@@ -47,9 +47,9 @@ void VesselLoadState::Apply(VesselRecord& vessel) const {
     vessel.landed = landed;
 }
 
-ScenarioReader::ScenarioReader(VesselRecord& vessel, const std::vector<std::string>& lines,
+ScenarioReader::ScenarioReader(VesselRecord& vessel, const ShipBlock& block,
                                const ObjectRecord& planet)
-    : vessel_(vessel), lines_(lines), state_(vessel, planet) {}
+    : vessel_(vessel), block_(block), state_(vessel, planet) {}
 
 ScenarioReader* ScenarioReader::Find(const void* handle) {
     return dynamic_cast<ScenarioReader*>(OpenFile::Find(handle));
@@ -64,13 +64,19 @@ ScenarioReader* ScenarioReader::ActiveFor(const VesselRecord& vessel) {
 }
 
 bool ScenarioReader::Next(char*& line) {
-    if (next_ >= lines_.size()) return false;
-    const std::string& text = lines_[next_++];
+    if (next_ >= block_.lines.size()) return false;
+    const std::string& text = block_.lines[next_++];
     const size_t length = std::min(text.size(), kMaxScenarioLine);
     std::memcpy(buffer_.data(), text.data(), length);
     buffer_[length] = '\0';
     line = buffer_.data();
     return true;
+}
+
+void ScenarioReader::MarkBad() {
+    if (next_ == 0 || badLineNumber_ != 0) return;
+    badLineNumber_ = block_.lineNumbers[next_ - 1];
+    badLine_ = block_.lines[next_ - 1];
 }
 
 ScenarioWriter::ScenarioWriter(std::string& out) : out_(out) {}

@@ -39,8 +39,7 @@ public:
 
 class ScenarioReader final : public OpenFile {
 public:
-    ScenarioReader(VesselRecord& vessel, const std::vector<std::string>& lines,
-                   const ObjectRecord& planet);
+    ScenarioReader(VesselRecord& vessel, const ShipBlock& block, const ObjectRecord& planet);
 
     static ScenarioReader* Find(const void* handle);
     // The reader of the vessel's block being read, or null.
@@ -48,11 +47,18 @@ public:
     // The next line in a writable buffer; false at the end.
     bool Next(char*& line);
     VesselLoadState& state() { return state_; }
+    // Notes that the host could not take the line last read (the first such).
+    void MarkBad();
+    // The number in the file of the line marked bad, or 0 when none was.
+    int badLineNumber() const { return badLineNumber_; }
+    const std::string& badLine() const { return badLine_; }
 
 private:
     VesselRecord& vessel_;
-    const std::vector<std::string>& lines_;
+    const ShipBlock& block_;
     size_t next_ = 0;
+    int badLineNumber_ = 0;
+    std::string badLine_;
     std::array<char, kMaxScenarioLine + 1> buffer_{};
     VesselLoadState state_;
 };

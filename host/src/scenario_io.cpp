@@ -59,18 +59,24 @@ void ApplyEnvironment(World& world, const ScenarioDocument& doc, std::string_vie
 }
 
 // As in the simulator, a vessel of a scenario starts with empty tanks, and its
-// PRPLEVEL line fills the ones it names.
-void LoadState(World& world, VesselRecord& vessel, const std::vector<std::string>& lines) {
+// PRPLEVEL line fills the ones it names. Empty when every host line of the
+// block was taken, else "NAME:LINE: " and the fault of the first that was not.
+std::string LoadState(World& world, VesselRecord& vessel, const ShipBlock& ship,
+                      std::string_view name) {
     for (PropellantRecord& tank : vessel.propellants) tank.mass = 0;
-    ScenarioReader reader(vessel, lines, world.planet());
+    ScenarioReader reader(vessel, ship, world.planet());
     if (vessel.callbacks != nullptr) {
         World::CallbackScope scope(world, vessel, "clbkLoadStateEx");
         vessel.callbacks->clbkLoadStateEx(reader.handle(), &reader.state());
     } else {
         char* line = nullptr;
-        while (reader.Next(line)) ParseHostLine(world, vessel, reader.state(), line);
+        while (reader.Next(line)) {
+            if (!ParseHostLine(world, vessel, reader.state(), line)) reader.MarkBad();
+        }
     }
     reader.state().Apply(vessel);
+    if (reader.badLineNumber() == 0) return {};
+    return ScenarioWhere(name, reader.badLineNumber()) + BadLineMessage(vessel, reader.badLine());
 }
 
 // The kept sections that stood before the ships section, or after it.
@@ -96,17 +102,21 @@ Result LoadScenario(World& world, std::string_view text, std::string_view name) 
 
     ++world.depth;
     std::vector<VesselRecord*> created;
+    // Undoes the creations so far: nothing is created when the text cannot be used.
+    const auto abandon = [&](const std::string& fault) {
+        for (VesselRecord* made : created) world.DeleteVessel(made);
+        --world.depth;
+        world.FlushDeletions();
+        return Result::Fail(fault);
+    };
     for (const ShipBlock& ship : doc.ships) {
         VesselRecord* vessel = world.CreateRecord(ship.name, ship.className, error);
         if (vessel == nullptr) {
-            for (VesselRecord* made : created) world.DeleteVessel(made);
-            --world.depth;
-            world.FlushDeletions();
-            return Result::Fail(ScenarioWhere(name, ship.line) + "vessel " + ship.name + ": " +
-                                error);
+            return abandon(ScenarioWhere(name, ship.line) + "vessel " + ship.name + ": " + error);
         }
         created.push_back(vessel);
-        LoadState(world, *vessel, ship.lines);
+        const std::string fault = LoadState(world, *vessel, ship, name);
+        if (!fault.empty()) return abandon(fault);
     }
     world.LinkPendingDocks(created);
     for (VesselRecord* vessel : created) {

@@ -181,6 +181,7 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
                 return unclosed(*block);
             } else {
                 block->lines.emplace_back(line);
+                block->lineNumbers.push_back(reader.number());
             }
             continue;
         }
@@ -213,7 +214,7 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
                        Printable(line) + "'";
             }
             doc.ships.push_back(
-                ShipBlock{std::string(vessel), std::string(vesselClass), reader.number(), {}});
+                ShipBlock{std::string(vessel), std::string(vesselClass), reader.number(), {}, {}});
             block = &doc.ships.back();
         }
     }

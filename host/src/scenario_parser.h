@@ -33,6 +33,7 @@ struct ShipBlock {
     std::string name, className;
     int line = 0;                    // of the "NAME:CLASS" line
     std::vector<std::string> lines;  // leading and trailing blanks removed
+    std::vector<int> lineNumbers;    // each line's number in the file
 };
 
 // A section the host does not use, kept to be written back unchanged.

@@ -11,12 +11,8 @@ namespace kyr2host {
 
 namespace {
 
-// Largest value of a RPOS, RVEL, AROT or VROT line (m, m/s, degrees, deg/s):
-// the line the host writes back for it still fits a scenario line.
-constexpr double kMaxVectorValue = 1e70;
-
 bool ParseVectorValue(std::string_view word, double& value) {
-    return ParseNumber(word, value) && std::fabs(value) <= kMaxVectorValue;
+    return ParseNumber(word, value) && std::fabs(value) <= kMaxStateValue;
 }
 
 bool ParseVector(const std::vector<std::string_view>& words, VECTOR3& v) {
@@ -116,17 +112,52 @@ bool ParseChannels(const std::vector<std::string_view>& words, size_t least, siz
     return true;
 }
 
-void AppendVector(std::string& text, const char* format, const VECTOR3& v) {
-    text += Format(format, v.x, v.y, v.z);
+// A value with `decimals` decimals, never "-0.000": the text a value that
+// rounds to zero reads back as.
+std::string FixedText(double value, int decimals) {
+    std::string text = Format("%.*f", decimals, value);
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+std::string VectorText(const VECTOR3& v, int decimals) {
+    return FixedText(v.x, decimals) + " " + FixedText(v.y, decimals) + " " +
+           FixedText(v.z, decimals);
+}
+
+// Decimals of the angles of an AROT line.
+constexpr int kAngleDecimals = 6;
+
+// An angle of (-180, 180] degrees as written: -180 is written as 180, the
+// text that 180 reads back as.
+std::string TurnText(double degrees) {
+    const std::string text = FixedText(degrees, kAngleDecimals);
+    return text == FixedText(-180, kAngleDecimals) ? FixedText(180, kAngleDecimals) : text;
+}
+
+// The AROT line of a rotation in the one form that reads back as itself.
+// A pitch written as +-90 degrees reads back in gimbal lock, where the whole
+// turn about the one remaining axis is gamma's; so it is written that way
+// already (alpha 0), not as another split of the same orientation.
+std::string RotationText(const MATRIX3& rotation) {
+    VECTOR3 angles = AnglesFromRotation(rotation) * DEG;
+    const std::string beta = FixedText(angles.y, kAngleDecimals);
+    if (beta == FixedText(90, kAngleDecimals) || beta == FixedText(-90, kAngleDecimals)) {
+        angles.x = 0;
+        angles.z = std::atan2(-rotation.m21, rotation.m22) * DEG;
+    }
+    return TurnText(angles.x) + " " + beta + " " + TurnText(angles.z);
 }
 
 }  // namespace
 
-void ParseHostLine(World& world, VesselRecord& vessel, VesselLoadState& state, const char* line) {
-    if (line == nullptr) return;
+bool ParseHostLine(World& world, VesselRecord& vessel, VesselLoadState& state, const char* line) {
+    if (line == nullptr) return true;
     const std::string_view text = Trim(line);
     const std::vector<std::string_view> words = Words(text);
-    if (words.empty()) return;
+    if (words.empty()) return true;
     const std::string_view key = words[0];
     bool ok = true;
     VECTOR3 v{};
@@ -173,30 +204,25 @@ void ParseHostLine(World& world, VesselRecord& vessel, VesselLoadState& state, c
         ok = ParseChannels(words, 1, 1, vessel.transponderChannel);
     } else {
         world.Log("vessel " + vessel.name + ": unknown scenario line '" + Printable(text) + "'");
-        return;
+        return true;
     }
-    if (!ok) world.Log("vessel " + vessel.name + ": bad scenario line '" + Printable(text) + "'");
+    return ok;
+}
+
+std::string BadLineMessage(const VesselRecord& vessel, std::string_view line) {
+    return "vessel " + vessel.name + ": bad scenario line '" + Printable(Trim(line)) + "'";
 }
 
 void WriteDefaultState(const World& world, const VesselRecord& vessel, ScenarioWriter& writer) {
     const BodyRecord& planet = world.planet();
     std::string value = (vessel.landed ? "Landed " : "Orbiting ") + planet.name;
     writer.Item("STATUS", value.c_str());
-    value.clear();
-    AppendVector(value, "%.3f %.3f %.3f", vessel.pos - planet.pos);
-    writer.Item("RPOS", value.c_str());
-    value.clear();
-    AppendVector(value, "%.4f %.4f %.4f", vessel.vel - planet.vel);
-    writer.Item("RVEL", value.c_str());
-    value.clear();
-    AppendVector(value, "%.6f %.6f %.6f", AnglesFromRotation(vessel.rotation) * DEG);
-    writer.Item("AROT", value.c_str());
-    const VECTOR3& w = vessel.angularVel;
-    if (w.x != 0 || w.y != 0 || w.z != 0) {
-        value.clear();
-        AppendVector(value, "%.4f %.4f %.4f", w * DEG);
-        writer.Item("VROT", value.c_str());
-    }
+    writer.Item("RPOS", VectorText(vessel.pos - planet.pos, 3).c_str());
+    writer.Item("RVEL", VectorText(vessel.vel - planet.vel, 4).c_str());
+    writer.Item("AROT", RotationText(vessel.rotation).c_str());
+    // A turn too slow to show in the line's decimals reads back as none.
+    const std::string turn = VectorText(vessel.angularVel * DEG, 4);
+    if (turn != VectorText(VECTOR3{0, 0, 0}, 4)) writer.Item("VROT", turn.c_str());
     value.clear();
     for (const PropellantRecord& tank : vessel.propellants) {
         const std::string level = Format("%.6f", tank.maxMass > 0 ? tank.mass / tank.maxMass : 0.0);

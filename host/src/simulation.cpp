@@ -159,7 +159,8 @@ Result Simulation::Place(const std::string& vessel, const std::string& reference
     const ObjectRecord* object = world_->ObjectByName(reference);
     if (object == nullptr) return Result::Fail("no object " + reference);
     if (object == record) return Result::Fail(vessel + " cannot be placed relative to itself");
-    world_->Place(*record, *object, offset);
+    const std::string error = world_->Place(*record, *object, offset);
+    if (!error.empty()) return Result::Fail(error);
     world_->Log("placed " + vessel + " at (" + ShortestText(offset.x) + ", " +
                 ShortestText(offset.y) + ", " + ShortestText(offset.z) + ") of " + object->name);
     return Result::Ok();

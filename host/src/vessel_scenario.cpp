@@ -14,19 +14,24 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
     if (self && writer != nullptr) kyr2host::WriteDefaultState(*self.world, *self.vessel, *writer);
 }
 
-// Inside clbkLoadStateEx the line goes into the state being read; at any other
-// time it takes effect at once.
+// Inside clbkLoadStateEx the line goes into the state being read, and a line
+// the host cannot take stops the scenario's load; at any other time it takes
+// effect at once, and one it cannot take is logged.
 void VESSEL::ParseScenarioLineEx(char* line, void* status) const {
     auto self = Reach(vessel_);
     self.Record("ParseScenarioLineEx", {}, {line != nullptr ? line : ""});
     (void)status;
     if (!self || line == nullptr) return;
     if (ScenarioReader* reader = ScenarioReader::ActiveFor(*self.vessel)) {
-        kyr2host::ParseHostLine(*self.world, *self.vessel, reader->state(), line);
+        if (!kyr2host::ParseHostLine(*self.world, *self.vessel, reader->state(), line)) {
+            reader->MarkBad();
+        }
         return;
     }
     kyr2host::VesselLoadState state(*self.vessel, self.world->planet());
-    kyr2host::ParseHostLine(*self.world, *self.vessel, state, line);
+    if (!kyr2host::ParseHostLine(*self.world, *self.vessel, state, line)) {
+        self.world->Log(kyr2host::BadLineMessage(*self.vessel, line));
+    }
     state.Apply(*self.vessel);
     self.world->LinkPendingDocks({self.vessel});
 }

@@ -126,7 +126,8 @@ public:
     // Links two ports without moving anything (DOCKINFO of a scenario).
     std::string Link(VesselRecord& vessel, int port, VesselRecord& other, int otherPort);
     void LinkPendingDocks(const std::vector<VesselRecord*>& vessels);
-    void Place(VesselRecord& vessel, const ObjectRecord& reference, const VECTOR3& offset);
+    // Empty when placed, else why not (the vessel stays where it was).
+    std::string Place(VesselRecord& vessel, const ObjectRecord& reference, const VECTOR3& offset);
 
     // --- services
     void Log(const std::string& text) const;

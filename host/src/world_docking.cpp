@@ -2,9 +2,11 @@
 // docked to it) so that its port meets the other's, the approach directions
 // opposite and the rotation vectors parallel, and it takes the other's
 // velocity; undocking moves it 0.1 m back along its port's direction.
+#include <cmath>
 #include <vector>
 
 #include "rotation.h"
+#include "scenario_io.h"
 #include "world.h"
 
 namespace kyr2host {
@@ -186,13 +188,23 @@ void World::LinkPendingDocks(const std::vector<VesselRecord*>& vessels) {
     }
 }
 
-void World::Place(VesselRecord& vessel, const ObjectRecord& reference, const VECTOR3& offset) {
+std::string World::Place(VesselRecord& vessel, const ObjectRecord& reference,
+                         const VECTOR3& offset) {
     MATRIX3 rotation = identity();
     if (reference.kind == ObjectRecord::Kind::Vessel) {
         rotation = static_cast<const VesselRecord&>(reference).rotation;
     }
-    MoveAssembly(vessel, reference.pos + mul(rotation, offset), rotation);
+    const VECTOR3 pos = reference.pos + mul(rotation, offset);
+    const VECTOR3 rpos = pos - planet_.pos;
+    for (const double value : {rpos.x, rpos.y, rpos.z}) {
+        if (!(std::fabs(value) <= kMaxStateValue)) {
+            return vessel.name + " would be placed farther than " + ShortestText(kMaxStateValue) +
+                   " m from " + planet_.name + ", where no scenario can hold it";
+        }
+    }
+    MoveAssembly(vessel, pos, rotation);
     SetAssemblyVelocity(vessel, reference.vel);
+    return {};
 }
 
 }  // namespace kyr2host

@@ -42,8 +42,18 @@ TEST(ParseMechanismValue, FieldsThatDoNotParseKeepTheirValues) {
         double progress;
     };
     const Case cases[] = {
-        {" 3 0.25", 3, 0.25}, {" 2", 2, 0.7},       {"ED 1", 1, 0.7},      {" x 0.5", 1, 0.7},
-        {"", 1, 0.7},         {" -1 1.5", -1, 1.5}, {" 7 0.5000", 7, 0.5},
+        {" 3 0.25", 3, 0.25},
+        {" 2", 2, 0.7},
+        {"ED 1", 1, 0.7},
+        {" x 0.5", 1, 0.7},
+        {"", 1, 0.7},
+        {" -1 1.5", -1, 1.5},
+        {" 7 0.5000", 7, 0.5},
+        // A progress whose line would not fit a scenario line is not taken.
+        {" 1 1e300", 1, 0.7},
+        {" 1 -1e71", 1, 0.7},
+        {" 1 1e70", 1, 1e70},
+        {" 1 -1e70", 1, -1e70},
     };
     for (const Case& c : cases) {
         MechStatus status = Open;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,29 @@ TEST(ScenarioTable, SavesInTableOrderAndHandsOnlyForeignLinesToTheHost) {
             const bool foreign = line == "FOREIGN 1";
             EXPECT_EQ(std::count(handedOn.begin(), handedOn.end(), line), foreign ? 1 : 0) << line;
         }
+    }
+}
+
+// The largest progress a line takes is saved whole and reads back as itself;
+// a larger one is not taken.
+TEST(ScenarioTable, AMechanismLineOfAnyTakenProgressReadsBackAsSaved) {
+    char largest[128];
+    std::snprintf(largest, sizeof largest, "DEPLOY 1 %0.4f", -1e70);
+    const struct {
+        const char* loaded;
+        std::string saved;
+    } cases[] = {
+        {"DEPLOY 1 -1e70", largest},
+        {"DEPLOY 1 1e300", "DEPLOY 1 0.0000"},
+        {"DEPLOY 2 -1e71", "DEPLOY 2 0.0000"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> saved =
+            kyr2test::ModuleLines(kyr2test::StartTableProbe({c.loaded})->SavedLines("T"));
+        ASSERT_FALSE(saved.empty()) << c.loaded;
+        EXPECT_EQ(saved.front(), c.saved) << c.loaded;
+        EXPECT_EQ(kyr2test::ModuleLines(kyr2test::StartTableProbe(saved)->SavedLines("T")), saved)
+            << c.loaded;
     }
 }
 

@@ -70,5 +70,34 @@ TEST_F(DockingTest, PlacePutsAVesselInAnotherOnesFrame) {
     EXPECT_FALSE(sim().Place("B", "Nowhere", _V(0, 0, 0)));
 }
 
+// A place no scenario line could hold is refused, and nothing moves: a save
+// always reads back.
+TEST_F(DockingTest, APlaceBeyondWhatAScenarioHoldsIsRefused) {
+    const struct {
+        VECTOR3 offset;
+        bool placed;
+    } cases[] = {
+        {_V(1e300, 0, 0), false},
+        {_V(0, -2e70, 0), false},
+        {_V(0, 0, 1e70), true},
+    };
+    for (const auto& c : cases) {
+        End();
+        ASSERT_TRUE(LoadShips("A:HostTest\n  RPOS 10 0 0\nEND\nB:HostTest\n  RPOS 0 5 0\nEND\n"));
+        const kyr2host::Result result = sim().Place("B", "Earth", c.offset);
+        EXPECT_EQ(bool(result), c.placed) << c.offset.x << " " << c.offset.y;
+        if (!c.placed) {
+            EXPECT_EQ(result.message,
+                      "B would be placed farther than 1e+70 m from Earth, where no scenario can "
+                      "hold it");
+            EXPECT_EQ(View("B").globalPos.y, 5);
+        }
+        const std::string saved = sim().SaveText();
+        End();
+        EXPECT_TRUE(sim().LoadScenarioText(saved, "saved.scn")) << saved;
+        EXPECT_EQ(sim().SaveText(), saved);
+    }
+}
+
 }  // namespace
 }  // namespace kyr2test

@@ -121,11 +121,47 @@ TEST_F(ScenarioTest, TheHostsLinesSetTheState) {
 }
 
 TEST_F(ScenarioTest, UnknownLinesAreLoggedAndDropped) {
-    ASSERT_TRUE(LoadShips("A:HostTest\n  FLAPS 3\n  FLAPS\r4\n  RPOS 1 2\nEND\n"));
+    ASSERT_TRUE(LoadShips("A:HostTest\n  FLAPS 3\n  FLAPS\r4\nEND\n"));
     EXPECT_EQ(LogLines("vessel A: unknown scenario line 'FLAPS 3'").size(), 1u);
     EXPECT_EQ(LogLines("vessel A: unknown scenario line 'FLAPS\\x0D4'").size(), 1u);
-    EXPECT_EQ(LogLines("vessel A: bad scenario line 'RPOS 1 2'").size(), 1u);
     EXPECT_EQ(sim().SaveText().find("FLAPS"), std::string::npos);
+}
+
+// A line of the host's own keys that it cannot take would leave the vessel
+// somewhere else than its file says: the load stops, naming file and line.
+TEST_F(ScenarioTest, AHostLineThatCannotBeTakenStopsTheLoadWithFileAndLine) {
+    const char* const cases[] = {
+        "RPOS 1 2",
+        "RPOS 1e300 0 0",
+        "RVEL 0 -1e80 0",
+        "VROT 1e300 0 0",
+        "AROT 0 nan 0",
+        "STATUS Flying",
+        "PRPLEVEL 0:nan",
+        "PRPLEVEL -1:1 1e9:1",
+        "NAVFREQ 1.5 0",
+        "XPDR 1 2",
+        "DOCKINFO -1:0,B 99999999:0,B",
+    };
+    for (const char* line : cases) {
+        End();
+        const auto result = LoadShips("A:HostTest\nEND\nB:HostTest\n  RPOS 1 2 3\n  " +
+                                      std::string(line) + "\n  " + line + "\nEND\n");
+        EXPECT_FALSE(result) << line;
+        EXPECT_EQ(result.message,
+                  "test.scn:6: vessel B: bad scenario line '" + std::string(line) + "'")
+            << line;
+        EXPECT_TRUE(kyr2host::VesselNames(sim()).empty()) << line;
+    }
+}
+
+// Outside a load, a line the host cannot take is logged and changes nothing.
+TEST_F(ScenarioTest, AHostLineThatCannotBeTakenAfterTheLoadIsLogged) {
+    ASSERT_TRUE(LoadShips("A:HostTest\n  RPOS 1 2 3\nEND\n"));
+    char line[] = "RPOS 1e300 0 0";
+    View("A").iface->ParseScenarioLineEx(line, nullptr);
+    EXPECT_EQ(LogLines("vessel A: bad scenario line 'RPOS 1e300 0 0'").size(), 1u);
+    EXPECT_EQ(View("A").globalPos.x, 1);
 }
 
 TEST_F(ScenarioTest, OddHostLinesAreLoggedAndTheScenarioStillRoundTrips) {
@@ -133,21 +169,12 @@ TEST_F(ScenarioTest, OddHostLinesAreLoggedAndTheScenarioStillRoundTrips) {
         const char* line;
         const char* logged;
     } cases[] = {
-        {"RPOS 1e300 0 0", "bad scenario line 'RPOS 1e300 0 0'"},
-        {"RVEL 0 -1e80 0", "bad scenario line 'RVEL 0 -1e80 0'"},
-        {"VROT 1e300 0 0", "bad scenario line 'VROT 1e300 0 0'"},
-        {"AROT 0 nan 0", "bad scenario line 'AROT 0 nan 0'"},
         {"STATUS Orbiting Vulcan", "STATUS names no body Vulcan; taken as Earth"},
         {"PRPLEVEL 3:1", "PRPLEVEL names no tank 3"},
-        {"PRPLEVEL 0:nan", "bad scenario line 'PRPLEVEL 0:nan'"},
-        {"PRPLEVEL -1:1 1e9:1", "bad scenario line 'PRPLEVEL -1:1 1e9:1'"},
-        {"NAVFREQ 1.5 0", "bad scenario line 'NAVFREQ 1.5 0'"},
-        {"XPDR 1 2", "bad scenario line 'XPDR 1 2'"},
         {"DOCKINFO 0:1,Nobody", "DOCKINFO names no vessel Nobody"},
         {"DOCKINFO 5:0,B", "DOCKINFO not linked: A has no port 5"},
         {"DOCKINFO 0:7,B", "DOCKINFO not linked: B has no port 7"},
         {"DOCKINFO 0:0,A", "DOCKINFO not linked: A cannot dock to itself"},
-        {"DOCKINFO -1:0,B 99999999:0,B", "bad scenario line 'DOCKINFO -1:0,B 99999999:0,B'"},
     };
     for (const auto& c : cases) {
         End();

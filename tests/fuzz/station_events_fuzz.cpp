@@ -1,0 +1,44 @@
+// An events file carried out on the station scenario, for a few seconds of
+// simulation time; `save` events save to text only (no file is written).
+// The station's save must then load and save again as the same text.
+#include <events.h>
+
+#include <filesystem>
+
+#include "fuzz_support.h"
+
+namespace {
+
+constexpr double kStep = 0.1;  // s
+constexpr int kSteps = 60;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    kyr2fuzz::Prepare();
+    std::vector<kyr2sim::Event> events;
+    if (!kyr2sim::ParseEvents(kyr2fuzz::Text(data, size), "fuzz.events", events)) return 0;
+    std::string saved;
+    {
+        kyr2host::SimulationOptions options;
+        options.root = kyr2fuzz::Root();
+        kyr2host::Simulation sim(options);
+        const auto scenario =
+            std::filesystem::path(kyr2fuzz::Root()) / "Scenarios" / "Kyr-2 station.scn";
+        if (!sim.LoadScenario(scenario)) kyr2fuzz::Finding("the station does not load");
+        size_t next = 0;
+        for (int step = 0; step < kSteps; ++step) {
+            for (; next < events.size() && events[next].time <= sim.SimTime(); ++next) {
+                if (events[next].verb == kyr2sim::Verb::Save) {
+                    sim.SaveText();
+                } else if (!kyr2sim::RunEvent(sim, events[next])) {
+                    break;
+                }
+            }
+            sim.Step(kStep);
+        }
+        saved = sim.SaveText();
+    }
+    kyr2fuzz::CheckRoundTrip(saved, "station.scn", 0);
+    return 0;
+}
