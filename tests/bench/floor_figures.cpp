@@ -103,7 +103,7 @@ struct PerVesselFigure {
     const char* counter;
     double scale;  // to the unit shown
     const char* unit;
-    double goal;   // in the counter's unit
+    double goal;  // in the counter's unit
 };
 
 const PerVesselFigure kPerVesselFigures[] = {
@@ -170,8 +170,8 @@ void FigureCollector::ReportRuns(const std::vector<Run>& runs) {
         for (const auto& [name, counter] : run.counters) {
             const bool moreIsBetter = name == kRealTimeFactor;
             auto [kept, fresh] = best.emplace(name, counter.value);
-            if (!fresh && (moreIsBetter ? counter.value > kept->second
-                                        : counter.value < kept->second)) {
+            if (!fresh &&
+                (moreIsBetter ? counter.value > kept->second : counter.value < kept->second)) {
                 kept->second = counter.value;
             }
         }

@@ -62,9 +62,9 @@ void RunStation(benchmark::State& state) {
 void LoadFleet(benchmark::State& state, int units) {
     ReleaseSharedWorld();
     kyr2test::TempRoot root;
-    const fs::path file = root.Write(
-        "Scenarios/fleet.scn",
-        kyr2test::TurbineFleetScenario(units, kyr2test::FleetMotion::Orbiting));
+    const fs::path file =
+        root.Write("Scenarios/fleet.scn",
+                   kyr2test::TurbineFleetScenario(units, kyr2test::FleetMotion::Orbiting));
     kyr2host::SimulationOptions options;
     options.root = root.path();
     if (!StartMemoryPeak()) {

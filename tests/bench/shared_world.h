@@ -12,8 +12,8 @@
 namespace kyr2bench {
 
 struct WorldRecipe {
-    std::string key;                         // the same key, the same world
-    std::function<std::string()> scenario;   // its text, made only when it is loaded
+    std::string key;                        // the same key, the same world
+    std::function<std::string()> scenario;  // its text, made only when it is loaded
 };
 
 // The loaded world of `recipe`, settled: every Sun-following part stands on

@@ -68,7 +68,8 @@ void StepModuleDirectly(benchmark::State& state, const ModuleClass& module, int 
     }
     double simt = world->sim->SimTime();
     for (auto _ : state) {
-        for (VESSEL2* vessel : modules) vessel->clbkPostStep(simt, kStep, 0);  // they read simdt only
+        for (VESSEL2* vessel : modules)
+            vessel->clbkPostStep(simt, kStep, 0);  // they read simdt only
         simt += kStep;
     }
     state.SetLabel(module.className);

@@ -36,8 +36,8 @@ void StepUnit(KernelUnit& unit, const VECTOR3& sunGlobal, double dt) {
     } else {
         unit.trackTarget1 = unit.trackState1;
     }
-    unit.trackTarget2 = distance > 0 ? std::fabs(std::acos(sun.x / distance)) / kHalfTurn
-                                     : unit.trackState2;
+    unit.trackTarget2 =
+        distance > 0 ? std::fabs(std::acos(sun.x / distance)) / kHalfTurn : unit.trackState2;
 
     // Axis 1 the shorter way round, wrapped into [0, 1).
     if (unit.trackTarget1 != unit.trackState1) {

@@ -14,10 +14,10 @@ namespace kyr2bench {
 
 // One unit: its frame, as the host holds it, and its gimbal.
 struct KernelUnit {
-    MATRIX3 rotation;            // vessel frame to global
-    VECTOR3 pos;                 // global position, m
-    double trackState1 = 0;      // axis 1, fraction of a full turn, in [0, 1)
-    double trackState2 = 0.5;    // axis 2, fraction of half a turn, in [0, 1]
+    MATRIX3 rotation;          // vessel frame to global
+    VECTOR3 pos;               // global position, m
+    double trackState1 = 0;    // axis 1, fraction of a full turn, in [0, 1)
+    double trackState2 = 0.5;  // axis 2, fraction of half a turn, in [0, 1]
     double trackTarget1 = 0;
     double trackTarget2 = 0.5;
 };

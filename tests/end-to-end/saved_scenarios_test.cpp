@@ -8,8 +8,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "fleet.h"
@@ -27,13 +25,6 @@ constexpr uint64_t kFleetSaveHash = 8327157555732742998ull;  // FNV-1a of the fl
 
 std::string Quoted(const fs::path& path) {
     return kyr2test::QuotedPath(path.string());
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // 64-bit FNV-1a: enough to tell any change of a file from none.
@@ -54,7 +45,7 @@ std::string SavedBy(const kyr2test::TempRoot& root, const fs::path& scenario,
         kyr2test::RunKyr2sim("run " + Quoted(scenario) + " --root " + Quoted(root.path()) +
                              options + " --quiet --save " + Quoted(saved));
     EXPECT_EQ(run.status, 0) << run.output;
-    return ReadFile(saved);
+    return root.Read("saved.scn");
 }
 
 TEST(SavedScenarios, EveryBundledOneSavesAsItDid) {
@@ -70,7 +61,7 @@ TEST(SavedScenarios, EveryBundledOneSavesAsItDid) {
         events.replace_extension(".events");
         std::string options = std::string(" --until ") + kBundledUntil;
         if (fs::exists(events)) options += " --events " + Quoted(events);
-        const std::string reference = ReadFile(fs::path(SAVES_DIR) / relative);
+        const std::string reference = kyr2test::ReadFile(fs::path(SAVES_DIR) / relative);
         ASSERT_FALSE(reference.empty()) << "no reference save in " SAVES_DIR;
         EXPECT_EQ(SavedBy(root, scenario, options), reference);
         ++held;
@@ -80,9 +71,9 @@ TEST(SavedScenarios, EveryBundledOneSavesAsItDid) {
 
 TEST(SavedScenarios, AFleetOfTenThousandSavesAsItDid) {
     kyr2test::TempRoot root;
-    const fs::path scenario = root.Write(
-        "Scenarios/fleet.scn",
-        kyr2test::TurbineFleetScenario(kFleetUnits, kyr2test::FleetMotion::Orbiting));
+    const fs::path scenario =
+        root.Write("Scenarios/fleet.scn",
+                   kyr2test::TurbineFleetScenario(kFleetUnits, kyr2test::FleetMotion::Orbiting));
     const std::string saved = SavedBy(root, scenario, kFleetRun);
     EXPECT_NE(saved.find("U9999:Kyr2_93/KVRU"), std::string::npos);
     EXPECT_EQ(Fnv1a(saved), kFleetSaveHash) << "FNV-1a of the save: " << Fnv1a(saved);

@@ -19,9 +19,9 @@ struct AngleSequence {
     long long stride, range, offset;
 };
 constexpr AngleSequence kAngles[] = {
-    {7919, 36000, 18000},    // AROT a, -180 .. 180
-    {104729, 18000, 9000},   // AROT b, -90 .. 90
-    {1299709, 36000, 18000}, // AROT c, -180 .. 180
+    {7919, 36000, 18000},     // AROT a, -180 .. 180
+    {104729, 18000, 9000},    // AROT b, -90 .. 90
+    {1299709, 36000, 18000},  // AROT c, -180 .. 180
 };
 
 std::string Orientation(long long index) {
