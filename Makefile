@@ -48,11 +48,15 @@ check-memory: build
 	@scripts/check-tools --memory
 	scripts/check-memory $(BUILD)
 
-# The host's and the modules' cost per vessel and step (Google Benchmark).
+# The host's and the modules' cost per vessel and step (Google Benchmark),
+# then the host's figures against the bare arithmetic of a turbine unit's
+# step, the best of BENCH_REPETITIONS runs, with the table of goals.
+BENCH_REPETITIONS ?= 3
 bench: build
-	cmake --build $(BUILD) -j $(JOBS) --target kyr2host_bench station_bench
+	cmake --build $(BUILD) -j $(JOBS) --target kyr2host_bench station_bench floor_bench
 	$(BUILD)/tests/host/bench/kyr2host_bench
 	$(BUILD)/tests/bench/station_bench
+	$(BUILD)/tests/bench/floor_bench --benchmark_repetitions=$(BENCH_REPETITIONS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -61,13 +60,6 @@ struct Saved {
     double mjd = 0;
     std::map<std::string, Vessel> vessels;
 };
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 Line Words(const std::string& text) {
     std::istringstream in(text);
@@ -217,7 +209,7 @@ std::string RunAndSave(const kyr2test::TempRoot& root, const std::string& argume
     for (const char* complaint : {"unknown", "bad", "warning", "error"}) {
         EXPECT_EQ(run.output.find(complaint), std::string::npos) << run.output;
     }
-    return ReadFile(saved);
+    return kyr2test::ReadFile(saved);
 }
 
 fs::path CaseFile(const std::string& name, const char* ending) {
@@ -229,7 +221,7 @@ TEST(RealSimulator, ItsSavesLoadAndKeepItsOwnSectionsAndLines) {
     for (const std::string name : kCaseNames) {
         SCOPED_TRACE(name);
         const fs::path file = CaseFile(name, ".saved-by-simulator.scn");
-        const std::string theirs = ReadFile(file);
+        const std::string theirs = kyr2test::ReadFile(file);
         const std::string ours =
             RunAndSave(root, "run " + kyr2test::QuotedPath(file.string()) + " --steps 0",
                        root.path() / "reloaded.scn");
@@ -256,8 +248,8 @@ TEST(RealSimulator, ItsScenariosEndWhereItEnded) {
     kyr2test::TempRoot root;
     for (const std::string name : kCaseNames) {
         SCOPED_TRACE(name);
-        const Saved scenario = Parse(ReadFile(CaseFile(name, ".scn")));
-        const Saved theirs = Parse(ReadFile(CaseFile(name, ".saved-by-simulator.scn")));
+        const Saved scenario = Parse(kyr2test::ReadFile(CaseFile(name, ".scn")));
+        const Saved theirs = Parse(kyr2test::ReadFile(CaseFile(name, ".saved-by-simulator.scn")));
         const long steps = std::lround((theirs.mjd - scenario.mjd) * 86400 / kDt);
         std::string arguments = "run " + kyr2test::QuotedPath(CaseFile(name, ".scn").string()) +
                                 " --steps " + std::to_string(steps);

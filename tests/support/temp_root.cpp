@@ -58,7 +58,11 @@ void TempRoot::Remove(const std::string& relative) const {
 }
 
 std::string TempRoot::Read(const std::string& relative) const {
-    std::ifstream in(path_ / relative, std::ios::binary);
+    return ReadFile(path_ / relative);
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

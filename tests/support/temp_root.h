@@ -31,4 +31,7 @@ private:
 // The staged installation folder of the build.
 std::filesystem::path StagedRoot();
 
+// A file's bytes as they stand; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& file);
+
 }  // namespace kyr2test
