@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "astronaut_vessel.h"
+#include "axis_rotations.h"
 #include "crew_engine.h"
 #include "crew_names.h"
 #include "crew_text.h"
@@ -51,25 +52,13 @@ void MakeFreeFlight(VESSELSTATUS& status) {
     status.status = 0;
 }
 
-// Rotation matrices about the vessel axes, row by row.
-MATRIX3 RotationX(double a) {
-    return _M(1, 0, 0, 0, std::cos(a), std::sin(a), 0, -std::sin(a), std::cos(a));
-}
-MATRIX3 RotationY(double b) {
-    return _M(std::cos(b), 0, std::sin(b), 0, 1, 0, -std::sin(b), 0, std::cos(b));
-}
-MATRIX3 RotationZ(double c) {
-    return _M(std::cos(c), std::sin(c), 0, -std::sin(c), std::cos(c), 0, 0, 0, 1);
-}
-
 // Turns a new vessel by the angles, from the orientation it was created with.
 void Orient(OBJHANDLE created, const VECTOR3& angles) {
     VESSEL* astronaut = oapiGetVesselInterface(created);
     if (astronaut == nullptr) return;
     MATRIX3 rotation;
     astronaut->GetRotationMatrix(rotation);
-    astronaut->SetRotationMatrix(
-        mul(mul(mul(rotation, RotationX(angles.x)), RotationY(angles.y)), RotationZ(angles.z)));
+    astronaut->SetRotationMatrix(TurnedAboutAxes(rotation, angles));
 }
 
 // "UMmu_" and the member text, blanks as "_". When a vessel holds that name
