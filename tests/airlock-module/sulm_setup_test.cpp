@@ -1,16 +1,13 @@
 // The airlock module's shape, docks, animations and published airlock.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "airlock_world.h"
+#include "view_checks.h"
 
 namespace kyr2test {
 namespace {
-
-void ExpectVector(const VECTOR3& actual, const VECTOR3& expected, const char* what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-9) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-9) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-9) << what;
-}
 
 TEST(SulmSetUp, BodyDocksAndMesh) {
     AirlockWorld world;
@@ -21,62 +18,61 @@ TEST(SulmSetUp, BodyDocksAndMesh) {
     ASSERT_EQ(view.meshes.size(), 1u);
     EXPECT_EQ(view.meshes[0].name, "sulm");
     EXPECT_EQ(view.meshes[0].visibility, MESHVIS_ALWAYS);
-
-    const kyr2host::DockView docks[] = {{{-0.01, -0.01, -1.72}, {0, 0, -1}, {0, -1, 0}, "", -1},
-                                        {{0.01, -0.01, 1.262}, {0, 0, 1}, {0, 1, 0}, "", -1}};
-    ASSERT_EQ(view.docks.size(), 2u);
-    for (size_t i = 0; i < 2; ++i) {
-        ExpectVector(view.docks[i].pos, docks[i].pos, "dock position");
-        ExpectVector(view.docks[i].dir, docks[i].dir, "dock direction");
-        ExpectVector(view.docks[i].rot, docks[i].rot, "dock rotation");
-    }
+    ExpectDocks(view, {{{-0.01, -0.01, -1.72}, {0, 0, -1}, {0, -1, 0}},
+                       {{0.01, -0.01, 1.262}, {0, 0, 1}, {0, 1, 0}}});
 }
 
-struct ComponentRow {
-    MGROUP_TRANSFORM::TYPE type;
+// A component that slides its groups of mesh 0, with no parent.
+struct ExpectedSlide {
     std::vector<UINT> groups;
-    VECTOR3 refOrShift, axis;
-    double degrees;
+    VECTOR3 shift;
     double state0, state1;
 };
 
+void ExpectSlide(const kyr2host::ComponentView& made, const ExpectedSlide& expected,
+                 const std::string& what) {
+    EXPECT_EQ(made.type, MGROUP_TRANSFORM::TRANSLATE) << what;
+    EXPECT_EQ(made.mesh, 0u) << what;
+    EXPECT_EQ(made.groups, expected.groups) << what;
+    ExpectVector(made.shift, expected.shift, what + " shift");
+    EXPECT_EQ(made.state0, expected.state0) << what;
+    EXPECT_EQ(made.state1, expected.state1) << what;
+    EXPECT_EQ(made.parentComponent, -1) << what;
+}
+
+// The antenna's two rotations; the hatch's two slides, then its two turns.
 TEST(SulmSetUp, AnimationsFollowTheTables) {
-    using T = MGROUP_TRANSFORM;
-    const std::vector<ComponentRow> antenna = {
-        {T::ROTATE, {7}, {0, 1.02, 0.85}, {-1, 0, 0}, 180, 0, 1},
-        {T::ROTATE, {10}, {0, -1.02, 0.85}, {-1, 0, 0}, -180, 0, 1},
+    const ExpectedComponent antenna[] = {
+        {{7}, {0, 1.02, 0.85}, {-1, 0, 0}, 180, 0, 1},
+        {{10}, {0, -1.02, 0.85}, {-1, 0, 0}, -180, 0, 1},
     };
-    const std::vector<ComponentRow> hatch = {
-        {T::TRANSLATE, {4, 8, 13, 20}, {0.1, 0, 0}, {}, 0, 0, 0.4},
-        {T::TRANSLATE, {5, 9, 14, 21}, {-0.1, 0, 0}, {}, 0, 0, 0.4},
-        {T::ROTATE, {4, 8, 13, 20}, {0, 0, -0.28}, {0, 0, 1}, 45, 0.3, 1},
-        {T::ROTATE, {5, 9, 14, 21}, {0, 0, -0.28}, {0, 0, 1}, -45, 0.3, 1},
+    const ExpectedSlide hatchSlides[] = {
+        {{4, 8, 13, 20}, {0.1, 0, 0}, 0, 0.4},
+        {{5, 9, 14, 21}, {-0.1, 0, 0}, 0, 0.4},
+    };
+    const ExpectedComponent hatchTurns[] = {
+        {{4, 8, 13, 20}, {0, 0, -0.28}, {0, 0, 1}, 45, 0.3, 1},
+        {{5, 9, 14, 21}, {0, 0, -0.28}, {0, 0, 1}, -45, 0.3, 1},
     };
     AirlockWorld world;
     world.Load({{"A", "Sulm", {}}});
     const kyr2host::VesselView view = world.View("A");
     ASSERT_EQ(view.animations.size(), 2u);
-    const std::vector<ComponentRow>* tables[] = {&antenna, &hatch};
-    for (size_t a = 0; a < 2; ++a) {
-        const std::vector<kyr2host::ComponentView>& components = view.animations[a].components;
-        ASSERT_EQ(components.size(), tables[a]->size()) << "animation " << a;
-        for (size_t i = 0; i < components.size(); ++i) {
-            const ComponentRow& row = (*tables[a])[i];
-            const kyr2host::ComponentView& c = components[i];
-            EXPECT_EQ(c.type, row.type);
-            EXPECT_EQ(c.mesh, 0u);
-            EXPECT_EQ(c.groups, row.groups);
-            EXPECT_EQ(c.parentComponent, -1);
-            EXPECT_DOUBLE_EQ(c.state0, row.state0);
-            EXPECT_DOUBLE_EQ(c.state1, row.state1);
-            if (row.type == T::ROTATE) {
-                ExpectVector(c.ref, row.refOrShift, "reference point");
-                ExpectVector(c.axis, row.axis, "axis");
-                EXPECT_EQ(c.angle, static_cast<double>(static_cast<float>(row.degrees * PI / 180)));
-            } else {
-                ExpectVector(c.shift, row.refOrShift, "shift");
-            }
-        }
+    const std::vector<kyr2host::ComponentView>& antennaMade = view.animations[0].components;
+    ASSERT_EQ(antennaMade.size(), std::size(antenna));
+    for (size_t i = 0; i < std::size(antenna); ++i) {
+        ExpectComponent(antennaMade[i], antenna[i], kNoParentComponent,
+                        "antenna component " + std::to_string(i));
+    }
+    const std::vector<kyr2host::ComponentView>& hatchMade = view.animations[1].components;
+    ASSERT_EQ(hatchMade.size(), std::size(hatchSlides) + std::size(hatchTurns));
+    for (size_t i = 0; i < std::size(hatchSlides); ++i) {
+        ExpectSlide(hatchMade[i], hatchSlides[i], "hatch component " + std::to_string(i));
+    }
+    for (size_t i = 0; i < std::size(hatchTurns); ++i) {
+        const size_t made = std::size(hatchSlides) + i;
+        ExpectComponent(hatchMade[made], hatchTurns[i], kNoParentComponent,
+                        "hatch component " + std::to_string(made));
     }
 }
 

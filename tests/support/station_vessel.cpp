@@ -137,16 +137,6 @@ void ExpectLeadingArguments(const std::vector<kyr2host::RecordedCall>& calls,
     }
 }
 
-void ExpectDocks(const kyr2host::VesselView& view, const std::vector<ExpectedDock>& expected) {
-    ASSERT_EQ(view.docks.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const std::string port = "port " + std::to_string(i);
-        ExpectVector(view.docks[i].pos, expected[i].pos, port);
-        ExpectVector(view.docks[i].dir, expected[i].dir, port);
-        ExpectVector(view.docks[i].rot, expected[i].rot, port);
-    }
-}
-
 void ExpectRotations(const kyr2host::VesselView& view,
                      const std::vector<ExpectedRotation>& expected) {
     std::vector<const kyr2host::ComponentView*> made;

@@ -70,12 +70,6 @@ struct CallArguments {
 void ExpectLeadingArguments(const std::vector<kyr2host::RecordedCall>& calls,
                             const std::vector<CallArguments>& cases);
 
-struct ExpectedDock {
-    VECTOR3 pos, dir, rot;
-};
-// The vessel's docking ports, in index order, are these.
-void ExpectDocks(const kyr2host::VesselView& view, const std::vector<ExpectedDock>& expected);
-
 // A rotation component as a module's table gives it.
 struct ExpectedRotation {
     int animation;
