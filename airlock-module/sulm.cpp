@@ -15,7 +15,7 @@ MGROUP_ROTATE Rotation(const kyr2::RotationRow& row) {
                          row.axis, static_cast<float>(row.angle * kyr2::kDegree));
 }
 
-MGROUP_TRANSLATE Slide(const ShiftRow& row) {
+MGROUP_TRANSLATE Slide(const SlideRow& row) {
     return MGROUP_TRANSLATE(kMesh, const_cast<UINT*>(row.groups.groups), row.groups.count,
                             row.shift);
 }

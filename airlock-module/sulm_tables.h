@@ -45,7 +45,7 @@ inline constexpr kyr2::RotationRow kAntennaComponents[] = {
 };
 
 // A component that slides its groups by `shift` over its state range.
-struct ShiftRow {
+struct SlideRow {
     kyr2::GroupList groups;
     VECTOR3 shift;  // m
     double state0, state1;
@@ -53,7 +53,7 @@ struct ShiftRow {
 
 // The hatch's two halves first slide apart, then turn about z: added in
 // this order, the slides first.
-inline constexpr ShiftRow kHatchSlides[] = {
+inline constexpr SlideRow kHatchSlides[] = {
     {Groups(kHatchLeftGroups), {0.1, 0, 0}, 0, 0.4},
     {Groups(kHatchRightGroups), {-0.1, 0, 0}, 0, 0.4},
 };

@@ -17,9 +17,10 @@ namespace {
 constexpr double kScanInterval = 0.25;  // s of simulation time
 constexpr size_t kObjectNameRoom = 96;  // bytes
 
-bool InsideBox(const AirlockBox& box, const VECTOR3& d) {
-    return box.z1 <= d.z && d.z <= box.z2 && box.y1 <= d.y && d.y <= box.y2 && box.x1 <= d.x &&
-           d.x <= box.x2;
+// `offset`: from the vessel to the astronaut, in the vessel's frame.
+bool InsideBox(const AirlockBox& box, const VECTOR3& offset) {
+    return box.z1 <= offset.z && offset.z <= box.z2 && box.y1 <= offset.y && offset.y <= box.y2 &&
+           box.x1 <= offset.x && offset.x <= box.x2;
 }
 
 }  // namespace
