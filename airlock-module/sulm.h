@@ -15,6 +15,8 @@
 class sulm final : public VESSEL2 {
 public:
     sulm(OBJHANDLE hVessel, int flightmodel);
+    sulm(const sulm&) = delete;
+    sulm& operator=(const sulm&) = delete;
 
     void clbkSetClassCaps(FILEHANDLE cfg) override;
     void clbkSaveState(FILEHANDLE scn) override;
@@ -28,6 +30,14 @@ public:
 private:
     static constexpr size_t kMessageRoom = 256;  // bytes
 
+    // Unfolds once, by itself; a moving status of any value runs up to open.
+    kyr2::DeployableMechanism Antenna() { return {antennaStatus, antennaProgress}; }
+    // Key G moves it, together with the crew's airlock state; it has no line.
+    kyr2::DeployableMechanism Hatch() { return {hatchStatus, hatchProgress}; }
+
+    // Creates the antenna's and then the hatch's animation with their
+    // components, whose transforms every airlock module of the process shares.
+    void DefineAnimations();
     void SetMessage(const char* text);
     void ShowArrival(int arrival);
     void ApplyCrashRule();
@@ -38,7 +48,7 @@ private:
     kyr2::MechStatus antennaStatus = kyr2::Closed;
     kyr2::MechStatus hatchStatus = kyr2::Closed;
     kyr2::CrewManager crew;
-    int32_t evaSelection = 0;
+    int32_t evaSelection = 0;  // roster position of the member key E sends out
     int32_t crewInitResult = 0;
     char messageLine[kMessageRoom] = {};
     UINT antennaAnim = 0;

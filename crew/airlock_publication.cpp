@@ -15,7 +15,7 @@ void CrewEngine::WriteAttachment() const {
 
 int CrewEngine::Publish(int newOpen, const AirlockBox& newBox) {
     if (newBox.x2 < newBox.x1 || newBox.y2 < newBox.y1 || newBox.z2 < newBox.z1) return -1;
-    if ((newOpen != 0 && newOpen != 1) || vessel == nullptr) return -1;
+    if ((newOpen != kAirlockClosed && newOpen != kAirlockOpen) || vessel == nullptr) return -1;
     open = newOpen;
     box = newBox;
     airlockDefined = 1;
@@ -31,7 +31,8 @@ int CrewEngine::Publish(int newOpen, const AirlockBox& newBox) {
 
 int CrewEngine::SetOpen(int newOpen) {
     if (newOpen == open) return 1;
-    if ((newOpen != 0 && newOpen != 1) || airlockAttachment == nullptr || vessel == nullptr) {
+    if ((newOpen != kAirlockClosed && newOpen != kAirlockOpen) || airlockAttachment == nullptr ||
+        vessel == nullptr) {
         return -1;
     }
     open = newOpen;

@@ -17,9 +17,10 @@ namespace {
 constexpr double kScanInterval = 0.25;  // s of simulation time
 constexpr size_t kObjectNameRoom = 96;  // bytes
 
-bool InsideBox(const AirlockBox& box, const VECTOR3& d) {
-    return box.z1 <= d.z && d.z <= box.z2 && box.y1 <= d.y && d.y <= box.y2 && box.x1 <= d.x &&
-           d.x <= box.x2;
+// `offset`: from the vessel to the astronaut, in the vessel's frame.
+bool InsideBox(const AirlockBox& box, const VECTOR3& offset) {
+    return box.z1 <= offset.z && offset.z <= box.z2 && box.y1 <= offset.y && offset.y <= box.y2 &&
+           box.x1 <= offset.x && offset.x <= box.x2;
 }
 
 }  // namespace
@@ -43,17 +44,17 @@ int CrewEngine::TakeHandover(OBJHANDLE candidate, const VESSEL& handoverVessel) 
     arrivalPulse = record.pulse;
     arrivalWeight = record.weight;
     arrivedVessel = candidate;
-    return 2;
+    return kArrivedByHandover;
 }
 
 int CrewEngine::Scan() {
     scanTimer += oapiGetSimStep();
-    if (scanTimer <= kScanInterval) return 0;
+    if (scanTimer <= kScanInterval) return kNoArrival;
     scanTimer = 0;
-    if (open != 1) return 0;
+    if (open != kAirlockOpen) return kNoArrival;
     // Nobody is taken in whom the roster cannot hold.
-    if (freeSeats < 1) return 0;
-    if (vessel == nullptr || vesselHandle == nullptr) return -3;
+    if (freeSeats < 1) return kNoArrival;
+    if (vessel == nullptr || vesselHandle == nullptr) return kNoArrival;
 
     VECTOR3 ownGlobal, ownLocal;
     oapiGetGlobalPos(vesselHandle, &ownGlobal);
@@ -61,7 +62,7 @@ int CrewEngine::Scan() {
     // A vessel that cannot be taken in holds back none behind it; it is
     // reported when nobody is taken in this scan.
     OBJHANDLE refused = nullptr;
-    int refusal = 0;
+    int refusal = kNoArrival;
     for (Count index = 0; index < oapiGetVesselCount(); ++index) {
         const OBJHANDLE candidate = oapiGetVesselByIndex(static_cast<int>(index));
         if (candidate == vesselHandle) continue;
@@ -76,7 +77,7 @@ int CrewEngine::Scan() {
             // A hand-over vessel that was refused is not looked at again.
             if (candidate == refusedHandover || !AddressedHere(objectName)) continue;
             const int taken = TakeHandover(candidate, *astronaut);
-            if (taken == 2) return 2;
+            if (taken == kArrivedByHandover) return taken;
             refused = candidate;
             refusal = taken;
             continue;
@@ -95,7 +96,7 @@ int CrewEngine::Scan() {
         arrivalPulse = values.pulse;
         arrivalWeight = values.weight;
         arrivedVessel = candidate;
-        return 1;
+        return kArrivedThroughAirlock;
     }
     if (refused != nullptr) refusedHandover = refused;
     return refusal;

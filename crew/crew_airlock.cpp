@@ -30,10 +30,11 @@ int CrewManager::SetSuitMesh(const char* mesh) {
 }
 
 int CrewManager::GetAirlockState() {
-    if (!Ready()) return -1;
+    if (!Ready()) return kAirlockUnknown;
     const CrewEngine& engine = Engine();
-    airlockOpen =
-        (engine.airlockAttachment == nullptr || engine.vessel == nullptr) ? -1 : engine.open;
+    airlockOpen = (engine.airlockAttachment == nullptr || engine.vessel == nullptr)
+                      ? kAirlockUnknown
+                      : engine.open;
     return airlockOpen;
 }
 

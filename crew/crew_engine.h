@@ -6,11 +6,11 @@
 
 #include <Orbitersdk.h>
 
-#include "sdk_spelling.h"
-
 #include <cstdint>
 
 #include "crew_limits.h"
+#include "crew_results.h"
+#include "sdk_spelling.h"
 
 namespace kyr2 {
 
@@ -27,12 +27,6 @@ struct LaunchRequest {
     VECTOR3 position;  // exit, vessel frame (m)
     VECTOR3 rotation;  // angles applied to the astronaut (rad)
 };
-
-// What a scan reports of a member handed over to this vessel who cannot be
-// taken in: the record is missing, or it was written for another hand-over.
-// Each hand-over vessel is reported once and then left where it is.
-constexpr int kHandoverRecordMissing = -4;
-constexpr int kHandoverRecordOfAnother = -5;
 
 struct CrewEngine {
     int32_t dockIndex;  // the owning vessel's port that serves the airlock
@@ -65,12 +59,14 @@ struct CrewEngine {
 
     // Creates the astronaut vessel for a member: out through the exit, or
     // addressed to the vessel docked at the airlock (crew_launch.cpp).
-    // 1 out, 2 handed over; negative or 3 on failure.
+    // kEvaOut, kEvaHandedOver, or why the member stays: the docked vessel's
+    // airlock is closed, it has none, or kEvaFailed.
     int Launch(const LaunchRequest& request);
 
     // Every 0.25 s of simulation time, looks for an astronaut that has come
-    // into the airlock box (1) or a member handed over to this vessel (2);
-    // 0 when none, -3 without a vessel, or a hand-over that cannot be taken
+    // into the airlock box (kArrivedThroughAirlock) or a member handed over
+    // to this vessel (kArrivedByHandover); kNoArrival when none or without a
+    // vessel, or the refusal of a hand-over that cannot be taken
     // (arrival_scan.cpp).
     int Scan();
 
@@ -81,7 +77,7 @@ private:
     // Whether a hand-over vessel's name addresses it to this vessel.
     bool AddressedHere(const char* objectName) const;
     // Takes the member handed over in `candidate` when the record was
-    // written for it and reads whole: 2, else the refusal.
+    // written for it and reads whole: kArrivedByHandover, else the refusal.
     int TakeHandover(OBJHANDLE candidate, const VESSEL& handoverVessel);
 };
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "astronaut_vessel.h"
+#include "axis_rotations.h"
 #include "crew_engine.h"
 #include "crew_names.h"
 #include "crew_text.h"
@@ -51,25 +52,13 @@ void MakeFreeFlight(VESSELSTATUS& status) {
     status.status = 0;
 }
 
-// Rotation matrices about the vessel axes, row by row.
-MATRIX3 RotationX(double a) {
-    return _M(1, 0, 0, 0, std::cos(a), std::sin(a), 0, -std::sin(a), std::cos(a));
-}
-MATRIX3 RotationY(double b) {
-    return _M(std::cos(b), 0, std::sin(b), 0, 1, 0, -std::sin(b), 0, std::cos(b));
-}
-MATRIX3 RotationZ(double c) {
-    return _M(std::cos(c), std::sin(c), 0, -std::sin(c), std::cos(c), 0, 0, 0, 1);
-}
-
 // Turns a new vessel by the angles, from the orientation it was created with.
 void Orient(OBJHANDLE created, const VECTOR3& angles) {
     VESSEL* astronaut = oapiGetVesselInterface(created);
     if (astronaut == nullptr) return;
-    MATRIX3 m;
-    astronaut->GetRotationMatrix(m);
-    astronaut->SetRotationMatrix(
-        mul(mul(mul(m, RotationX(angles.x)), RotationY(angles.y)), RotationZ(angles.z)));
+    MATRIX3 rotation;
+    astronaut->GetRotationMatrix(rotation);
+    astronaut->SetRotationMatrix(TurnedAboutAxes(rotation, angles));
 }
 
 // "UMmu_" and the member text, blanks as "_". When a vessel holds that name
@@ -163,40 +152,41 @@ int CrewEngine::DockedFreeSeats(int port) const {
 }
 
 int CrewEngine::Launch(const LaunchRequest& request) {
-    if (vessel == nullptr) return -3;
+    if (vessel == nullptr) return kEvaFailed;
     const OBJHANDLE docked = DockedAt(dockIndex);
     return docked != nullptr ? HandOver(docked, request) : GoOutside(request);
 }
 
 int CrewEngine::GoOutside(const LaunchRequest& request) {
-    VECTOR3 w;
-    vessel->GetAngularVel(w);
-    const double s = 5 * (std::fabs(w.x) + std::fabs(w.y));  // m/s along the vessel's z axis
+    VECTOR3 spin;
+    vessel->GetAngularVel(spin);
+    // m/s along the vessel's z axis
+    const double pushSpeed = 5 * (std::fabs(spin.x) + std::fabs(spin.y));
     VESSELSTATUS status;
     vessel->GetStatus(status);
     MakeFreeFlight(status);
     VECTOR3 push;
-    vessel->GlobalRot(_V(0, 0, s), push);
+    vessel->GlobalRot(_V(0, 0, pushSpeed), push);
     status.rvel = status.rvel + push;
     vessel->Local2Rel(request.position, status.rpos);
 
     char name[kVesselNameRoom];
-    if (!FreeAstronautName(request.memberText, name)) return -6;
+    if (!FreeAstronautName(request.memberText, name)) return kEvaFailed;
     HandoverRecord record = MemberRecord(request);
     CopyText(record.mesh, sizeof record.mesh, request.mesh, kRecordTextMax);
     // The astronaut vessel reads its data from this file as it is created.
     WriteHandoverRecord(kEvaRecordFile, record);
-    return CreateAstronaut(name, status, request.rotation) != nullptr ? 1 : -6;
+    return CreateAstronaut(name, status, request.rotation) != nullptr ? kEvaOut : kEvaFailed;
 }
 
 int CrewEngine::HandOver(OBJHANDLE docked, const LaunchRequest& request) {
     VESSEL* receiver = oapiGetVesselInterface(docked);
-    if (receiver == nullptr) return -3;
+    if (receiver == nullptr) return kEvaFailed;
     const PublishedAirlock airlock = FindAirlock(*receiver, true);
-    if (!airlock.found) return airlock.seen ? -2 : -1;
+    if (!airlock.found) return airlock.seen ? kEvaDockedAirlockClosed : kEvaDockedWithoutAirlock;
 
     const char* receiverName = receiver->GetName();
-    if (receiverName == nullptr || !FitsIn(receiverName, kReceiverNameMax)) return -6;
+    if (receiverName == nullptr || !FitsIn(receiverName, kReceiverNameMax)) return kEvaFailed;
     char name[kVesselNameRoom];
     CopyText(name, sizeof name, kHandoverPrefix);
     AppendText(name, sizeof name, receiverName);
@@ -212,15 +202,15 @@ int CrewEngine::HandOver(OBJHANDLE docked, const LaunchRequest& request) {
     receiver->Local2Rel(centre, status.rpos);
 
     // A hand-over vessel that cannot be taken in keeps its name.
-    if (HandoverInFlight() || oapiGetVesselByName(name) != nullptr) return -6;
+    if (HandoverInFlight() || oapiGetVesselByName(name) != nullptr) return kEvaFailed;
     HandoverRecord record = MemberRecord(request);
     CopyText(record.mesh, sizeof record.mesh, name);
-    if (!WriteHandoverRecord(kHandoverRecordFile, record)) return -6;
+    if (!WriteHandoverRecord(kHandoverRecordFile, record)) return kEvaFailed;
     VESSEL* astronaut = oapiGetVesselInterface(CreateAstronaut(name, status, request.rotation));
-    if (astronaut == nullptr) return 3;
+    if (astronaut == nullptr) return kEvaFailed;
     astronaut->CreateAttachment(true, _V(record.age, record.pulse, record.weight), _V(0, 0, 0),
                                 _V(0, 0, 0), kBoardingId, false);
-    return 2;
+    return kEvaHandedOver;
 }
 
 }  // namespace kyr2

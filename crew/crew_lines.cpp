@@ -92,10 +92,10 @@ bool ParseToken(const char* token, CrewMember& member) {
 }  // namespace
 
 int CrewManager::KeepCrewLine(const char* line) {
-    if (keptCount >= kDefaultSeats || MatchKey(line, kCrewKey) == nullptr) return 0;
+    if (keptCount >= kDefaultSeats || MatchKey(line, kCrewKey) == nullptr) return kNotACrewLine;
     CopyText(keptLines[keptCount], kLineRoom, line);
     ++keptCount;
-    return 1;
+    return kCrewLineTaken;
 }
 
 void CrewManager::WriteKeptLines(FILEHANDLE scn) const {
@@ -129,7 +129,7 @@ int CrewManager::SaveCrew(FILEHANDLE scn) const {
 }
 
 int CrewManager::LoadCrewLine(const char* line) {
-    if (line == nullptr) return 0;
+    if (line == nullptr) return kNotACrewLine;
     if (!Ready()) return KeepCrewLine(line);
     if (loadedCount == -1) {
         // The first line of the block: the scenario's crew replaces the one
@@ -139,13 +139,13 @@ int CrewManager::LoadCrewLine(const char* line) {
         loadedCount = 0;
         PublishFreeSeats();
     }
-    if (memberCount >= maxSeats) return 0;
+    if (memberCount >= maxSeats) return kNotACrewLine;
     const char* rest = MatchKey(line, kCrewKey);
-    if (rest == nullptr) return 0;
+    if (rest == nullptr) return kNotACrewLine;
     char token[kTokenRoom];
     TokenOf(rest, token, sizeof token);
     CrewMember member{};
-    if (!ParseToken(token, member)) return 0;
+    if (!ParseToken(token, member)) return kNotACrewLine;
 
     members[memberCount] = member;
     ++loadedCount;
@@ -154,7 +154,7 @@ int CrewManager::LoadCrewLine(const char* line) {
     crewMass += member.weight;
     ChangeEmptyMass(member.weight);
     PublishFreeSeats();
-    return 1;
+    return kCrewLineTaken;
 }
 
 }  // namespace kyr2

@@ -2,7 +2,7 @@
 // empty mass, its "UMMUCREW" scenario lines, the airlock it publishes, and
 // the members who leave and come aboard through it. Results are integer
 // codes: 1 (or 2) success, 0 nothing to do or a plain refusal, negative an
-// error (-999: the crew add-on is not installed).
+// error; crew_results.h names those the vessel tells apart.
 #pragma once
 
 #include <Orbitersdk.h>
@@ -12,6 +12,7 @@
 #include "crew_engine.h"
 #include "crew_limits.h"
 #include "crew_member.h"
+#include "crew_results.h"
 
 namespace kyr2 {
 
@@ -22,15 +23,18 @@ public:
     CrewManager(const CrewManager&) = delete;
     CrewManager& operator=(const CrewManager&) = delete;
 
-    // Checks the add-on's installation and takes an engine record: 1, -999
-    // (not installed) or -1 (no vessel).
+    // Checks the add-on's installation and takes an engine record:
+    // kCrewReady, kCrewAddonMissing or kCrewNoVessel.
     int Init(OBJHANDLE vessel);
-    // Defines and publishes the airlock box (vessel frame, m): 1 or 0.
+    // Defines and publishes the airlock box (vessel frame, m), kAirlockOpen
+    // or kAirlockClosed: 1 or 0.
     int DefineAirlock(int open, float x1, float x2, float y1, float y2, float z1, float z2);
     int SetAirlockExit(const VECTOR3& position, const VECTOR3& rotation);
     // A suit mesh name of at most 38 characters: 1, else 0.
     int SetSuitMesh(const char* mesh);
+    // kAirlockOpen, kAirlockClosed, or kAirlockUnknown.
     int GetAirlockState();
+    // Opens or closes the airlock: 1, or -1 when the crew is not ready.
     int SetAirlockState(int open);
 
     int MemberCount() const;
@@ -45,17 +49,18 @@ public:
     // A crew that is not ready (the crew add-on is not installed) keeps the
     // crew lines it reads as they stand and writes them back.
     int SaveCrew(FILEHANDLE scn) const;
-    // 1 when the line was a crew line and was taken or kept, else 0.
+    // kCrewLineTaken when the line was a crew line and was taken or kept,
+    // else kNotACrewLine.
     int LoadCrewLine(const char* line);
 
-    // The member leaves on extra-vehicular activity (1) or passes to the
-    // vessel docked at the airlock (2); 0 nobody aboard, -1 airlock closed,
-    // -2 docked airlock closed, -3 no free seat there, -4 no such member,
-    // -5 the docked vessel has no airlock, -6 not ready or failure.
+    // The member leaves on extra-vehicular activity (kEvaOut) or passes to
+    // the vessel docked at the airlock (kEvaHandedOver); else the kEva code
+    // of why the member stays.
     int EvaMember(const char* name);
-    // Takes in an astronaut found by the scan: 1 through the airlock, 2
-    // handed over; 0 nothing, -1 not ready; kHandoverRecordMissing or
-    // kHandoverRecordOfAnother for a member handed over who cannot be taken.
+    // Takes in an astronaut found by the scan: kArrivedThroughAirlock or
+    // kArrivedByHandover; kNoArrival, kArrivalsNotReady, or
+    // kHandoverRecordMissing or kHandoverRecordOfAnother for a member handed
+    // over who cannot be taken.
     int ProcessArrivals();
 
     const char* LastEvaName() const { return lastEvaName; }
@@ -83,7 +88,7 @@ private:
     double crewMass = 0;       // kg, the weight of the members aboard
     int32_t loadedCount = -1;  // crew lines taken; -1 before the first scenario line
     int32_t applyMass = 1;
-    int32_t airlockOpen = 1;
+    int32_t airlockOpen = kAirlockOpen;
     char suitMesh[kSuitMeshRoom] = {};
     VECTOR3 exitPosition{};  // vessel frame, m
     VECTOR3 exitRotation{};  // rad

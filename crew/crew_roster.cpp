@@ -35,20 +35,20 @@ CrewManager::~CrewManager() {
 }
 
 int CrewManager::Init(OBJHANDLE vessel) {
-    if (vessel == nullptr) return -1;
+    if (vessel == nullptr) return kCrewNoVessel;
     const int slot = engineSlot >= 0 ? engineSlot : FreeEngineSlot();
     CrewEngine& engine = EngineAt(slot);
     engine.Reset(vessel);
-    if (!AddonInstalled()) return -999;
+    if (!AddonInstalled()) return kCrewAddonMissing;
     engine.vessel = oapiGetVesselInterface(vessel);
-    if (engine.vessel == nullptr) return -1;
+    if (engine.vessel == nullptr) return kCrewNoVessel;
 
     ClearRoster();
     state = kInitialised;
     maxSeats = kDefaultSeats;
     loadedCount = -1;
     applyMass = 1;
-    airlockOpen = 1;
+    airlockOpen = kAirlockOpen;
     CopyText(suitMesh, sizeof suitMesh, kDefaultSuitMesh);
     exitPosition = kDefaultExit;
     exitRotation = _V(0, 0, 0);
@@ -57,7 +57,7 @@ int CrewManager::Init(OBJHANDLE vessel) {
     vesselHandle = vessel;
     engineSlot = slot;
     ClaimEngineSlot(slot);
-    return 1;
+    return kCrewReady;
 }
 
 void CrewManager::ClearRoster() {

@@ -42,19 +42,19 @@ ArrivalName SplitArrival(const char* arrivalName) {
 }  // namespace
 
 int CrewManager::EvaMember(const char* name) {
-    if (!Ready()) return -6;
-    if (name == nullptr || !FitsIn(name, kLongestName)) return -4;
-    if (memberCount == 0) return 0;
+    if (!Ready()) return kEvaFailed;
+    if (name == nullptr || !FitsIn(name, kLongestName)) return kEvaNoSuchMember;
+    if (memberCount == 0) return kEvaNobodyAboard;
     lastEvaName[0] = '\0';
-    if (airlockOpen == 0) return -1;
+    if (airlockOpen == kAirlockClosed) return kEvaAirlockClosed;
     CrewEngine& engine = Engine();
     if (engine.DockedAt(engine.dockIndex) != nullptr) {
         const int seats = engine.DockedFreeSeats(engine.dockIndex);
-        if (seats == 0) return -3;
-        if (seats < 0) return -5;
+        if (seats == 0) return kEvaNoSeatDocked;
+        if (seats < 0) return kEvaDockedWithoutAirlock;
     }
     const int i = Find(name);
-    if (i < 0) return -4;
+    if (i < 0) return kEvaNoSuchMember;
 
     const CrewMember& member = members[i];
     // Role, "-" and name, or the name alone.
@@ -64,36 +64,32 @@ int CrewManager::EvaMember(const char* name) {
         AppendText(memberText, sizeof memberText, "-");
     }
     AppendText(memberText, sizeof memberText, member.name);
-    const int r = engine.Launch(LaunchRequest{memberText, member.age, kRecordValue, member.pulse,
-                                              TruncateToInt(member.weight), suitMesh, exitPosition,
-                                              exitRotation});
-    if (r == 1 || r == 2) {
+    const int launched = engine.Launch(LaunchRequest{memberText, member.age, kRecordValue,
+                                                     member.pulse, TruncateToInt(member.weight),
+                                                     suitMesh, exitPosition, exitRotation});
+    if (launched == kEvaOut || launched == kEvaHandedOver) {
         CopyText(lastEvaName, sizeof lastEvaName, member.name);
         RemoveMember(lastEvaName);
-        return r;
     }
-    if (r == -2) return -2;
-    if (r == -1) return -5;
-    return -6;
+    return launched;
 }
 
 int CrewManager::ProcessArrivals() {
-    if (!Ready()) return -1;
-    if (airlockOpen == 0) return 0;
+    if (!Ready()) return kArrivalsNotReady;
+    if (airlockOpen == kAirlockClosed) return kNoArrival;
     CrewEngine& engine = Engine();
-    const int a = engine.Scan();
-    if (a == kHandoverRecordMissing || a == kHandoverRecordOfAnother) return a;
-    if (a <= 0) return 0;
+    const int found = engine.Scan();
+    if (found != kArrivedThroughAirlock && found != kArrivedByHandover) return found;
     const ArrivalName arrival = SplitArrival(engine.arrivalName);
-    if (engine.arrivedVessel == nullptr) return 0;
+    if (engine.arrivedVessel == nullptr) return kNoArrival;
     // Coming back through the airlock brings the focus to this vessel.
-    if (a == 1) oapiSetFocusObject(vesselHandle);
+    if (found == kArrivedThroughAirlock) oapiSetFocusObject(vesselHandle);
     oapiDeleteVessel(engine.arrivedVessel);
     engine.arrivedVessel = nullptr;
     CopyText(lastArrivedName, sizeof lastArrivedName, arrival.name);
     AddMember(arrival.name, engine.arrivalAge, engine.arrivalPulse, engine.arrivalWeight,
               arrival.role);
-    return a;
+    return found;
 }
 
 }  // namespace kyr2

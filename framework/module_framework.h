@@ -1,13 +1,14 @@
 // What every station module shares: the entry points, the body and its
 // docking ports, the rotation components from tables, the deployable
 // mechanism with its scenario lines and key filter, the Sun tracker, the
-// neighbour fold command, the simulator-path helper and the few names the
-// SDKs spell differently.
+// neighbour fold command, a vessel turned about its own axes, the
+// simulator-path helper and the few names the SDKs spell differently.
 #pragma once
 
 #include <Orbitersdk.h>
 
 #include "angles.h"
+#include "axis_rotations.h"
 #include "deployable_mechanism.h"
 #include "key_filter.h"
 #include "module_entry.h"

@@ -1,7 +1,7 @@
 // What the framework gives every station module, checked once across the
 // modules as the host drives them: their scenario lines, the key filter, the
-// Sun dead-band, the shorter way round, and a module object destroyed before
-// its set-up.
+// Sun dead-band, the shorter way round, and a module object (the airlock
+// module's too) destroyed before its set-up.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,9 +29,12 @@ const Module kTavL3 = {"Kyr2_93/TAV-L3", "TAV_L3.so", {"DEPLOY 1 1.0000", "DOCKR
 const Module kTavR1 = {"Kyr2_93/TAV-R1", "TAV_R1.so", {"DEPLOY 1 1.0000", "RADROTATE 0.5"}, {0, 1}};
 const Module kKvru = {
     "Kyr2_93/KVRU", "KVRU.so", {"DEPLOY 1 1.0000", "SPROTATE_1 0", "SPROTATE_2 0.5"}, {0, 1, 2}};
+// The airlock module, loaded from a block whose first line is the host's,
+// starts with nobody aboard: its antenna's line alone.
+const Module kSulm = {"Sulm", "Sulm.so", {"Ant 3 0.0000"}, {0}};
 
 // Every module whose object the host creates: a new module is a new row.
-const Module* const kModules[] = {&kDravek, &kTavL3, &kTavR1, &kKvru};
+const Module* const kModules[] = {&kDravek, &kTavL3, &kTavR1, &kKvru, &kSulm};
 
 std::string Alone(const Module& module, const std::vector<std::string>& lines,
                   const VECTOR3& sun = {1, 0, 0}) {

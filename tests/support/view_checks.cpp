@@ -16,6 +16,16 @@ void ExpectVector(const VECTOR3& actual, const VECTOR3& expected, const std::str
     EXPECT_DOUBLE_EQ(actual.z, expected.z) << what;
 }
 
+void ExpectDocks(const kyr2host::VesselView& view, const std::vector<ExpectedDock>& expected) {
+    ASSERT_EQ(view.docks.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const std::string port = "port " + std::to_string(i);
+        ExpectVector(view.docks[i].pos, expected[i].pos, port);
+        ExpectVector(view.docks[i].dir, expected[i].dir, port);
+        ExpectVector(view.docks[i].rot, expected[i].rot, port);
+    }
+}
+
 void ExpectComponent(const kyr2host::ComponentView& made, const ExpectedComponent& expected,
                      ComponentPlace parent, const std::string& what) {
     EXPECT_EQ(made.type, MGROUP_TRANSFORM::ROTATE) << what;

@@ -1,5 +1,5 @@
-// Checks of what the host's view of a vessel shows: vectors and animation
-// components.
+// Checks of what the host's view of a vessel shows: vectors, docking ports
+// and animation components.
 #pragma once
 
 #include <Orbitersdk.h>
@@ -12,6 +12,12 @@ namespace kyr2test {
 
 // The two vectors are equal to within a few units in the last place.
 void ExpectVector(const VECTOR3& actual, const VECTOR3& expected, const std::string& what);
+
+struct ExpectedDock {
+    VECTOR3 pos, dir, rot;
+};
+// The vessel's docking ports, in index order, are these.
+void ExpectDocks(const kyr2host::VesselView& view, const std::vector<ExpectedDock>& expected);
 
 // A rotation component as a module's table gives it, on mesh 0.
 struct ExpectedComponent {

@@ -23,33 +23,35 @@ constexpr double kHatchHalfHeight = 0.45;  // m
 constexpr double kHatchHalfLength = 0.5;   // m along z
 constexpr double kHatchThickness = 0.06;   // m
 
-using namespace kyr2_sulm;
+using namespace sulm_tables;
+
+const kyr2::RotationRow& kAntennaUpper = kAntennaComponents[0];
+const kyr2::RotationRow& kAntennaLower = kAntennaComponents[1];
 
 // Hull radius: the antenna's hinges lie on its skin.
 double HullRadius() {
-    return std::fabs(kAntennaUpperTurn.ref.y);
+    return std::fabs(kAntennaUpper.ref.y);
 }
 
 // Stowed, a boom lies on the skin from its hinge back towards the middle of the module.
-template <std::size_t N>
-void AddAntennaBoom(MeshBuilder& mesh, const UINT (&groups)[N], const TurnSpec& turn,
-                    const std::string& label) {
+void AddAntennaBoom(MeshBuilder& mesh, const kyr2::RotationRow& turn, const std::string& label) {
     const VECTOR3 out = Unit({0, turn.ref.y, 0});
     const VECTOR3 from = turn.ref + out * kBoomHalf;
-    AddBar(mesh.Claim(groups[0], label, Material::Foil), from, from + VECTOR3{0, 0, -kAntennaBoom},
-           out, kBoomHalf);
+    AddBar(mesh.Claim(turn.groups.groups[0], label, Material::Foil), from,
+           from + VECTOR3{0, 0, -kAntennaBoom}, out, kBoomHalf);
 }
 
 // A hatch leaf on the side its shift takes it out to, cut into strips across y.
-template <std::size_t N>
-void AddHatch(MeshBuilder& mesh, const UINT (&groups)[N], const VECTOR3& shift,
-              const TurnSpec& turn, const std::string& label) {
-    const VECTOR3 out = Unit(shift);
+void AddHatch(MeshBuilder& mesh, const SlideRow& slide, const kyr2::RotationRow& turn,
+              const std::string& label) {
+    const VECTOR3 out = Unit(slide.shift);
     const double r = HullRadius();
-    for (std::size_t s = 0; s < N; ++s) {
-        const double y0 = -kHatchHalfHeight + 2 * kHatchHalfHeight * s / N;
-        const double y1 = -kHatchHalfHeight + 2 * kHatchHalfHeight * (s + 1) / N;
-        AddBox(mesh.Claim(groups[s], label + " strip " + std::to_string(s + 1), Material::Dock),
+    const UINT strips = slide.groups.count;
+    for (UINT s = 0; s < strips; ++s) {
+        const double y0 = -kHatchHalfHeight + 2 * kHatchHalfHeight * s / strips;
+        const double y1 = -kHatchHalfHeight + 2 * kHatchHalfHeight * (s + 1) / strips;
+        AddBox(mesh.Claim(slide.groups.groups[s], label + " strip " + std::to_string(s + 1),
+                          Material::Dock),
                {out.x * r, y0, turn.ref.z - kHatchHalfLength},
                {out.x * (r + kHatchThickness), y1, turn.ref.z + kHatchHalfLength}, out);
     }
@@ -59,13 +61,13 @@ void AddHatch(MeshBuilder& mesh, const UINT (&groups)[N], const VECTOR3& shift,
 
 Mesh SulmMesh() {
     MeshBuilder mesh(kGroupCount);
-    AddAntennaBoom(mesh, kAntennaUpperGroups, kAntennaUpperTurn, "upper antenna");
-    AddAntennaBoom(mesh, kAntennaLowerGroups, kAntennaLowerTurn, "lower antenna");
-    AddHatch(mesh, kHatchLeftGroups, kHatchLeftShift, kHatchLeftTurn, "+x hatch");
-    AddHatch(mesh, kHatchRightGroups, kHatchRightShift, kHatchRightTurn, "-x hatch");
+    AddAntennaBoom(mesh, kAntennaUpper, "upper antenna");
+    AddAntennaBoom(mesh, kAntennaLower, "lower antenna");
+    AddHatch(mesh, kHatchSlides[0], kHatchTurns[0], "+x hatch");
+    AddHatch(mesh, kHatchSlides[1], kHatchTurns[1], "-x hatch");
     std::vector<HullPiece> pieces = Collars(kDocks);
     const double aft = kDocks[0].pos.z + kCollarDepth, fore = kDocks[1].pos.z - kCollarDepth;
-    const double neck = kAntennaUpperTurn.ref.z;
+    const double neck = kAntennaUpper.ref.z;
     AddHull(mesh, pieces,
             {RoundSection({0, 0, aft}, {0, 0, neck}, HullRadius()),
              RoundSection({0, 0, neck}, {0, 0, fore}, kNeckRadius)});

@@ -20,9 +20,8 @@ std::string SectionAlone(const std::vector<std::string>& lines, const VECTOR3& s
 // +z, and a positive turn about +x takes +y towards +z: at the rest angle the
 // Sun stands along -y, so -y is the side that faces it.
 TEST(TavL3Tracking, NodeFacesMinusYAtRest) {
-    Station station(SectionAlone({}, {1, 0, 0}));
     for (UINT group : kNodeGroups) {
-        const VECTOR3 face = MeshGroupNormal(station.root.path() / "Meshes" / kMeshFile, group);
+        const VECTOR3 face = MeshGroupNormal(StagedRoot() / "Meshes" / kMeshFile, group);
         EXPECT_LT(AngleDegrees(face, {0, -1, 0}), 1e-9) << group;
     }
 }

@@ -22,11 +22,10 @@ const char* const kMeshFile = "Kyr2_93/KVRU.msh";
 // axis 2 then leans the face from +y towards +x by the Sun's angle off +x
 // less a quarter turn, so that a face along +y at home meets the Sun.
 TEST(KvruTracking, ConcentratorFacesPlusYAtHome) {
-    Station station(UnitAlone({}, {1, 0, 0}));
     for (UINT group : kFacingGroups) {
-        EXPECT_LT(AngleDegrees(MeshGroupNormal(station.root.path() / "Meshes" / kMeshFile, group),
-                               {0, 1, 0}),
-                  1e-9)
+        EXPECT_LT(
+            AngleDegrees(MeshGroupNormal(StagedRoot() / "Meshes" / kMeshFile, group), {0, 1, 0}),
+            1e-9)
             << group;
     }
 }

@@ -1,7 +1,7 @@
-// What the station-module suites share: a scenario built around one or more
-// vessels with the Sun in a chosen direction, a running simulation over a
-// private installation folder, the module lines of a saved scenario, and the
-// face normals of the mesh files.
+// What the station-module suites share: a running simulation over a
+// private installation folder, loaded from a scenario text, the calls its
+// vessels made, the module lines of a saved scenario, and the face normals
+// of the mesh files.
 #pragma once
 
 #include <Orbitersdk.h>
@@ -13,31 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "scenario_text.h"
 #include "temp_root.h"
 #include "view_checks.h"
 
 namespace kyr2test {
-
-// Where a vessel stands: its position relative to the planet (m) and its
-// turn (AROT, degrees); by default 7000 km along +x, its axes along the
-// global axes.
-struct Pose {
-    VECTOR3 rpos = {7000000, 0, 0};
-    VECTOR3 arot = {0, 0, 0};
-};
-
-// One vessel block: at rest in `pose`, then `lines`.
-std::string Ship(const std::string& name, const std::string& className,
-                 const std::vector<std::string>& lines = {}, const Pose& pose = {});
-
-// A scenario with the given ship blocks, the focus on `focus`, and the Sun one
-// astronomical unit away in `sunDirection` (any length) from the planet. The
-// planet does not pull (GM 0): a vessel stays where its test put it.
-std::string Scenario(const std::string& ships, const std::string& focus,
-                     const VECTOR3& sunDirection = {1, 0, 0});
-// The same with the Sun at a global position (m).
-std::string ScenarioWithSunAt(const std::string& ships, const std::string& focus,
-                              const VECTOR3& sunPosition);
 
 // A simulation over a private copy of the installation folder, with every host
 // call recorded and the log kept, and the scenario loaded.
@@ -89,12 +69,6 @@ struct CallArguments {
 // For each case, the first call of that name among `calls` begins with its numbers.
 void ExpectLeadingArguments(const std::vector<kyr2host::RecordedCall>& calls,
                             const std::vector<CallArguments>& cases);
-
-struct ExpectedDock {
-    VECTOR3 pos, dir, rot;
-};
-// The vessel's docking ports, in index order, are these.
-void ExpectDocks(const kyr2host::VesselView& view, const std::vector<ExpectedDock>& expected);
 
 // A rotation component as a module's table gives it.
 struct ExpectedRotation {

@@ -11,13 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "scenario_text.h"
 #include "temp_root.h"
 
 namespace kyr2test {
 
 constexpr double kStep = 0.05;  // s
 
-// One vessel block of a scenario: the host's position lines, then `lines`.
+// One vessel block of a scenario: the host's position lines, then `lines`;
+// the airlock modules' suites start with the Sun along +x.
 struct ShipBlock {
     std::string name;
     std::string className = "Sulm";

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sstream>
-
 namespace kyr2test {
 
 const std::vector<std::string> kDefaultCrewValues = {"Ast-Lemeshkov_Svyatoslav_Petr-39-65-74",
@@ -20,32 +17,6 @@ std::string CrewLine(const std::string& value) {
 }
 
 namespace {
-
-std::string Vector(const VECTOR3& v) {
-    char text[128];
-    std::snprintf(text, sizeof text, "%.3f %.3f %.3f", v.x, v.y, v.z);
-    return text;
-}
-
-std::string ScenarioText(const std::vector<ShipBlock>& ships, const std::string& focus) {
-    std::ostringstream text;
-    // The planet does not pull (GM 0): the vessels move only as the test moves them.
-    text << "BEGIN_ENVIRONMENT\n  System Sol\n  Planet Earth 0 0 0 6371000 0\nEND_ENVIRONMENT\n";
-    text << "BEGIN_FOCUS\n  Ship " << (focus.empty() ? ships.front().name : focus)
-         << "\nEND_FOCUS\n";
-    text << "BEGIN_SHIPS\n";
-    for (const ShipBlock& ship : ships) {
-        text << ship.name << ":" << ship.className << "\n";
-        text << "  STATUS Orbiting Earth\n";
-        text << "  RPOS " << Vector(ship.rpos) << "\n";
-        text << "  RVEL " << Vector(ship.rvel) << "\n";
-        text << "  AROT 0 0 0\n";
-        for (const std::string& line : ship.lines) text << "  " << line << "\n";
-        text << "END\n";
-    }
-    text << "END_SHIPS\n";
-    return text.str();
-}
 
 int32_t Int32At(const std::string& bytes, size_t offset) {
     uint32_t value = 0;
@@ -81,7 +52,12 @@ AirlockWorld::AirlockWorld() {
 AirlockWorld::~AirlockWorld() = default;
 
 void AirlockWorld::Load(const std::vector<ShipBlock>& ships, const std::string& focus) {
-    LoadText(ScenarioText(ships, focus));
+    std::string blocks;
+    for (const ShipBlock& ship : ships) {
+        blocks +=
+            Ship(ship.name, ship.className, ship.lines, Pose{ship.rpos, {0, 0, 0}, ship.rvel});
+    }
+    LoadText(Scenario(blocks, focus.empty() ? ships.front().name : focus));
 }
 
 void AirlockWorld::LoadText(const std::string& scenario) {
@@ -151,19 +127,7 @@ kyr2host::VesselView AirlockWorld::View(const std::string& name) {
 }
 
 std::vector<std::string> AirlockWorld::SavedBlock(const std::string& vessel) {
-    std::istringstream saved(sim_->SaveText());
-    std::vector<std::string> lines;
-    bool inside = false;
-    for (std::string line; std::getline(saved, line);) {
-        if (!inside) {
-            inside = line.rfind(vessel + ":", 0) == 0;
-        } else if (line == "END") {
-            break;
-        } else {
-            lines.push_back(line.substr(line.find_first_not_of(' ')));
-        }
-    }
-    return lines;
+    return BlockLines(sim_->SaveText(), vessel);
 }
 
 std::vector<std::string> AirlockWorld::Crew(const std::string& vessel) {

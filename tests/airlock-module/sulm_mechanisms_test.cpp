@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "airlock_world.h"
+#include "mech_status.h"
 
 namespace kyr2test {
 namespace {
@@ -17,10 +18,12 @@ std::string AntennaLine(AirlockWorld& world) {
     return "";
 }
 
+// The antenna's line as saved after `seconds`: its status and progress.
 struct AntennaCase {
     std::vector<std::string> lines;
     double seconds;
-    std::string saved;
+    int status;
+    std::string progress;
 };
 
 class AntennaTest : public ::testing::TestWithParam<AntennaCase> {};
@@ -30,20 +33,19 @@ TEST_P(AntennaTest, UnfoldsOnceAndStaysOpen) {
     AirlockWorld world;
     world.Load({{"A", "Sulm", c.lines}});
     world.Run(c.seconds);
-    EXPECT_EQ(AntennaLine(world), c.saved);
-    EXPECT_NEAR(world.View("A").animations[kAntenna].state,
-                std::stod(c.saved.substr(c.saved.rfind(' '))), 1e-4);
+    EXPECT_EQ(AntennaLine(world), "Ant " + std::to_string(c.status) + " " + c.progress);
+    EXPECT_NEAR(world.View("A").animations[kAntenna].state, std::stod(c.progress), 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Antenna, AntennaTest,
-                         ::testing::Values(AntennaCase{{}, 0, "Ant 3 0.0000"},
-                                           AntennaCase{{}, 10, "Ant 3 0.5200"},
-                                           AntennaCase{{}, 19.25, "Ant 3 1.0000"},
-                                           AntennaCase{{}, 19.3, "Ant 1 1.0000"},
-                                           AntennaCase{{"ant 2 0.5"}, 0, "Ant 2 0.5000"},
-                                           AntennaCase{{"ant 2 0.5"}, 1, "Ant 2 0.5520"},
-                                           AntennaCase{{"ant 2 0.5"}, 10, "Ant 1 1.0000"},
-                                           AntennaCase{{"Ant 1 0.25"}, 10, "Ant 1 0.2500"}),
+                         ::testing::Values(AntennaCase{{}, 0, kOpening, "0.0000"},
+                                           AntennaCase{{}, 10, kOpening, "0.5200"},
+                                           AntennaCase{{}, 19.25, kOpening, "1.0000"},
+                                           AntennaCase{{}, 19.3, kOpen, "1.0000"},
+                                           AntennaCase{{"ant 2 0.5"}, 0, kClosing, "0.5000"},
+                                           AntennaCase{{"ant 2 0.5"}, 1, kClosing, "0.5520"},
+                                           AntennaCase{{"ant 2 0.5"}, 10, kOpen, "1.0000"},
+                                           AntennaCase{{"Ant 1 0.25"}, 10, kOpen, "0.2500"}),
                          [](const ::testing::TestParamInfo<AntennaCase>& info) {
                              return "case" + std::to_string(info.index);
                          });

@@ -8,13 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 namespace kyr2test {
 
 namespace {
-
-constexpr double kAstronomicalUnit = 149597870691.0;  // m
 
 kyr2host::SimulationOptions Options(const TempRoot& root, std::vector<std::string>& log) {
     kyr2host::SimulationOptions options;
@@ -22,11 +19,6 @@ kyr2host::SimulationOptions Options(const TempRoot& root, std::vector<std::strin
     options.recordCalls = true;
     options.log = [&log](double, const std::string& text) { log.push_back(text); };
     return options;
-}
-
-std::string Trimmed(const std::string& line) {
-    const size_t first = line.find_first_not_of(" \t");
-    return first == std::string::npos ? std::string() : line.substr(first);
 }
 
 const char* const kHostKeys[] = {"STATUS", "RPOS", "RVEL", "AROT", "VROT", "PRPLEVEL", "DOCKINFO"};
@@ -39,37 +31,6 @@ bool IsHostLine(const std::string& line) {
 }
 
 }  // namespace
-
-std::string Ship(const std::string& name, const std::string& className,
-                 const std::vector<std::string>& lines, const Pose& pose) {
-    std::ostringstream block;
-    block.precision(17);
-    block << name << ":" << className << "\n  STATUS Orbiting Earth\n  RPOS " << pose.rpos.x << " "
-          << pose.rpos.y << " " << pose.rpos.z << "\n  RVEL 0 0 0\n  AROT " << pose.arot.x << " "
-          << pose.arot.y << " " << pose.arot.z << "\n";
-    for (const std::string& line : lines) block << "  " << line << "\n";
-    block << "END\n";
-    return block.str();
-}
-
-std::string Scenario(const std::string& ships, const std::string& focus,
-                     const VECTOR3& sunDirection) {
-    return ScenarioWithSunAt(ships, focus,
-                             sunDirection * (kAstronomicalUnit / length(sunDirection)));
-}
-
-std::string ScenarioWithSunAt(const std::string& ships, const std::string& focus,
-                              const VECTOR3& sun) {
-    std::ostringstream text;
-    text.precision(17);
-    text << "BEGIN_DESC\nA station-module test.\nEND_DESC\n"
-         << "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51544.5\n  Sun " << sun.x << " " << sun.y
-         << " " << sun.z << "\n  Planet Earth 0 0 0 6371000 0\nEND_ENVIRONMENT\n"
-         << "BEGIN_FOCUS\n  Ship " << focus << "\nEND_FOCUS\n"
-         << "BEGIN_SHIPS\n"
-         << ships << "END_SHIPS\n";
-    return text.str();
-}
 
 Station::Station(const std::string& scenario) : sim(Options(root, log)) {
     const kyr2host::Result loaded = sim.LoadScenarioText(scenario, "test.scn");
@@ -97,21 +58,7 @@ kyr2host::VesselView Station::View(const std::string& vessel) {
 }
 
 std::vector<std::string> Station::SavedLines(const std::string& vessel) {
-    std::istringstream text(sim.SaveText());
-    std::vector<std::string> lines;
-    std::string line;
-    bool inBlock = false;
-    while (std::getline(text, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!inBlock) {
-            inBlock = line.rfind(vessel + ":", 0) == 0;
-        } else if (line == "END") {
-            break;
-        } else {
-            lines.push_back(Trimmed(line));
-        }
-    }
-    return lines;
+    return BlockLines(sim.SaveText(), vessel);
 }
 
 std::string Station::Saved(const std::string& vessel, const std::string& key) {
@@ -188,16 +135,6 @@ void ExpectLeadingArguments(const std::vector<kyr2host::RecordedCall>& calls,
         for (size_t i = 0; i < c.numbers.size(); ++i) {
             EXPECT_DOUBLE_EQ(call->numbers[i], c.numbers[i]) << c.name << " argument " << i;
         }
-    }
-}
-
-void ExpectDocks(const kyr2host::VesselView& view, const std::vector<ExpectedDock>& expected) {
-    ASSERT_EQ(view.docks.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const std::string port = "port " + std::to_string(i);
-        ExpectVector(view.docks[i].pos, expected[i].pos, port);
-        ExpectVector(view.docks[i].dir, expected[i].dir, port);
-        ExpectVector(view.docks[i].rot, expected[i].rot, port);
     }
 }
 

@@ -1,4 +1,0 @@
-// The airlock module's entry points; it exports no InitModule or ExitModule.
-#include "sulm.h"
-
-KYR2_VESSEL_MODULE(sulm)

@@ -1,0 +1,46 @@
+// What the crew layer's operations return, by name: integer codes, 1 (or 2)
+// for success, 0 for nothing to do or a plain refusal, negative values for
+// errors. The numbers are part of the layer's interface and stay as they are.
+#pragma once
+
+namespace kyr2 {
+
+// CrewManager::Init
+constexpr int kCrewReady = 1;
+constexpr int kCrewAddonMissing = -999;  // the crew add-on is not installed
+constexpr int kCrewNoVessel = -1;
+
+// The airlock's state: DefineAirlock and SetAirlockState take it,
+// GetAirlockState returns it, or kAirlockUnknown when the crew is not ready
+// or publishes no airlock.
+constexpr int kAirlockClosed = 0;
+constexpr int kAirlockOpen = 1;
+constexpr int kAirlockUnknown = -1;
+
+// CrewManager::LoadCrewLine
+constexpr int kCrewLineTaken = 1;  // a crew line, taken or kept
+constexpr int kNotACrewLine = 0;   // or one that cannot be taken
+
+// CrewManager::EvaMember, and the engine's launch of an astronaut vessel
+constexpr int kEvaOut = 1;         // out through the airlock
+constexpr int kEvaHandedOver = 2;  // to the vessel docked at the airlock
+constexpr int kEvaNobodyAboard = 0;
+constexpr int kEvaAirlockClosed = -1;
+constexpr int kEvaDockedAirlockClosed = -2;
+constexpr int kEvaNoSeatDocked = -3;  // no free seat in the docked vessel
+constexpr int kEvaNoSuchMember = -4;
+constexpr int kEvaDockedWithoutAirlock = -5;
+constexpr int kEvaFailed = -6;  // the crew is not ready, or the host or a file failed
+
+// CrewManager::ProcessArrivals, and the engine's scan for arrivals
+constexpr int kArrivedThroughAirlock = 1;
+constexpr int kArrivedByHandover = 2;
+constexpr int kNoArrival = 0;
+constexpr int kArrivalsNotReady = -1;
+// A member handed over to this vessel who cannot be taken in: the record is
+// missing, or it was written for another hand-over. Each hand-over vessel is
+// reported once and then left where it is.
+constexpr int kHandoverRecordMissing = -4;
+constexpr int kHandoverRecordOfAnother = -5;
+
+}  // namespace kyr2
