@@ -33,7 +33,7 @@ const char kUsage[] =
     "                   undock VESSEL PORT\n"
     "                   save FILE\n"
     "  --save FILE    write the scenario after the last step\n"
-    "  --trace FILE   CSV of every animation state set: time,vessel,animation,state\n"
+    "  --trace FILE   CSV of every animation state set: time,vessel,animation,state,name\n"
     "  --seed N       seed of the host's random numbers (default 1)\n"
     "  --quiet        no log on standard output\n"
     "\n"

@@ -206,6 +206,7 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
         err << "kyr2sim: " << error << "\n";
         return 1;
     }
+    if (save && !options.quiet) LogLine(out, simt, "scenario saved in " + options.save.string());
     if (stopSignal != 0) {
         const std::string stopped = std::string("stopped by ") + SignalName(stopSignal) +
                                     " at the end of step " + std::to_string(stepsDone);

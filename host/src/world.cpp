@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "animations.h"
+
 namespace kyr2host {
 
 namespace {
@@ -14,7 +16,7 @@ constexpr double kSunDistance = 149597870691.0;  // m
 constexpr double kEarthRadius = 6371000.0;       // m
 
 // A CSV field: quoted, with its quotes doubled, when it holds a comma or a quote.
-void WriteCsvField(std::ostream& out, const std::string& field) {
+void WriteCsvField(std::ostream& out, std::string_view field) {
     if (field.find_first_of(",\"") == std::string::npos) {
         out << field;
         return;
@@ -47,7 +49,7 @@ World::World(SimulationOptions options)
     planet_.radius = kEarthRadius;
     AddObjectNames(sun_);
     AddObjectNames(planet_);
-    if (options_.trace != nullptr) *options_.trace << "time,vessel,animation,state\n";
+    if (options_.trace != nullptr) *options_.trace << "time,vessel,animation,state,name\n";
 }
 
 // --- objects
@@ -140,14 +142,17 @@ void World::TraceAnimation(const VesselRecord& vessel, UINT anim, double state) 
     WriteShortest(state, value);
     *options_.trace << time << ',';
     WriteCsvField(*options_.trace, vessel.name);
-    *options_.trace << ',' << anim << ',' << value << '\n';
+    *options_.trace << ',' << anim << ',' << value << ',';
+    WriteCsvField(*options_.trace, AnimationName(vessel, anim));
+    *options_.trace << '\n';
 }
 
 void World::LogDebugChange() {
     debug_.back() = '\0';
     if (std::strcmp(debug_.data(), lastDebug_.data()) == 0) return;
     lastDebug_ = debug_;
-    Log(std::string("debug: ") + debug_.data());
+    Log(debug_[0] == '\0' ? std::string("debug line cleared")
+                          : std::string("debug: ") + debug_.data());
 }
 
 // --- recording

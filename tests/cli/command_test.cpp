@@ -114,8 +114,14 @@ TEST_F(Command, ARunSavesTheScenarioItRan) {
                "0.5 save " + (root.path() / "middle.scn").string() + "\n1e300 key D\n");
     const kyr2test::CommandOutcome outcome = kyr2test::RunKyr2sim(
         "run " + Quoted("Scenarios/empty.scn") + RootOption() + " --steps 20 --events " +
-        Quoted("save.events") + " --save " + Quoted("end.scn") + " --quiet");
+        Quoted("save.events") + " --save " + Quoted("end.scn"));
     EXPECT_EQ(outcome.status, 0) << outcome.output;
+    const std::string saves[] = {
+        "     0.500  scenario saved in " + (root.path() / "middle.scn").string() + "\n",
+        "     1.000  scenario saved in " + (root.path() / "end.scn").string() + "\n"};
+    for (const std::string& saved : saves) {
+        EXPECT_NE(outcome.output.find(saved), std::string::npos) << saved << outcome.output;
+    }
     EXPECT_NE(outcome.output.find("1 event(s) after the end of the run (" +
                                   (root.path() / "save.events").string() + ":2 and later)"),
               std::string::npos)
@@ -136,13 +142,14 @@ TEST_F(Command, RunsKeysSavesAndReloadsAPlugIn) {
                              " --steps 20 --events " + Quoted("keys.events") + " --trace " +
                              Quoted("trace.csv") + " --save " + Quoted("first.scn"));
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("0.500  key 0x20 lshift to Probe, one: consumed"), std::string::npos)
+    EXPECT_NE(run.output.find("0.500  key D (0x20) lshift to Probe, one: consumed"),
+              std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("0.500  key 0x01 to Probe, one: not consumed"), std::string::npos)
         << run.output;
     const std::string trace = root.Read("trace.csv");
-    EXPECT_EQ(trace.rfind("time,vessel,animation,state\n", 0), 0u) << trace;
-    EXPECT_NE(trace.find(",\"Probe, one\",0,0.5\n"), std::string::npos) << trace;
+    EXPECT_EQ(trace.rfind("time,vessel,animation,state,name\n", 0), 0u) << trace;
+    EXPECT_NE(trace.find(",\"Probe, one\",0,0.5,\n"), std::string::npos) << trace;
 
     const kyr2test::CommandOutcome reload =
         kyr2test::RunKyr2sim("run " + Quoted("first.scn") + RootOption() +

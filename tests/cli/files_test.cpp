@@ -191,7 +191,7 @@ TEST_F(Files, AWriteThatFailsIsExitOneWithTheSystemsReason) {
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     const kyr2test::CommandOutcome piped = Run("--trace /dev/stdout");
     EXPECT_EQ(piped.status, 0) << piped.output;
-    EXPECT_EQ(piped.output, "time,vessel,animation,state\n");
+    EXPECT_EQ(piped.output, "time,vessel,animation,state,name\n");
 }
 
 TEST_F(Files, TheSaveKeepsTheTargetsPermissionsAndTheUsersFiles) {
@@ -206,7 +206,7 @@ TEST_F(Files, TheSaveKeepsTheTargetsPermissionsAndTheUsersFiles) {
     // A new file has the permissions any new file gets.
     EXPECT_EQ(fs::status(root.path() / "mine.scn").permissions(),
               fs::status(root.path() / "st.scn").permissions());
-    EXPECT_EQ(root.Read("kept.scn"), "time,vessel,animation,state\n");
+    EXPECT_EQ(root.Read("kept.scn"), "time,vessel,animation,state,name\n");
     EXPECT_EQ(fs::status(root.path() / "kept.scn").permissions(), fs::perms(0640));
 
     // A link keeps leading to the file it named, which takes the save.
@@ -244,7 +244,7 @@ TEST_F(Files, ASignalStopsTheRunAtTheEndOfTheStepWithItsFilesComplete) {
         kyr2test::RunKyr2sim("run " + Quoted("probe.scn") + common + " --steps 2 --save " +
                              Quoted("two.scn") + " --trace " + Quoted("two.csv"));
     ASSERT_EQ(twoSteps.status, 0) << twoSteps.output;
-    ASSERT_NE(root.Read("two.csv").find(",0.4\n"), std::string::npos) << root.Read("two.csv");
+    ASSERT_NE(root.Read("two.csv").find(",0.4,\n"), std::string::npos) << root.Read("two.csv");
     const struct {
         int signal;
         int status;
