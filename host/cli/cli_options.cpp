@@ -14,13 +14,14 @@ namespace {
 const char kUsage[] =
     "usage: kyr2sim run SCENARIO [--root DIR] [--dt S] [--until T | --steps N]\n"
     "                   [--events FILE] [--save FILE] [--trace FILE] [--seed N] [--quiet]\n"
-    "       kyr2sim --help\n"
+    "       kyr2sim --help | --version\n"
     "\n"
     "Runs a scenario of the simulator headlessly: loads its vessels' plug-ins from the\n"
     "installation folder, runs fixed steps, carries out the events and prints a log.\n"
     "\n"
     "  --root DIR     installation folder (Modules/, Config/, Meshes/, Scenarios/);\n"
-    "                 default: the one the build stages\n"
+    "                 default: the one whose Scenarios/ holds SCENARIO (at any\n"
+    "                 depth), else the one the build stages\n"
     "  --dt S         step length in seconds (default 0.05)\n"
     "  --until T      stop at simulation time T (default 60 s)\n"
     "  --steps N      or stop after exactly N steps\n"
@@ -78,18 +79,27 @@ const PathOption kPathOptions[] = {
 
 }  // namespace
 
+const char kVersion[] = "kyr2sim " KYR2SIM_VERSION "\n";
+
 const char* UsageText() {
     return kUsage;
+}
+
+const char* VersionText() {
+    return kVersion;
 }
 
 ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
     ParsedCommand parsed;
     if (args.empty()) return UsageError("no command given");
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") return parsed;
+    if (args[0] == "--version") {
+        parsed.command = Command::Version;
+        return parsed;
+    }
     if (args[0] != "run") return UsageError("unknown command '" + args[0] + "'");
     parsed.command = Command::Run;
     RunOptions& run = parsed.run;
-    run.root = KYR2_DEFAULT_ROOT;
     bool haveScenario = false;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -135,6 +145,14 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!haveScenario) return UsageError("run needs a SCENARIO file");
     if (run.until && run.steps) return UsageError("give --until or --steps, not both");
+    if (!run.root.empty()) {
+        run.rootFrom = "--root";
+    } else if (run.root = InstallationOf(run.scenario); !run.root.empty()) {
+        run.rootFrom = "the installation the scenario lies in";
+    } else {
+        run.root = KYR2_DEFAULT_ROOT;
+        run.rootFrom = "the build's installation folder";
+    }
     return parsed;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <system_error>
 
+#include "event_check.h"
 #include "events.h"
 #include "paths.h"
 
@@ -47,6 +48,11 @@ void LogLine(std::ostream& out, double simt, const std::string& text) {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%10.3f  ", simt);
     out << stamp << text << "\n";
+}
+
+// " (why this root)", or nothing when the caller did not say.
+std::string RootFrom(const RunOptions& options) {
+    return options.rootFrom.empty() ? std::string() : " (" + options.rootFrom + ")";
 }
 
 // The signal that asked the run to stop; 0 while none did.
@@ -124,7 +130,8 @@ void InstallStopHandlers() {
 int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool progress) {
     std::error_code ec;
     if (!std::filesystem::is_directory(options.root, ec)) {
-        err << "kyr2sim: the installation folder " << options.root.string() << " does not exist\n";
+        err << "kyr2sim: the installation folder " << options.root.string() << RootFrom(options)
+            << " does not exist\n";
         return 2;
     }
     const std::optional<uint64_t> steps = StepsToRun(options);
@@ -164,11 +171,25 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
     if (!options.quiet) {
         simOptions.log = [&out](double simt, const std::string& text) { LogLine(out, simt, text); };
     }
+    if (!options.quiet) LogLine(out, 0, "root " + options.root.string() + RootFrom(options));
     auto sim = std::make_unique<kyr2host::Simulation>(std::move(simOptions));
     const kyr2host::Result loaded = sim->LoadScenario(options.scenario);
     if (!loaded) {
         err << "kyr2sim: " << loaded.message << "\n";
         return 1;
+    }
+    std::vector<LaterName> later;
+    if (const kyr2host::Result checked = CheckEvents(*sim, events, later); !checked) {
+        err << "kyr2sim: " << checked.message << "\n";
+        return 1;
+    }
+    for (const LaterName& name : later) {
+        if (!options.quiet) {
+            LogLine(out, 0,
+                    "events: " + name.name +
+                        " is not in the scenario; checked when due (first at " + name.location +
+                        ")");
+        }
     }
 
     const double end = static_cast<double>(*steps) * options.dt;
