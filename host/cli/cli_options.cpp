@@ -13,7 +13,8 @@ namespace {
 
 const char kUsage[] =
     "usage: kyr2sim run SCENARIO [--root DIR] [--dt S] [--until T | --steps N]\n"
-    "                   [--events FILE] [--save FILE] [--trace FILE] [--seed N] [--quiet]\n"
+    "                   [--events FILE] [--save FILE] [--trace FILE] [--plot FILE.svg]\n"
+    "                   [--seed N] [--quiet]\n"
     "       kyr2sim --help | --version\n"
     "\n"
     "Runs a scenario of the simulator headlessly: loads its vessels' plug-ins from the\n"
@@ -35,10 +36,12 @@ const char kUsage[] =
     "                   save FILE\n"
     "  --save FILE    write the scenario after the last step\n"
     "  --trace FILE   CSV of every animation state set: time,vessel,animation,state,name\n"
+    "  --plot FILE    SVG drawing of every mechanism's state over time, per vessel,\n"
+    "                 with keys, dockings, EVAs and saves marked on the time axis\n"
     "  --seed N       seed of the host's random numbers (default 1)\n"
     "  --quiet        no log on standard output\n"
     "\n"
-    "The trace and the save take their place only when the run is done. SIGINT or\n"
+    "The trace, the plot and the save take their place only when the run is done. SIGINT or\n"
     "SIGTERM stops the run at the end of the current step, with both written as at it.\n"
     "\n"
     "Exit status: 0 done, 1 a scenario, events or output file that cannot be used,\n"
@@ -71,10 +74,9 @@ struct PathOption {
 };
 
 const PathOption kPathOptions[] = {
-    {"--root", "a folder", &RunOptions::root},
-    {"--events", "a file", &RunOptions::events},
-    {"--save", "a file", &RunOptions::save},
-    {"--trace", "a file", &RunOptions::trace},
+    {"--root", "a folder", &RunOptions::root}, {"--events", "a file", &RunOptions::events},
+    {"--save", "a file", &RunOptions::save},   {"--trace", "a file", &RunOptions::trace},
+    {"--plot", "a file", &RunOptions::plot},
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ struct RunOptions {
     double dt = 0.05;             // step length, s
     std::optional<double> until;  // stop at this simulation time
     std::optional<uint64_t> steps;
-    std::filesystem::path events, save, trace;  // empty: none
+    std::filesystem::path events, save, trace, plot;  // empty: none
     uint64_t seed = 1;
     bool quiet = false;
 };
