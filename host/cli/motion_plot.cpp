@@ -154,7 +154,8 @@ public:
                 if (line.empty()) continue;
                 out_ << "<polyline class=\"motion\" data-vessel=\"" << Escaped(vessel.name)
                      << "\" data-mechanism=\"" << Escaped(mechanism.name)
-                     << "\" fill=\"none\" stroke=\"" << stroke << "\" stroke-width=\"2\" points=\"";
+                     << "\" fill=\"none\" stroke=\"" << stroke
+                     << "\" stroke-width=\"2\" stroke-linecap=\"square\" points=\"";
                 for (const MotionPoint& point : line) {
                     out_ << Number(X(point.time)) << ','
                          << Number(zero - point.state * kPanelHeight) << ' ';

@@ -71,7 +71,10 @@ MechanismMotion& MotionRecord::Of(const Tail& tail) {
 }
 
 void MotionRecord::Keep(Tail& tail, MotionPoint point) {
-    Of(tail).lines.back().push_back(point);
+    std::vector<MotionPoint>& line = Of(tail).lines.back();
+    if (line.empty() || line.back().time != point.time || line.back().state != point.state) {
+        line.push_back(point);
+    }
     tail.keptAt = point.time;
 }
 
@@ -83,8 +86,18 @@ void MotionRecord::Add(Tail& tail, double time, double state) {
     if (wraps || rested || moving != tail.moving) {
         if (!tail.lastKept) Keep(tail, last);
         // Held at its last state up to the step before this row.
-        if (rested) Keep(tail, MotionPoint{time - dt_, last.state});
-        if (wraps) Of(tail).lines.emplace_back();
+        const double from = rested ? time - dt_ : last.time;
+        if (rested) Keep(tail, MotionPoint{from, last.state});
+        if (wraps) {
+            // The line runs out at one edge and comes back at the other.
+            const bool down = state > last.state;
+            const double before = down ? last.state : 1 - last.state;
+            const double after = down ? 1 - state : state;
+            const double crossing = from + (time - from) * before / (before + after);
+            Keep(tail, MotionPoint{crossing, down ? 0.0 : 1.0});
+            Of(tail).lines.emplace_back();
+            Keep(tail, MotionPoint{crossing, down ? 1.0 : 0.0});
+        }
         Keep(tail, MotionPoint{time, state});
         tail.lastKept = true;
     } else if (time - tail.keptAt >= spacing_) {

@@ -22,7 +22,7 @@ namespace kyr2sim {
 namespace {
 
 constexpr double kDefaultUntil = 60;  // s, when neither --until nor --steps is given
-constexpr double kPlotPoints = 2000;  // points kept per motion over the run's length
+constexpr double kPlotPoints = 1000;  // points kept per motion over the run's length
 constexpr double kStepCountLimit = 18446744073709551616.0;  // 2^64: more steps than uint64_t counts
 
 // An event at TIME runs before the first step that starts at or after TIME;
