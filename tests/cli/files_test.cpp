@@ -61,6 +61,11 @@ TEST_F(Files, AnOutputThatNamesAnInputOrAnotherOutputIsAUsageErrorAndTouchesNoth
          "onto-scenario.events:1: save names the scenario "},
         {"--save " + Quoted("out.scn") + " --trace " + Quoted("out.scn"),
          "--trace names the file of --save "},
+        {"--plot " + Quoted("st.scn"), "--plot names the scenario "},
+        {"--trace " + Quoted("out.svg") + " --plot " + Quoted("out.svg"),
+         "--plot names the file of --trace "},
+        {"--save " + Quoted("out.svg") + " --plot " + Quoted("out.svg"),
+         "--plot names the file of --save "},
     };
     for (const auto& c : cases) {
         const kyr2test::CommandOutcome outcome = Run(c.arguments);
