@@ -164,19 +164,14 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
         err << "kyr2sim: " << clash << "\n";
         return 2;
     }
-    // Both outputs are written aside and put in place only when the run is done.
+    // The outputs are written aside and put in place only when the run is done.
     std::string error;
-    std::unique_ptr<kyr2host::OutputFile> trace, save;
-    if (!options.trace.empty() && !(trace = kyr2host::OutputFile::Open(options.trace, error))) {
-        err << "kyr2sim: " << error << "\n";
-        return 1;
-    }
-    if (!options.save.empty() && !(save = kyr2host::OutputFile::Open(options.save, error))) {
-        err << "kyr2sim: " << error << "\n";
-        return 1;
-    }
-    std::unique_ptr<kyr2host::OutputFile> plot;
-    if (!options.plot.empty() && !(plot = kyr2host::OutputFile::Open(options.plot, error))) {
+    std::unique_ptr<kyr2host::OutputFile> trace, save, plot;
+    const auto open = [&error](const std::filesystem::path& file,
+                               std::unique_ptr<kyr2host::OutputFile>& output) {
+        return file.empty() || (output = kyr2host::OutputFile::Open(file, error)) != nullptr;
+    };
+    if (!open(options.trace, trace) || !open(options.save, save) || !open(options.plot, plot)) {
         err << "kyr2sim: " << error << "\n";
         return 1;
     }
