@@ -18,7 +18,7 @@ constexpr double kPanelHeight = 80;  // from state 1 to state 0
 constexpr double kPanelGap = 34;
 constexpr double kAxisBand = 64;      // time axis below the panels
 constexpr double kLabelSpacing = 11;  // between neighbouring mark labels
-constexpr size_t kLabelLength = 36;   // characters of a mark's label shown
+constexpr size_t kLabelLength = 30;   // characters of a mark's label shown
 
 // Mechanism colours within a panel, in the order the mechanisms first moved.
 const char* const kLineColours[] = {"#d95f02", "#1b65b0", "#1b9e77", "#7570b3", "#a6761d"};
