@@ -184,7 +184,7 @@ private:
             }
             groups_.push_back(ReadGroups(line + used));
             auto& g = groups_.back();
-            transforms_.push_back(std::make_unique<MGROUP_ROTATE>(
+            transforms_.push_back(std::make_shared<MGROUP_ROTATE>(
                 0, g.data(), static_cast<UINT>(g.size()), _V(v[0], v[1], v[2]),
                 _V(v[3], v[4], v[5]), static_cast<float>(c * RAD)));
             AddComponent(anim, a, b, parent);
@@ -196,7 +196,7 @@ private:
             }
             groups_.push_back(ReadGroups(line + used));
             auto& g = groups_.back();
-            transforms_.push_back(std::make_unique<MGROUP_TRANSLATE>(
+            transforms_.push_back(std::make_shared<MGROUP_TRANSLATE>(
                 0, g.data(), static_cast<UINT>(g.size()), _V(v[0], v[1], v[2])));
             AddComponent(anim, a, b, parent);
         } else {
@@ -232,7 +232,9 @@ private:
     }
 
     std::deque<std::vector<UINT>> groups_;
-    std::vector<std::unique_ptr<MGROUP_TRANSFORM>> transforms_;
+    // Shared pointers free each transform as its own type: the base has no
+    // virtual destructor.
+    std::vector<std::shared_ptr<MGROUP_TRANSFORM>> transforms_;
     std::vector<ANIMATIONCOMPONENT_HANDLE> components_;
     std::vector<TimedRequest> requests_;
     bool quiet_ = false;
