@@ -16,13 +16,14 @@ configure:
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Runs the bundled station scenario headlessly and prints its log; builds
+# Runs the bundled station scenario headlessly and prints its log, which
+# ends naming the motion plot written next to the saved scenario; builds
 # only the command, the plug-ins and the installation folder it needs.
 demo: configure
 	cmake --build $(BUILD) -j $(JOBS) --target kyr2sim
 	$(BUILD)/host/cli/kyr2sim run "$(SCENARIOS)/Kyr-2 station.scn" \
 	    --events "$(SCENARIOS)/Kyr-2 station.events" --until $(DEMO_UNTIL) \
-	    --save "$(BUILD)/Kyr-2 station (end).scn"
+	    --save "$(BUILD)/Kyr-2 station (end).scn" --plot "$(BUILD)/Kyr-2 station (end).svg"
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -13,14 +13,16 @@ namespace {
 
 const char kUsage[] =
     "usage: kyr2sim run SCENARIO [--root DIR] [--dt S] [--until T | --steps N]\n"
-    "                   [--events FILE] [--save FILE] [--trace FILE] [--seed N] [--quiet]\n"
-    "       kyr2sim --help\n"
+    "                   [--events FILE] [--save FILE] [--trace FILE] [--plot FILE.svg]\n"
+    "                   [--seed N] [--quiet]\n"
+    "       kyr2sim --help | --version\n"
     "\n"
     "Runs a scenario of the simulator headlessly: loads its vessels' plug-ins from the\n"
     "installation folder, runs fixed steps, carries out the events and prints a log.\n"
     "\n"
     "  --root DIR     installation folder (Modules/, Config/, Meshes/, Scenarios/);\n"
-    "                 default: the one the build stages\n"
+    "                 default: the one whose Scenarios/ holds SCENARIO (at any\n"
+    "                 depth), else the one the build stages\n"
     "  --dt S         step length in seconds (default 0.05)\n"
     "  --until T      stop at simulation time T (default 60 s)\n"
     "  --steps N      or stop after exactly N steps\n"
@@ -33,11 +35,13 @@ const char kUsage[] =
     "                   undock VESSEL PORT\n"
     "                   save FILE\n"
     "  --save FILE    write the scenario after the last step\n"
-    "  --trace FILE   CSV of every animation state set: time,vessel,animation,state\n"
+    "  --trace FILE   CSV of every animation state set: time,vessel,animation,state,name\n"
+    "  --plot FILE    SVG drawing of every mechanism's state over time, per vessel,\n"
+    "                 with keys, dockings, EVAs and saves marked on the time axis\n"
     "  --seed N       seed of the host's random numbers (default 1)\n"
     "  --quiet        no log on standard output\n"
     "\n"
-    "The trace and the save take their place only when the run is done. SIGINT or\n"
+    "The trace, the plot and the save take their place only when the run is done. SIGINT or\n"
     "SIGTERM stops the run at the end of the current step, with both written as at it.\n"
     "\n"
     "Exit status: 0 done, 1 a scenario, events or output file that cannot be used,\n"
@@ -70,26 +74,34 @@ struct PathOption {
 };
 
 const PathOption kPathOptions[] = {
-    {"--root", "a folder", &RunOptions::root},
-    {"--events", "a file", &RunOptions::events},
-    {"--save", "a file", &RunOptions::save},
-    {"--trace", "a file", &RunOptions::trace},
+    {"--root", "a folder", &RunOptions::root}, {"--events", "a file", &RunOptions::events},
+    {"--save", "a file", &RunOptions::save},   {"--trace", "a file", &RunOptions::trace},
+    {"--plot", "a file", &RunOptions::plot},
 };
 
 }  // namespace
 
+const char kVersion[] = "kyr2sim " KYR2SIM_VERSION "\n";
+
 const char* UsageText() {
     return kUsage;
+}
+
+const char* VersionText() {
+    return kVersion;
 }
 
 ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
     ParsedCommand parsed;
     if (args.empty()) return UsageError("no command given");
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") return parsed;
+    if (args[0] == "--version") {
+        parsed.command = Command::Version;
+        return parsed;
+    }
     if (args[0] != "run") return UsageError("unknown command '" + args[0] + "'");
     parsed.command = Command::Run;
     RunOptions& run = parsed.run;
-    run.root = KYR2_DEFAULT_ROOT;
     bool haveScenario = false;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -135,6 +147,14 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!haveScenario) return UsageError("run needs a SCENARIO file");
     if (run.until && run.steps) return UsageError("give --until or --steps, not both");
+    if (!run.root.empty()) {
+        run.rootFrom = "--root";
+    } else if (run.root = InstallationOf(run.scenario); !run.root.empty()) {
+        run.rootFrom = "the installation the scenario lies in";
+    } else {
+        run.root = KYR2_DEFAULT_ROOT;
+        run.rootFrom = "the build's installation folder";
+    }
     return parsed;
 }
 

@@ -86,6 +86,7 @@ Result ParseKeyArguments(const std::vector<std::string>& words, Event& event) {
     const auto key = ParseKey(words[2]);
     if (!key) return Result::Fail("unknown key '" + words[2] + "' (a letter, a digit or 0xNN)");
     event.key = *key;
+    event.keyName = words[2];
     for (size_t i = 3; i < words.size(); ++i) {
         const std::string& word = words[i];
         if (word == "lshift") {
@@ -197,7 +198,7 @@ Result RunEvent(kyr2host::Simulation& sim, const Event& event) {
     Result result;
     switch (event.verb) {
         case Verb::Key:
-            sim.Key(event.key, event.mods, event.down);
+            sim.Key(event.key, event.mods, event.down, event.keyName);
             break;
         case Verb::Focus:
             result = sim.SetFocus(n[0]);

@@ -20,6 +20,7 @@ struct Event {
     std::vector<std::string> names;  // vessels, or the file of `save`
     std::vector<double> numbers;     // ports, group, level, coordinates
     DWORD key = 0;
+    std::string keyName;  // the key as the file writes it, for the log
     kyr2host::KeyMods mods;
     bool down = true;
 };

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const kyr2sim::ParsedCommand parsed = kyr2sim::ParseCommandLine(args);
     if (!parsed.error.empty()) {
-        std::cerr << "kyr2sim: " << parsed.error << "\n\n" << kyr2sim::UsageText();
+        std::cerr << "kyr2sim: " << parsed.error << "\nsee kyr2sim --help\n";
         return 2;
     }
     // The log goes through a stream that keeps why a write failed (a full disk).
@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     int status = 0;
     if (parsed.command == kyr2sim::Command::Help) {
         log << kyr2sim::UsageText();
+    } else if (parsed.command == kyr2sim::Command::Version) {
+        log << kyr2sim::VersionText();
     } else {
         kyr2sim::InstallStopHandlers();
         status = kyr2sim::Run(parsed.run, log, std::cerr, isatty(STDERR_FILENO) != 0);

@@ -1,5 +1,7 @@
 #include "paths.h"
 
+#include <strings.h>
+
 #include <system_error>
 
 namespace kyr2sim {
@@ -13,6 +15,18 @@ std::string MakeAbsolute(const std::string& text, fs::path& path) {
     if (ec)
         return "'" + text +
                "' is relative to the current folder, which cannot be found: " + ec.message();
+    return {};
+}
+
+std::filesystem::path InstallationOf(const fs::path& file) {
+    const fs::path normal = file.lexically_normal();
+    for (fs::path folder = normal.parent_path(); folder.has_relative_path();
+         folder = folder.parent_path()) {
+        const std::string name = folder.filename().string();
+        if (name.size() == 9 && strncasecmp(name.c_str(), "Scenarios", 9) == 0) {
+            return folder.parent_path();
+        }
+    }
     return {};
 }
 

@@ -11,6 +11,11 @@ namespace kyr2sim {
 // while the program ran in it, say).
 std::string MakeAbsolute(const std::string& text, std::filesystem::path& path);
 
+// The installation folder that holds `file` in its Scenarios/ folder (at any
+// depth; the name's case does not matter, as in the simulator's Linux port):
+// the parent of the nearest such folder above `file`, or empty when none is.
+std::filesystem::path InstallationOf(const std::filesystem::path& file);
+
 // Whether two names lead to one file: the same name once normalised, or,
 // when both exist, the same file by other names (links).
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);

@@ -11,7 +11,10 @@
 #include <optional>
 #include <system_error>
 
+#include "event_check.h"
 #include "events.h"
+#include "line_tee.h"
+#include "motion_plot.h"
 #include "paths.h"
 
 namespace kyr2sim {
@@ -19,6 +22,7 @@ namespace kyr2sim {
 namespace {
 
 constexpr double kDefaultUntil = 60;  // s, when neither --until nor --steps is given
+constexpr double kPlotPoints = 1000;  // points kept per motion over the run's length
 constexpr double kStepCountLimit = 18446744073709551616.0;  // 2^64: more steps than uint64_t counts
 
 // An event at TIME runs before the first step that starts at or after TIME;
@@ -49,6 +53,11 @@ void LogLine(std::ostream& out, double simt, const std::string& text) {
     out << stamp << text << "\n";
 }
 
+// " (why this root)", or nothing when the caller did not say.
+std::string RootFrom(const RunOptions& options) {
+    return options.rootFrom.empty() ? std::string() : " (" + options.rootFrom + ")";
+}
+
 // The signal that asked the run to stop; 0 while none did.
 volatile std::sig_atomic_t g_stopSignal = 0;
 
@@ -76,6 +85,7 @@ std::string OutputClash(const RunOptions& options, const std::vector<Event>& eve
     }
     std::vector<Named> outputs = saves;
     if (!options.trace.empty()) outputs.push_back({"--trace", options.trace});
+    if (!options.plot.empty()) outputs.push_back({"--plot", options.plot});
     for (const Named& output : outputs) {
         for (const Named& input : inputs) {
             if (SameFile(output.file, input.file)) {
@@ -92,6 +102,14 @@ std::string OutputClash(const RunOptions& options, const std::vector<Event>& eve
         if (!options.trace.empty() && replaced && SameFile(save.file, options.trace)) {
             return "--trace names the file of " + save.what + " " + save.file.string() +
                    ", which the trace would replace";
+        }
+    }
+    // The plot is put in place last of all.
+    for (const Named& output : outputs) {
+        if (!options.plot.empty() && output.what != "--plot" &&
+            SameFile(output.file, options.plot)) {
+            return "--plot names the file of " + output.what + " " + output.file.string() +
+                   ", which the plot would replace";
         }
     }
     return {};
@@ -124,7 +142,8 @@ void InstallStopHandlers() {
 int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool progress) {
     std::error_code ec;
     if (!std::filesystem::is_directory(options.root, ec)) {
-        err << "kyr2sim: the installation folder " << options.root.string() << " does not exist\n";
+        err << "kyr2sim: the installation folder " << options.root.string() << RootFrom(options)
+            << " does not exist\n";
         return 2;
     }
     const std::optional<uint64_t> steps = StepsToRun(options);
@@ -145,33 +164,56 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
         err << "kyr2sim: " << clash << "\n";
         return 2;
     }
-    // Both outputs are written aside and put in place only when the run is done.
+    // The outputs are written aside and put in place only when the run is done.
     std::string error;
-    std::unique_ptr<kyr2host::OutputFile> trace, save;
-    if (!options.trace.empty() && !(trace = kyr2host::OutputFile::Open(options.trace, error))) {
-        err << "kyr2sim: " << error << "\n";
-        return 1;
-    }
-    if (!options.save.empty() && !(save = kyr2host::OutputFile::Open(options.save, error))) {
+    std::unique_ptr<kyr2host::OutputFile> trace, save, plot;
+    const auto open = [&error](const std::filesystem::path& file,
+                               std::unique_ptr<kyr2host::OutputFile>& output) {
+        return file.empty() || (output = kyr2host::OutputFile::Open(file, error)) != nullptr;
+    };
+    if (!open(options.trace, trace) || !open(options.save, save) || !open(options.plot, plot)) {
         err << "kyr2sim: " << error << "\n";
         return 1;
     }
 
+    const double end = static_cast<double>(*steps) * options.dt;
+    // The plot reads the trace as it is written, and its marks from the log.
+    MotionRecord motion(options.dt, end / kPlotPoints);
+    std::vector<TimelineMark> marks;
+    LineTee traceTee(trace ? &trace->stream() : nullptr,
+                     [&motion](std::string_view row) { motion.AddTraceRow(row); });
+    std::ostream traceCopy(&traceTee);
+    const auto note = [&](double simt, const std::string& text) {
+        if (!options.quiet) LogLine(out, simt, text);
+        if (plot) NoteMark(simt, text, marks);
+    };
+
     kyr2host::SimulationOptions simOptions;
     simOptions.root = options.root;
     simOptions.seed = options.seed;
-    simOptions.trace = trace ? &trace->stream() : nullptr;
-    if (!options.quiet) {
-        simOptions.log = [&out](double simt, const std::string& text) { LogLine(out, simt, text); };
-    }
+    simOptions.trace = plot ? &traceCopy : trace ? &trace->stream() : nullptr;
+    if (!options.quiet || plot) simOptions.log = note;
+    if (!options.quiet) LogLine(out, 0, "root " + options.root.string() + RootFrom(options));
     auto sim = std::make_unique<kyr2host::Simulation>(std::move(simOptions));
     const kyr2host::Result loaded = sim->LoadScenario(options.scenario);
     if (!loaded) {
         err << "kyr2sim: " << loaded.message << "\n";
         return 1;
     }
+    std::vector<LaterName> later;
+    if (const kyr2host::Result checked = CheckEvents(*sim, events, later); !checked) {
+        err << "kyr2sim: " << checked.message << "\n";
+        return 1;
+    }
+    for (const LaterName& name : later) {
+        if (!options.quiet) {
+            LogLine(out, 0,
+                    "events: " + name.name +
+                        " is not in the scenario; checked when due (first at " + name.location +
+                        ")");
+        }
+    }
 
-    const double end = static_cast<double>(*steps) * options.dt;
     const uint64_t progressEvery = *steps / 100 + 1;
     size_t next = 0;
     for (uint64_t k = 0; g_stopSignal == 0; ++k) {
@@ -201,11 +243,18 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
     if (save) save->stream() << sim->SaveText();
     // The plug-ins end before the trace is closed: their last rows go in too.
     sim.reset();
-    error = PutInPlace({save.get(), trace.get()});
+    if (plot) {
+        if (save) marks.push_back(TimelineMark{simt, MarkKind::Save, "save"});
+        motion.Finish(simt);
+        WriteMotionPlot(plot->stream(), motion.vessels(), marks, simt);
+    }
+    error = PutInPlace({save.get(), trace.get(), plot.get()});
     if (!error.empty()) {
         err << "kyr2sim: " << error << "\n";
         return 1;
     }
+    if (save && !options.quiet) LogLine(out, simt, "scenario saved in " + options.save.string());
+    if (plot && !options.quiet) LogLine(out, simt, "motion plot saved in " + options.plot.string());
     if (stopSignal != 0) {
         const std::string stopped = std::string("stopped by ") + SignalName(stopSignal) +
                                     " at the end of step " + std::to_string(stepsDone);

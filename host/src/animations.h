@@ -4,6 +4,8 @@
 
 #include <kyr2host/test_view.h>
 
+#include <string_view>
+
 #include "records.h"
 
 namespace kyr2host {
@@ -17,6 +19,9 @@ class World;
 // animations before it adds its meshes.
 bool CheckComponent(const World& world, const VesselRecord& vessel, ComponentRecord& component,
                     bool final);
+
+// The name the vessel's class gives animation `anim`; empty when it gives none.
+std::string_view AnimationName(const VesselRecord& vessel, UINT anim);
 
 // The rigid transform of one group: every component that moves it, in the
 // order they were created, each followed by its parent chain (a child's

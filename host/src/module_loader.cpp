@@ -75,11 +75,25 @@ std::vector<std::pair<std::string, std::string>> ClassItems(const std::string& t
     return items;
 }
 
-std::string ClassModule(const ClassRecord& record) {
+std::string ClassItem(const ClassRecord& record, std::string_view wanted) {
     for (const auto& [key, value] : record.items) {
-        if (SameIgnoringCase(key, "Module")) return value;
+        if (SameIgnoringCase(key, wanted)) return value;
     }
     return {};
+}
+
+// The comma-separated names of an `AnimationNames` value, trimmed; an empty
+// name leaves that animation to be shown by its number.
+std::vector<std::string> SplitNames(const std::string& list) {
+    std::vector<std::string> names;
+    if (list.empty()) return names;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = list.find(',', start);
+        names.emplace_back(Trim(std::string_view(list).substr(start, comma - start)));
+        if (comma == std::string::npos) return names;
+        start = comma + 1;
+    }
 }
 
 // Modules/<Module>.so, then Modules/lib<Module>.so, or empty.
@@ -126,7 +140,8 @@ ClassRecord* ModuleLoader::LoadClass(const std::string& className, std::string& 
     record->name = className;
     record->file = file;
     record->items = ClassItems(text);
-    const std::string module = ClassModule(*record);
+    record->animationNames = SplitNames(ClassItem(*record, "AnimationNames"));
+    const std::string module = ClassItem(*record, "Module");
     if (module.empty()) {
         error = "class '" + className + "' (" + file + ") names no Module";
         return nullptr;

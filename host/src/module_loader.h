@@ -32,10 +32,13 @@ struct ModuleRecord {
 };
 
 // A class file: its `Key = value` items (keys as written) and its plug-in.
+// `AnimationNames = a, b, ...` (a key of this installation that the simulator
+// ignores) names the class's animations by id, for the log and the trace.
 struct ClassRecord {
     std::string name;
     std::string file;
     std::vector<std::pair<std::string, std::string>> items;
+    std::vector<std::string> animationNames;
     ModuleRecord* module = nullptr;
 };
 

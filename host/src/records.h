@@ -132,6 +132,9 @@ struct VesselRecord : ObjectRecord {
     std::string className;
     std::string classKey;  // lower-case class name, key of the class table
     ModuleRecord* module = nullptr;
+    // Its class's animation names by id (class file `AnimationNames`); null
+    // or short when the class names none or not all.
+    const std::vector<std::string>* animationNames = nullptr;
     VESSEL* iface = nullptr;       // what ovcInit returned
     VESSEL2* callbacks = nullptr;  // the same object, when it is a VESSEL2
     int flightModel = 1;

@@ -29,8 +29,14 @@ fs::path FromStartFolder(const World& world, const fs::path& file) {
     return file.is_absolute() ? file : world.savedDirectory / file;
 }
 
-std::string KeyText(DWORD key, const KeyMods& mods, bool down) {
-    std::string text = Format("key 0x%02X", static_cast<unsigned>(key));
+std::string KeyText(DWORD key, const KeyMods& mods, bool down, std::string_view written) {
+    const std::string code = Format("0x%02X", static_cast<unsigned>(key));
+    std::string text = "key ";
+    if (written.empty() || SameIgnoringCase(written, code)) {
+        text += code;
+    } else {
+        text.append(written).append(" (").append(code).append(")");
+    }
     if (mods.lshift) text += " lshift";
     if (mods.rshift) text += " rshift";
     if (mods.lctrl) text += " lctrl";
@@ -97,11 +103,11 @@ uint64_t Simulation::StepCount() const {
     return world_->stepCount();
 }
 
-int Simulation::Key(DWORD key, KeyMods mods, bool down) {
+int Simulation::Key(DWORD key, KeyMods mods, bool down, std::string_view written) {
     World& world = *world_;
     VesselRecord* focus = world.focus();
     if (focus == nullptr) {
-        world.Log(KeyText(key, mods, down) + ": no vessel has the focus");
+        world.Log(KeyText(key, mods, down, written) + ": no vessel has the focus");
         return 0;
     }
     char state[256] = {};
@@ -118,7 +124,7 @@ int Simulation::Key(DWORD key, KeyMods mods, bool down) {
         result = focus->callbacks->clbkConsumeBufferedKey(key, down, state);
         scope.Result(result);
     }
-    world.Log(KeyText(key, mods, down) + " to " + focus->name + ": " +
+    world.Log(KeyText(key, mods, down, written) + " to " + focus->name + ": " +
               (result != 0 ? "consumed" : "not consumed"));
     world.FlushDeletions();
     return result;
@@ -193,8 +199,11 @@ Result Simulation::Save(const fs::path& file) {
         return Result::Fail(file.string() +
                             ": cannot be written: the folder the program was started in is gone");
     }
-    const std::string error = WriteWholeFile(FromStartFolder(*world_, file), SaveText());
-    return error.empty() ? Result::Ok() : Result::Fail(error);
+    const fs::path path = FromStartFolder(*world_, file);
+    const std::string error = WriteWholeFile(path, SaveText());
+    if (!error.empty()) return Result::Fail(error);
+    world_->Log("scenario saved in " + path.string());
+    return Result::Ok();
 }
 
 OBJHANDLE Simulation::CreateVessel(const std::string& name, const std::string& className,

@@ -38,6 +38,12 @@ bool CheckComponent(const World& world, const VesselRecord& vessel, ComponentRec
     return true;
 }
 
+std::string_view AnimationName(const VesselRecord& vessel, UINT anim) {
+    const std::vector<std::string>* names = vessel.animationNames;
+    if (names == nullptr || anim >= names->size()) return {};
+    return (*names)[anim];
+}
+
 }  // namespace kyr2host
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "animations.h"
 #include "bodies.h"
 
 namespace kyr2host {
@@ -15,7 +16,7 @@ World* currentWorld = nullptr;
 constexpr double kEarthRadius = 6371000.0;
 
 // A CSV field: quoted, with its quotes doubled, when it holds a comma or a quote.
-void WriteCsvField(std::ostream& out, const std::string& field) {
+void WriteCsvField(std::ostream& out, std::string_view field) {
     if (field.find_first_of(",\"") == std::string::npos) {
         out << field;
         return;
@@ -49,7 +50,7 @@ World::World(SimulationOptions options)
     PlaceSun();
     AddObjectNames(sun_);
     AddObjectNames(planet_);
-    if (options_.trace != nullptr) *options_.trace << "time,vessel,animation,state\n";
+    if (options_.trace != nullptr) *options_.trace << "time,vessel,animation,state,name\n";
 }
 
 // --- objects
@@ -146,14 +147,17 @@ void World::TraceAnimation(const VesselRecord& vessel, UINT anim, double state) 
     WriteShortest(state, value);
     *options_.trace << time << ',';
     WriteCsvField(*options_.trace, vessel.name);
-    *options_.trace << ',' << anim << ',' << value << '\n';
+    *options_.trace << ',' << anim << ',' << value << ',';
+    WriteCsvField(*options_.trace, AnimationName(vessel, anim));
+    *options_.trace << '\n';
 }
 
 void World::LogDebugChange() {
     debug_.back() = '\0';
     if (std::strcmp(debug_.data(), lastDebug_.data()) == 0) return;
     lastDebug_ = debug_;
-    Log(std::string("debug: ") + debug_.data());
+    Log(debug_[0] == '\0' ? std::string("debug line cleared")
+                          : std::string("debug: ") + debug_.data());
 }
 
 // --- recording

@@ -62,6 +62,7 @@ VesselRecord* World::CreateRecord(const std::string& name, const std::string& cl
     vessel.className = className;
     vessel.classKey = LowerCase(className);
     vessel.module = vesselClass->module;
+    vessel.animationNames = &vesselClass->animationNames;
     vessel.pos = planet_.pos;
     records_.emplace(&vessel, std::move(owned));
     vessel.index = static_cast<int>(vessels_.size());

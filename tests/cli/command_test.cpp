@@ -33,6 +33,7 @@ TEST_F(Command, HelpAndUsageErrors) {
     const std::string scenario = Quoted("Scenarios/empty.scn");
     const Case cases[] = {
         {"--help", 0, "usage: kyr2sim run SCENARIO"},
+        {"--version", 0, "kyr2sim 1."},
         {"", 2, "no command given"},
         {"fly " + scenario, 2, "unknown command 'fly'"},
         {"run", 2, "run needs a SCENARIO"},
@@ -49,6 +50,38 @@ TEST_F(Command, HelpAndUsageErrors) {
         EXPECT_EQ(outcome.status, c.status) << c.arguments << "\n" << outcome.output;
         EXPECT_NE(outcome.output.find(c.says), std::string::npos) << c.arguments << "\n"
                                                                   << outcome.output;
+        // A usage error names the one problem and where to read more.
+        if (c.status == 2) {
+            EXPECT_EQ(outcome.output.find("usage:"), std::string::npos) << outcome.output;
+        }
+    }
+    const kyr2test::CommandOutcome usage = kyr2test::RunKyr2sim("run " + scenario + " --dt x");
+    EXPECT_EQ(usage.output, "kyr2sim: --dt needs a positive number\nsee kyr2sim --help\n");
+}
+
+TEST_F(Command, TheDefaultRootIsTheInstallationThatHoldsTheScenario) {
+    kyr2test::WriteHostTestClass(root);
+    const std::string ship = "BEGIN_SHIPS\nA:HostTest\n  QUIET\nEND\nEND_SHIPS\n";
+    root.Write("Scenarios/Deep/Er/one.scn", ship);
+    root.Write("empty.scn", kEmptyScenario);
+    const std::filesystem::path staged = kyr2test::StagedRoot();
+    const struct {
+        std::string arguments;
+        int status;
+        std::string firstLine;
+    } cases[] = {
+        {Quoted("Scenarios/Deep/Er/one.scn"), 0,
+         "root " + root.path().string() + " (the installation the scenario lies in)"},
+        {Quoted("Scenarios/Deep/Er/one.scn") + " --root " + Quoted(""), 0,
+         "root " + root.path().string() + "/ (--root)"},
+        {Quoted("empty.scn"), 0, "root " + staged.string() + " (the build's installation folder)"},
+    };
+    for (const auto& c : cases) {
+        const kyr2test::CommandOutcome outcome =
+            kyr2test::RunKyr2sim("run " + c.arguments + " --steps 1");
+        EXPECT_EQ(outcome.status, c.status) << outcome.output;
+        EXPECT_EQ(outcome.output.substr(0, outcome.output.find('\n')), "     0.000  " + c.firstLine)
+            << outcome.output;
     }
 }
 
@@ -84,6 +117,53 @@ TEST_F(Command, UnusableFilesExitWithOneAndNameTheFile) {
     EXPECT_FALSE(std::filesystem::exists(root.path() / "out.scn"));
 }
 
+TEST_F(Command, EveryEventIsCheckedAgainstTheScenarioBeforeTheFirstStep) {
+    kyr2test::WriteHostTestClass(root);
+    // A step would log the motion of A's animation.
+    root.Write("Scenarios/two.scn",
+               "BEGIN_SHIPS\nA:HostTest\n  QUIET\n  ANIMATION 0\n  SETANIM_AT 0.05 0 0.5\nEND\n"
+               "B:HostTest\n  QUIET\nEND\nEND_SHIPS\n");
+    const struct {
+        const char* events;
+        const char* says;
+    } cases[] = {
+        {"5 focus Nobody\n", "checks.events:1: no vessel Nobody in the scenario"},
+        {"0 focus B\n5 dock A 0 B 7\n", "checks.events:2: vessel B has no port 7 (it has 2)"},
+        {"5 undock a -1\n", "checks.events:1: vessel A has no port -1 (it has 2)"},
+        {"5 thrust B 3 1\n", "checks.events:1: vessel B has no thruster group 3"},
+        {"5 place A Nowhere 0 0 0\n", "checks.events:1: no vessel or body Nowhere in the scenario"},
+        {"5 key D\n1 focus Later\n", "checks.events:2: no vessel Later in the scenario"},
+    };
+    for (const auto& c : cases) {
+        root.Write("checks.events", c.events);
+        const kyr2test::CommandOutcome outcome =
+            kyr2test::RunKyr2sim("run " + Quoted("Scenarios/two.scn") + " --until 10 --events " +
+                                 Quoted("checks.events") + " --save " + Quoted("out.scn"));
+        EXPECT_EQ(outcome.status, 1) << c.events << outcome.output;
+        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << c.events << outcome.output;
+        EXPECT_EQ(outcome.output.find("moving"), std::string::npos) << c.events << outcome.output;
+        EXPECT_FALSE(std::filesystem::exists(root.path() / "out.scn")) << c.events;
+    }
+}
+
+TEST_F(Command, AVesselNamedAfterAKeyIsCheckedWhenDue) {
+    kyr2test::WriteHostTestClass(root);
+    root.Write("Scenarios/one.scn", "BEGIN_SHIPS\nA:HostTest\n  QUIET\nEND\nEND_SHIPS\n");
+    root.Write("later.events", "1 key D\n5 focus Later\n6 focus Later\n");
+    const std::string run =
+        "run " + Quoted("Scenarios/one.scn") + " --events " + Quoted("later.events") + " --until ";
+    const kyr2test::CommandOutcome early = kyr2test::RunKyr2sim(run + "2");
+    EXPECT_EQ(early.status, 0) << early.output;
+    EXPECT_NE(early.output.find("     0.000  events: Later is not in the scenario; checked when "
+                                "due (first at " +
+                                (root.path() / "later.events").string() + ":2)\n"),
+              std::string::npos)
+        << early.output;
+    const kyr2test::CommandOutcome due = kyr2test::RunKyr2sim(run + "10");
+    EXPECT_EQ(due.status, 1) << due.output;
+    EXPECT_NE(due.output.find("later.events:2: no vessel Later"), std::string::npos) << due.output;
+}
+
 TEST_F(Command, AClassOrPlugInThatCannotBeUsedIsExitOneNamingIt) {
     const std::filesystem::path sulm = root.path() / "Modules" / "Sulm.so";
     const std::filesystem::path staged = std::filesystem::canonical(sulm);
@@ -114,8 +194,14 @@ TEST_F(Command, ARunSavesTheScenarioItRan) {
                "0.5 save " + (root.path() / "middle.scn").string() + "\n1e300 key D\n");
     const kyr2test::CommandOutcome outcome = kyr2test::RunKyr2sim(
         "run " + Quoted("Scenarios/empty.scn") + RootOption() + " --steps 20 --events " +
-        Quoted("save.events") + " --save " + Quoted("end.scn") + " --quiet");
+        Quoted("save.events") + " --save " + Quoted("end.scn"));
     EXPECT_EQ(outcome.status, 0) << outcome.output;
+    const std::string saves[] = {
+        "     0.500  scenario saved in " + (root.path() / "middle.scn").string() + "\n",
+        "     1.000  scenario saved in " + (root.path() / "end.scn").string() + "\n"};
+    for (const std::string& saved : saves) {
+        EXPECT_NE(outcome.output.find(saved), std::string::npos) << saved << outcome.output;
+    }
     EXPECT_NE(outcome.output.find("1 event(s) after the end of the run (" +
                                   (root.path() / "save.events").string() + ":2 and later)"),
               std::string::npos)
@@ -136,13 +222,14 @@ TEST_F(Command, RunsKeysSavesAndReloadsAPlugIn) {
                              " --steps 20 --events " + Quoted("keys.events") + " --trace " +
                              Quoted("trace.csv") + " --save " + Quoted("first.scn"));
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("0.500  key 0x20 lshift to Probe, one: consumed"), std::string::npos)
+    EXPECT_NE(run.output.find("0.500  key D (0x20) lshift to Probe, one: consumed"),
+              std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("0.500  key 0x01 to Probe, one: not consumed"), std::string::npos)
         << run.output;
     const std::string trace = root.Read("trace.csv");
-    EXPECT_EQ(trace.rfind("time,vessel,animation,state\n", 0), 0u) << trace;
-    EXPECT_NE(trace.find(",\"Probe, one\",0,0.5\n"), std::string::npos) << trace;
+    EXPECT_EQ(trace.rfind("time,vessel,animation,state,name\n", 0), 0u) << trace;
+    EXPECT_NE(trace.find(",\"Probe, one\",0,0.5,\n"), std::string::npos) << trace;
 
     const kyr2test::CommandOutcome reload =
         kyr2test::RunKyr2sim("run " + Quoted("first.scn") + RootOption() +

@@ -61,6 +61,11 @@ TEST_F(Files, AnOutputThatNamesAnInputOrAnotherOutputIsAUsageErrorAndTouchesNoth
          "onto-scenario.events:1: save names the scenario "},
         {"--save " + Quoted("out.scn") + " --trace " + Quoted("out.scn"),
          "--trace names the file of --save "},
+        {"--plot " + Quoted("st.scn"), "--plot names the scenario "},
+        {"--trace " + Quoted("out.svg") + " --plot " + Quoted("out.svg"),
+         "--plot names the file of --trace "},
+        {"--save " + Quoted("out.svg") + " --plot " + Quoted("out.svg"),
+         "--plot names the file of --save "},
     };
     for (const auto& c : cases) {
         const kyr2test::CommandOutcome outcome = Run(c.arguments);
@@ -191,7 +196,7 @@ TEST_F(Files, AWriteThatFailsIsExitOneWithTheSystemsReason) {
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     const kyr2test::CommandOutcome piped = Run("--trace /dev/stdout");
     EXPECT_EQ(piped.status, 0) << piped.output;
-    EXPECT_EQ(piped.output, "time,vessel,animation,state\n");
+    EXPECT_EQ(piped.output, "time,vessel,animation,state,name\n");
 }
 
 TEST_F(Files, TheSaveKeepsTheTargetsPermissionsAndTheUsersFiles) {
@@ -206,7 +211,7 @@ TEST_F(Files, TheSaveKeepsTheTargetsPermissionsAndTheUsersFiles) {
     // A new file has the permissions any new file gets.
     EXPECT_EQ(fs::status(root.path() / "mine.scn").permissions(),
               fs::status(root.path() / "st.scn").permissions());
-    EXPECT_EQ(root.Read("kept.scn"), "time,vessel,animation,state\n");
+    EXPECT_EQ(root.Read("kept.scn"), "time,vessel,animation,state,name\n");
     EXPECT_EQ(fs::status(root.path() / "kept.scn").permissions(), fs::perms(0640));
 
     // A link keeps leading to the file it named, which takes the save.
@@ -244,7 +249,7 @@ TEST_F(Files, ASignalStopsTheRunAtTheEndOfTheStepWithItsFilesComplete) {
         kyr2test::RunKyr2sim("run " + Quoted("probe.scn") + common + " --steps 2 --save " +
                              Quoted("two.scn") + " --trace " + Quoted("two.csv"));
     ASSERT_EQ(twoSteps.status, 0) << twoSteps.output;
-    ASSERT_NE(root.Read("two.csv").find(",0.4\n"), std::string::npos) << root.Read("two.csv");
+    ASSERT_NE(root.Read("two.csv").find(",0.4,\n"), std::string::npos) << root.Read("two.csv");
     const struct {
         int signal;
         int status;

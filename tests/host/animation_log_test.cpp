@@ -1,4 +1,7 @@
 // The log's motion lines: an animation starts moving and comes to rest.
+#include <algorithm>
+#include <sstream>
+
 #include "host_fixture.h"
 
 namespace kyr2test {
@@ -33,6 +36,36 @@ TEST_F(AnimationLogTest, AnAnimationIsLoggedWhenItStartsMovingAndWhenItComesToRe
         sim().Step(0.1);
         EXPECT_EQ(LogLines(": animation "), row.lines) << "step " << row.step;
     }
+}
+
+TEST_F(AnimationLogTest, TheClassFileNamesAnimationsInTheLogAndTheTrace) {
+    // The second name is left empty and the third animation has none: both by number.
+    root_.Write("Config/Vessels/Named.cfg",
+                "Module = HostTestVessel\nAnimationNames = lid , ,spare\n");
+    std::ostringstream trace;
+    std::vector<std::string> log;
+    {
+        kyr2host::SimulationOptions options;
+        options.root = root_.path();
+        options.trace = &trace;
+        options.log = [&log](double, const std::string& text) { log.push_back(text); };
+        kyr2host::Simulation sim(options);
+        ASSERT_TRUE(sim.LoadScenarioText(
+            ShipsScenario("A:Named\n  ANIMATION 0\n  ANIMATION 0\n  ANIMATION 0\n  ANIMATION 0\n"
+                          "  SETANIM_AT 0.05 0 0.5\n  SETANIM_AT 0.05 1 0.5\n"
+                          "  SETANIM_AT 0.05 3 0.5\nEND\n"),
+            "t"));
+        sim.Step(0.1);
+        sim.Step(0.1);
+    }
+    const std::vector<std::string> moving = {
+        "A: lid (animation 0) moving from 0.0000", "A: animation 1 moving from 0.0000",
+        "A: animation 3 moving from 0.0000", "A: lid (animation 0) at rest at 0.5000"};
+    for (const std::string& line : moving) {
+        EXPECT_NE(std::find(log.begin(), log.end(), line), log.end()) << line;
+    }
+    EXPECT_NE(trace.str().find("0.1,A,0,0.5,lid\n0.1,A,1,0.5,\n0.1,A,3,0.5,\n"), std::string::npos)
+        << trace.str();
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(EvaluatorTest, SetAnimationWritesATraceRow) {
         ASSERT_TRUE(sim.LoadScenarioText(
             ShipsScenario("A:HostTest\nANIMATION 0\nSETANIM 0 0.1\nEND\n"), "t"));
     }
-    EXPECT_EQ(trace.str(), "time,vessel,animation,state\n0,A,0,0.1\n");
+    EXPECT_EQ(trace.str(), "time,vessel,animation,state,name\n0,A,0,0.1,\n");
 }
 
 }  // namespace

@@ -31,6 +31,24 @@ TEST_F(KeysTest, TheKeyStateHoldsTheModifiersAndThePressedKey) {
     EXPECT_EQ(LogLines("key 0x01 to A: not consumed").size(), 1u);
 }
 
+TEST_F(KeysTest, TheLogShowsTheKeyAsWrittenWithItsCode) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    const struct {
+        const char* written;
+        kyr2host::KeyMods mods;
+        const char* logged;
+    } cases[] = {
+        {"G", {}, "key G (0x22) to A: consumed"},
+        {"g", {false, false, true, false}, "key g (0x22) lctrl to A: consumed"},
+        {"0x22", {}, "key 0x22 to A: consumed"},
+        {"", {}, "key 0x22 to A: consumed"},
+    };
+    for (const auto& c : cases) {
+        sim().Key(OAPI_KEY_G, c.mods, true, c.written);
+        EXPECT_EQ(log_.back(), c.logged) << c.written;
+    }
+}
+
 TEST_F(KeysTest, KeysGoToTheFocusVesselAndAFocusChangeTellsBoth) {
     ASSERT_TRUE(LoadShips("A:HostTest\nEND\nB:HostTest\nEND\n"));
     ASSERT_TRUE(sim().SetFocus("b"));

@@ -69,6 +69,9 @@ TEST_F(StepTest, ChangesOfTheDebugLineAreLogged) {
     sim().Step(0.1);
     EXPECT_THAT(LogLines("debug:"), ElementsAre("debug: hello"));
     EXPECT_STREQ(sim().DebugString(), "hello");
+    oapiDebugString()[0] = '\0';
+    sim().Step(0.1);
+    EXPECT_THAT(LogLines("debug"), ElementsAre("debug: hello", "debug line cleared"));
 }
 
 }  // namespace

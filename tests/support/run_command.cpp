@@ -8,10 +8,14 @@
 namespace kyr2test {
 
 CommandOutcome RunKyr2sim(const std::string& arguments, const CommandSetup& setup) {
-    CommandOutcome outcome;
     std::string command = std::string(KYR2SIM_PATH) + " " + arguments + " 2>&1";
     if (!setup.stdoutTo.empty()) command += " >" + QuotedPath(setup.stdoutTo);
     if (!setup.before.empty()) command = setup.before + " && " + command;
+    return RunShell(command);
+}
+
+CommandOutcome RunShell(const std::string& command) {
+    CommandOutcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return outcome;
     std::array<char, 4096> buffer{};

@@ -19,6 +19,8 @@ struct CommandSetup {
 
 // `arguments` go to the shell as they stand: quote paths with QuotedPath.
 CommandOutcome RunKyr2sim(const std::string& arguments, const CommandSetup& setup = {});
+// A shell command line as it stands; the outcome holds its standard output.
+CommandOutcome RunShell(const std::string& command);
 std::string QuotedPath(const std::string& path);
 
 }  // namespace kyr2test

@@ -23,11 +23,13 @@ namespace kyr2host {
 using LogSink = std::function<void(double simt, const std::string& text)>;
 
 struct SimulationOptions {
-    std::filesystem::path root;     // installation folder: Modules/, Config/, Meshes/, ...
-    uint64_t seed = 1;              // seed of oapiRand
-    LogSink log;                    // may be empty: no log
-    std::ostream* trace = nullptr;  // CSV "time,vessel,animation,state", one row per SetAnimation
-    bool recordCalls = false;       // keep every vessel's host calls for the test view
+    std::filesystem::path root;  // installation folder: Modules/, Config/, Meshes/, ...
+    uint64_t seed = 1;           // seed of oapiRand
+    LogSink log;                 // may be empty: no log
+    // CSV "time,vessel,animation,state,name", one row per SetAnimation; the
+    // name is the class file's for the animation, empty when it gives none.
+    std::ostream* trace = nullptr;
+    bool recordCalls = false;  // keep every vessel's host calls for the test view
 };
 
 // Modifier keys held with a buffered key.
@@ -74,8 +76,10 @@ public:
     uint64_t StepCount() const;
 
     // A buffered key to the focus vessel; the result is what the callback returned
-    // (0 when no vessel has the focus). `down` false is a key release.
-    int Key(DWORD key, KeyMods mods = {}, bool down = true);
+    // (0 when no vessel has the focus). `down` false is a key release. The log
+    // shows the key as `written` ("G"), with its scan code when that differs,
+    // or by its scan code alone when `written` is empty.
+    int Key(DWORD key, KeyMods mods = {}, bool down = true, std::string_view written = {});
     Result SetFocus(const std::string& vessel);
     // Sets a thruster group, by its type number, to a level in 0..1.
     Result Thrust(const std::string& vessel, int groupType, double level);
