@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 SCENARIOS = $(BUILD)/root/Scenarios
 DEMO_UNTIL ?= 200
 
-.PHONY: configure build demo test sanitize fuzz check-memory bench clean
+.PHONY: configure build demo package test sanitize fuzz check-memory bench clean
 
 configure:
 	@scripts/check-tools
@@ -21,9 +21,16 @@ build: configure
 # only the command, the plug-ins and the installation folder it needs.
 demo: configure
 	cmake --build $(BUILD) -j $(JOBS) --target kyr2sim
+	@echo "kyr2sim as a Debian package: make package (then apt-get install ./$(BUILD)/kyr2sim_*.deb);"
+	@echo "the add-on archive for the simulator: README, 'Building for the simulator'"
 	$(BUILD)/host/cli/kyr2sim run "$(SCENARIOS)/Kyr-2 station.scn" \
 	    --events "$(SCENARIOS)/Kyr-2 station.events" --until $(DEMO_UNTIL) \
 	    --save "$(BUILD)/Kyr-2 station (end).scn" --plot "$(BUILD)/Kyr-2 station (end).svg"
+
+# kyr2sim, the host library and the station's plug-ins and data as a Debian
+# package in $(BUILD)/ (cmake --install $(BUILD) --prefix DIR installs the same).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

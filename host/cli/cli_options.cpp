@@ -22,7 +22,8 @@ const char kUsage[] =
     "\n"
     "  --root DIR     installation folder (Modules/, Config/, Meshes/, Scenarios/);\n"
     "                 default: the one whose Scenarios/ holds SCENARIO (at any\n"
-    "                 depth), else the one the build stages\n"
+    "                 depth), else the one installed with kyr2sim (share/kyr2),\n"
+    "                 else the one the build stages\n"
     "  --dt S         step length in seconds (default 0.05)\n"
     "  --until T      stop at simulation time T (default 60 s)\n"
     "  --steps N      or stop after exactly N steps\n"
@@ -151,6 +152,8 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
         run.rootFrom = "--root";
     } else if (run.root = InstallationOf(run.scenario); !run.root.empty()) {
         run.rootFrom = "the installation the scenario lies in";
+    } else if (run.root = InstalledRoot(KYR2_INSTALLED_ROOT); !run.root.empty()) {
+        run.rootFrom = "the installation kyr2sim was installed with";
     } else {
         run.root = KYR2_DEFAULT_ROOT;
         run.rootFrom = "the build's installation folder";

@@ -30,6 +30,14 @@ std::filesystem::path InstallationOf(const fs::path& file) {
     return {};
 }
 
+std::filesystem::path InstalledRoot(const fs::path& relative) {
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const fs::path root = (program.parent_path() / relative).lexically_normal();
+    return fs::is_directory(root / "Modules", ec) ? root : fs::path();
+}
+
 bool SameFile(const fs::path& a, const fs::path& b) {
     if (a.lexically_normal() == b.lexically_normal()) return true;
     std::error_code ec;

@@ -16,6 +16,11 @@ std::string MakeAbsolute(const std::string& text, std::filesystem::path& path);
 // the parent of the nearest such folder above `file`, or empty when none is.
 std::filesystem::path InstallationOf(const std::filesystem::path& file);
 
+// The installation folder that an installed kyr2sim runs by default:
+// `relative` (share/kyr2) from the folder that holds the program, when it
+// has a Modules/ folder; empty when the program runs from its build.
+std::filesystem::path InstalledRoot(const std::filesystem::path& relative);
+
 // Whether two names lead to one file: the same name once normalised, or,
 // when both exist, the same file by other names (links).
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
