@@ -178,10 +178,10 @@ ModuleRecord* ModuleLoader::LoadModule(const std::string& module, const std::str
         error = "module " + path + " cannot be loaded: " + why;
         return nullptr;
     }
-    record->ovcInit =
-        reinterpret_cast<ModuleRecord::InitFunction>(SharedLibrarySymbol(record->library, "ovcInit"));
-    record->ovcExit =
-        reinterpret_cast<ModuleRecord::ExitFunction>(SharedLibrarySymbol(record->library, "ovcExit"));
+    record->ovcInit = reinterpret_cast<ModuleRecord::InitFunction>(
+        SharedLibrarySymbol(record->library, "ovcInit"));
+    record->ovcExit = reinterpret_cast<ModuleRecord::ExitFunction>(
+        SharedLibrarySymbol(record->library, "ovcExit"));
     if (record->ovcInit == nullptr || record->ovcExit == nullptr) {
         error = "module " + path + " does not export " +
                 (record->ovcInit == nullptr ? "ovcInit" : "ovcExit");
@@ -189,8 +189,8 @@ ModuleRecord* ModuleLoader::LoadModule(const std::string& module, const std::str
         return nullptr;
     }
     using VersionFunction = int (*)();
-    if (auto version =
-            reinterpret_cast<VersionFunction>(SharedLibrarySymbol(record->library, "GetModuleVersion"))) {
+    if (auto version = reinterpret_cast<VersionFunction>(
+            SharedLibrarySymbol(record->library, "GetModuleVersion"))) {
         char text[16];
         std::snprintf(text, sizeof text, "%06d", version());
         log_("module " + module + ": version " + text);

@@ -30,9 +30,9 @@ std::vector<PluginFileCase> BrokenPluginFiles(const std::string& library) {
     const size_t header = LongAt(library, 0x3c);  // the PE header's offset
     const size_t sections = header + 24 + static_cast<unsigned char>(library[header + 20]) +
                             256 * static_cast<unsigned char>(library[header + 21]);
-    const uint16_t characteristics = static_cast<uint16_t>(
-        static_cast<unsigned char>(library[header + 22]) |
-        static_cast<unsigned char>(library[header + 23]) << 8);
+    const uint16_t characteristics =
+        static_cast<uint16_t>(static_cast<unsigned char>(library[header + 22]) |
+                              static_cast<unsigned char>(library[header + 23]) << 8);
     return {
         {"", "it is not a PE file (0 bytes)"},
         {library.substr(0, 16), "it is not a PE file (16 bytes)"},

@@ -24,7 +24,8 @@ std::string FileText(const std::filesystem::path& path) {
 TEST(MeshFiles, CommittedMeshesAreWhatTheMakerWrites) {
     const std::filesystem::path folder = kyr2test::NewTestFolder();
     const std::string command =
-        kyr2test::QuotedPath(std::filesystem::path(KYR2_MESH_MAKER_PATH).make_preferred().string()) +
+        kyr2test::QuotedPath(
+            std::filesystem::path(KYR2_MESH_MAKER_PATH).make_preferred().string()) +
         " " + kyr2test::QuotedPath(folder.string());
     ASSERT_EQ(kyr2test::RunShell(command).status, 0) << command;
     for (const meshmaker::MeshFile& file : meshmaker::kMeshFiles) {

@@ -1,7 +1,7 @@
 #include "station_vessel.h"
 
-#include <shared_library.h>
 #include <gtest/gtest.h>
+#include <shared_library.h>
 
 #include <algorithm>
 #include <cmath>

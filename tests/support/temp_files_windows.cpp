@@ -1,5 +1,4 @@
-#include <io.h>
-
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -17,9 +16,9 @@ namespace kyr2test {
 fs::path NewTestFolder() {
     const fs::path parent = StagedRoot().parent_path() / "test-folders";
     fs::create_directories(parent);
+    std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = "kyr2-test-XXXXXX";
-        if (_mktemp_s(name.data(), name.size() + 1) != 0) break;
+        const std::string name = "kyr2-test-" + std::to_string(random());
         std::error_code ec;
         if (fs::create_directory(parent / name, ec)) return parent / name;
     }

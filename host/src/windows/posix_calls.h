@@ -29,8 +29,8 @@ inline int mkostemp(char* pattern, int flags) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         memcpy(pattern + length - 6, "XXXXXX", 6);
         if (_mktemp_s(pattern, length + 1) != 0) return -1;
-        const int fd = _open(pattern, _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | flags,
-                             _S_IREAD | _S_IWRITE);
+        const int fd =
+            _open(pattern, _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | flags, _S_IREAD | _S_IWRITE);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
