@@ -2,12 +2,13 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+WINDOWS_BUILD ?= build-windows
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 SCENARIOS = $(BUILD)/root/Scenarios
 DEMO_UNTIL ?= 200
 
-.PHONY: configure build demo package test sanitize fuzz check-memory bench clean
+.PHONY: configure build demo package test sanitize windows fuzz check-memory bench clean
 
 configure:
 	@scripts/check-tools
@@ -42,6 +43,15 @@ sanitize:
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
+# Everything cross-built for Windows with mingw-w64, and the whole suite run
+# under wine.
+windows:
+	@scripts/check-tools --windows
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+
 # Every fuzz target (clang's libFuzzer, with the sanitizers) for FUZZ_SECONDS
 # each, from the seed corpora in tests/fuzz/corpus.
 fuzz:
@@ -67,4 +77,4 @@ bench: build
 	$(BUILD)/tests/bench/floor_bench --benchmark_repetitions=$(BENCH_REPETITIONS)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WINDOWS_BUILD) $(FUZZ_BUILD)

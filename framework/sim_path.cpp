@@ -35,8 +35,9 @@ std::string MatchComponent(const std::filesystem::path& folder, const std::strin
 std::string ResolveSimPath(const std::string& simPath) {
     std::string path = simPath;
     std::replace(path.begin(), path.end(), '\\', '/');
-    std::filesystem::path resolved = path.rfind('/', 0) == 0 ? "/" : "";
-    size_t start = 0;
+    // The root ("/", or "Z:/" on Windows) as it stands, then each component.
+    std::filesystem::path resolved = std::filesystem::path(path).root_path();
+    size_t start = resolved.string().size();
     while (start <= path.size()) {
         const size_t end = std::min(path.find('/', start), path.size());
         const std::string component = path.substr(start, end - start);
@@ -47,7 +48,7 @@ std::string ResolveSimPath(const std::string& simPath) {
         }
         start = end + 1;
     }
-    return resolved.string();
+    return resolved.make_preferred().string();
 }
 
 std::vector<std::string> ModuleFileNames(const std::string& module) {

@@ -30,9 +30,15 @@
 #define KYR2_SDK_SHAPE_STRICT
 #endif
 
+// On Windows the host's functions live in a DLL: imported by a plug-in,
+// exported by the host library itself, whose build defines KYR2HOST_BUILD.
 #if defined(_WIN32)
 #define DLLCLBK extern "C" __declspec(dllexport)
+#if defined(KYR2HOST_BUILD)
+#define OAPIFUNC __declspec(dllexport)
+#else
 #define OAPIFUNC __declspec(dllimport)
+#endif
 #else
 #define DLLCLBK extern "C" __attribute__((visibility("default")))
 #define OAPIFUNC __attribute__((visibility("default")))

@@ -2,7 +2,7 @@
 // announces itself with InitLib and keeps its own "ExitModule" (or
 // "opcDLLExit"), which it calls when the library is unloaded.
 #include <Orbitersdk.h>
-#include <dlfcn.h>
+#include <shared_library.h>
 
 extern "C" OAPIFUNC void kyr2host_NoteModuleExit(HINSTANCE hModule, const char* exitName);
 
@@ -16,20 +16,16 @@ const char* const kExitFunctions[] = {"ExitModule", "opcDLLExit"};
 class ModuleGlue {
 public:
     ModuleGlue() {
-        Dl_info info{};
-        if (dladdr(static_cast<void*>(this), &info) == 0) return;
-        instance_ = info.dli_fbase;
+        instance_ = static_cast<HINSTANCE>(kyr2host::SharedLibraryBaseOf(this));
+        if (instance_ == nullptr) return;
         InitLib(instance_);
-        void* self = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
-        if (self == nullptr) return;
         for (const char* name : kExitFunctions) {
-            if (void* found = dlsym(self, name)) {
+            if (void* found = kyr2host::SharedLibrarySymbolBeside(this, name)) {
                 exit_ = reinterpret_cast<ExitFunction>(found);
                 kyr2host_NoteModuleExit(instance_, name);
                 break;
             }
         }
-        dlclose(self);
     }
     ~ModuleGlue() {
         if (exit_ != nullptr) exit_(instance_);

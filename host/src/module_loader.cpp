@@ -1,7 +1,7 @@
 #include "module_loader.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
+#include <shared_library.h>
 #include <sim_path.h>
 #include <unistd.h>
 
@@ -96,18 +96,18 @@ std::vector<std::string> SplitNames(const std::string& list) {
     }
 }
 
-// Modules/<Module>.so, then Modules/lib<Module>.so, or empty.
+// The first of the plug-in's file names in Modules/ that exists, or empty.
 std::string FindModuleFile(const fs::path& root, const std::string& module,
                            std::string& lookedFor) {
-    const std::string base = (root / "Modules").string() + "/" + module;
-    const size_t slash = base.find_last_of("/\\");
-    const std::string withLib = base.substr(0, slash + 1) + "lib" + base.substr(slash + 1);
-    lookedFor = base + ".so and " + withLib + ".so";
-    for (const std::string& candidate : {base + ".so", withLib + ".so"}) {
+    const std::string folder = (root / "Modules").string() + "/";
+    std::string found;
+    for (const std::string& name : SharedLibraryFileNames(module)) {
+        const std::string candidate = folder + name;
+        lookedFor += (lookedFor.empty() ? "" : " and ") + candidate;
         const std::string resolved = kyr2::ResolveSimPath(candidate);
-        if (IsFile(resolved)) return resolved;
+        if (found.empty() && IsFile(resolved)) found = resolved;
     }
-    return {};
+    return found;
 }
 
 }  // namespace
@@ -171,26 +171,26 @@ ModuleRecord* ModuleLoader::LoadModule(const std::string& module, const std::str
     record->name = module;
     record->path = path;
     loading_ = record.get();
-    record->library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    std::string why;
+    record->library = OpenSharedLibrary(path, why);
     loading_ = nullptr;
     if (record->library == nullptr) {
-        const char* why = dlerror();
-        error = "module " + path + " cannot be loaded: " + (why != nullptr ? why : "unknown error");
+        error = "module " + path + " cannot be loaded: " + why;
         return nullptr;
     }
-    record->ovcInit =
-        reinterpret_cast<ModuleRecord::InitFunction>(dlsym(record->library, "ovcInit"));
-    record->ovcExit =
-        reinterpret_cast<ModuleRecord::ExitFunction>(dlsym(record->library, "ovcExit"));
+    record->ovcInit = reinterpret_cast<ModuleRecord::InitFunction>(
+        SharedLibrarySymbol(record->library, "ovcInit"));
+    record->ovcExit = reinterpret_cast<ModuleRecord::ExitFunction>(
+        SharedLibrarySymbol(record->library, "ovcExit"));
     if (record->ovcInit == nullptr || record->ovcExit == nullptr) {
         error = "module " + path + " does not export " +
                 (record->ovcInit == nullptr ? "ovcInit" : "ovcExit");
-        dlclose(record->library);
+        CloseSharedLibrary(record->library);
         return nullptr;
     }
     using VersionFunction = int (*)();
-    if (auto version =
-            reinterpret_cast<VersionFunction>(dlsym(record->library, "GetModuleVersion"))) {
+    if (auto version = reinterpret_cast<VersionFunction>(
+            SharedLibrarySymbol(record->library, "GetModuleVersion"))) {
         char text[16];
         std::snprintf(text, sizeof text, "%06d", version());
         log_("module " + module + ": version " + text);
@@ -202,7 +202,7 @@ ModuleRecord* ModuleLoader::LoadModule(const std::string& module, const std::str
 void ModuleLoader::UnloadAll() {
     classes_.clear();
     while (!modules_.empty()) {
-        if (modules_.back()->library != nullptr) dlclose(modules_.back()->library);
+        if (modules_.back()->library != nullptr) CloseSharedLibrary(modules_.back()->library);
         modules_.pop_back();
     }
 }

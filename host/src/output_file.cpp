@@ -93,14 +93,14 @@ std::unique_ptr<OutputFile> OutputFile::Open(const fs::path& target, std::string
     };
     if (target.empty()) return fail("no file name given");
     struct stat status {};
-    const bool exists = ::stat(target.c_str(), &status) == 0;
+    const bool exists = ::stat(target.string().c_str(), &status) == 0;
     if (!exists && errno != ENOENT) return fail(Reason(errno));
     if (exists) {
         if (S_ISDIR(status.st_mode)) return fail(Reason(EISDIR));
-        if (::access(target.c_str(), W_OK) != 0) return fail(Reason(errno));
+        if (::access(target.string().c_str(), W_OK) != 0) return fail(Reason(errno));
         if ((status.st_mode & kAnyWrite) == 0) return fail("the file is read-only");
         if (!S_ISREG(status.st_mode)) {
-            const int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            const int fd = ::open(target.string().c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
             if (fd < 0) return fail(Reason(errno));
             return std::unique_ptr<OutputFile>(
                 new OutputFile(target.string(), target, fs::path(), fd));
@@ -136,7 +136,7 @@ OutputFile::OutputFile(std::string name, fs::path path, fs::path temporary, int 
 
 OutputFile::~OutputFile() {
     if (fd_ >= 0) ::close(fd_);
-    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    if (!temporary_.empty()) ::unlink(temporary_.string().c_str());
 }
 
 std::ostream& OutputFile::stream() {
@@ -162,7 +162,10 @@ std::string OutputFile::Finish() {
 std::string OutputFile::Commit() {
     if (const std::string failure = Finish(); !failure.empty()) return failure;
     if (temporary_.empty()) return {};
-    if (::rename(temporary_.c_str(), path_.c_str()) != 0) return Fail(Reason(errno));
+    // A rename that replaces the target, on Windows as well.
+    std::error_code ec;
+    fs::rename(temporary_, path_, ec);
+    if (ec) return Fail(ec.message());
     temporary_.clear();
     return {};
 }

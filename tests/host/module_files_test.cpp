@@ -1,89 +1,56 @@
 // Class files and plug-in files that cannot be used: each is refused with its
 // path and the fault, and nothing outside Config/Vessels is taken for a class.
-#include <elf.h>
-#include <unistd.h>
+#include <shared_library.h>
 
-#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "host_fixture.h"
+#include "unusable_module_files.h"
 
 namespace kyr2test {
 namespace {
 
 namespace fs = std::filesystem;
 
+// The file name the host looks for first.
+std::string File(const std::string& module) {
+    return kyr2host::SharedLibraryFileNames(module).front();
+}
+
 class ModuleFilesTest : public HostFixture {
 protected:
     std::string Library() const {
-        std::ifstream in(root_.path() / "Modules" / "HostTestVessel.so", std::ios::binary);
+        std::ifstream in(root_.path() / "Modules" / File("HostTestVessel"), std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
         return bytes.str();
     }
 };
 
-std::string WithByte(std::string bytes, size_t offset, unsigned char value) {
-    bytes[offset] = static_cast<char>(value);
-    return bytes;
-}
-
 TEST_F(ModuleFilesTest, APlugInFileThatIsNotAWholeSharedObjectIsRefusedWithItsPath) {
     const std::string library = Library();
     ASSERT_GT(library.size(), 20000u);
-    const std::string header = library.substr(0, sizeof(Elf64_Ehdr));
-    const struct {
-        std::string bytes;
-        std::string says;
-    } cases[] = {
-        {"", "it is not an ELF file (0 bytes)"},
-        {library.substr(0, 16), "it is not an ELF file (16 bytes)"},
-        {std::string(200, 'x'), "it is not an ELF file"},
-        {header, "the file is cut short: its program headers end past the file's end at byte " +
-                     std::to_string(header.size())},
-        // As `truncate -s 20000` leaves it: dlopen would fault on a missing page.
-        {library.substr(0, 20000), "the file is cut short: segment "},
-        {WithByte(library, EI_CLASS, ELFCLASS32), "it is not a 64-bit ELF file"},
-        {WithByte(library, offsetof(Elf64_Ehdr, e_type), ET_EXEC), "it is not a shared object"},
-    };
+    const std::vector<PluginFileCase> cases = BrokenPluginFiles(library);
     root_.Write("Config/Vessels/Cut.cfg", "Module = Cut\n");
-    const std::string path = (root_.path() / "Modules" / "Cut.so").string();
+    const std::string path = (root_.path() / "Modules" / File("Cut")).string();
     for (const auto& c : cases) {
-        root_.Write("Modules/Cut.so", c.bytes);
+        root_.Write("Modules/" + File("Cut"), c.bytes);
         const auto result = LoadShips("A:Cut\nEND\n");
         EXPECT_FALSE(result) << c.says;
         EXPECT_NE(result.message.find("vessel A: module " + path + " cannot be loaded: " + c.says),
                   std::string::npos)
             << result.message;
     }
-    root_.Write("Modules/Cut.so", library);
+    root_.Write("Modules/" + File("Cut"), library);
     EXPECT_TRUE(LoadShips("A:Cut\nEND\n"));
 }
 
 TEST_F(ModuleFilesTest, AClassFileThatCannotBeReadIsReportedWithTheSystemsReason) {
     const fs::path folder = root_.path() / "Config" / "Vessels";
-    fs::create_symlink("Loop.cfg", folder / "Loop.cfg");
-    fs::create_directories(folder / "Folder.cfg");
-    fs::create_symlink("/proc/self/mem", folder / "Memory.cfg");
-    struct Case {
-        std::string className;
-        std::string reason;
-    };
-    std::vector<Case> cases = {
-        {"Loop", std::make_error_code(std::errc::too_many_symbolic_link_levels).message()},
-        {"Folder", std::make_error_code(std::errc::is_a_directory).message()},
-        {"Memory", std::make_error_code(std::errc::io_error).message()},
-    };
-    // Permission bits do not stop the superuser; the cases above stop anyone.
-    if (geteuid() != 0) {
-        const fs::path locked =
-            root_.Write("Config/Vessels/Locked.cfg", "Module = HostTestVessel\n");
-        fs::permissions(locked, fs::perms::none);
-        cases.push_back({"Locked", std::make_error_code(std::errc::permission_denied).message()});
-    }
-    for (const Case& c : cases) {
+    const UnreadableClassFiles files = MakeUnreadableClassFiles(folder);
+    for (const UnreadableClassCase& c : files.cases) {
         const auto result = LoadShips("A:" + c.className + "\nEND\n");
         EXPECT_FALSE(result) << c.className;
         EXPECT_NE(result.message.find("vessel A: class '" + c.className +

@@ -2,14 +2,15 @@
 // with every group the modules' animations name, each holding a triangle.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "meshes.h"
+#include "run_command.h"
 #include "station_vessel.h"
+#include "temp_files.h"
 
 namespace {
 
@@ -21,12 +22,14 @@ std::string FileText(const std::filesystem::path& path) {
 }
 
 TEST(MeshFiles, CommittedMeshesAreWhatTheMakerWrites) {
-    char folder[] = "/tmp/kyr2-meshes-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string command = std::string("'") + KYR2_MESH_MAKER_PATH + "' '" + folder + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::filesystem::path folder = kyr2test::NewTestFolder();
+    const std::string command =
+        kyr2test::QuotedPath(
+            std::filesystem::path(KYR2_MESH_MAKER_PATH).make_preferred().string()) +
+        " " + kyr2test::QuotedPath(folder.string());
+    ASSERT_EQ(kyr2test::RunShell(command).status, 0) << command;
     for (const meshmaker::MeshFile& file : meshmaker::kMeshFiles) {
-        const std::filesystem::path made = std::filesystem::path(folder) / file.path;
+        const std::filesystem::path made = folder / file.path;
         const std::filesystem::path committed =
             std::filesystem::path(KYR2_ADDON_MESHES) / file.path;
         ASSERT_TRUE(std::filesystem::exists(committed)) << committed;

@@ -1,14 +1,16 @@
 #include "run_command.h"
 
-#include <sys/wait.h>
-
 #include <array>
-#include <cstdio>
+#include <filesystem>
+
+#include "shell.h"
 
 namespace kyr2test {
 
 CommandOutcome RunKyr2sim(const std::string& arguments, const CommandSetup& setup) {
-    std::string command = std::string(KYR2SIM_PATH) + " " + arguments + " 2>&1";
+    std::string command =
+        QuotedPath(std::filesystem::path(KYR2SIM_PATH).make_preferred().string()) + " " +
+        arguments + " 2>&1";
     if (!setup.stdoutTo.empty()) command += " >" + QuotedPath(setup.stdoutTo);
     if (!setup.before.empty()) command = setup.before + " && " + command;
     return RunShell(command);
@@ -16,28 +18,15 @@ CommandOutcome RunKyr2sim(const std::string& arguments, const CommandSetup& setu
 
 CommandOutcome RunShell(const std::string& command) {
     CommandOutcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
+    FILE* pipe = OpenShellPipe(command);
     if (pipe == nullptr) return outcome;
     std::array<char, 4096> buffer{};
     size_t n = 0;
     while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
         outcome.output.append(buffer.data(), n);
     }
-    const int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.status = CloseShellPipe(pipe);
     return outcome;
-}
-
-std::string QuotedPath(const std::string& path) {
-    std::string quoted = "'";
-    for (char c : path) {
-        if (c == '\'') {
-            quoted += "'\\''";
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "'";
 }
 
 }  // namespace kyr2test

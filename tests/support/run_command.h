@@ -19,8 +19,11 @@ struct CommandSetup {
 
 // `arguments` go to the shell as they stand: quote paths with QuotedPath.
 CommandOutcome RunKyr2sim(const std::string& arguments, const CommandSetup& setup = {});
-// A shell command line as it stands; the outcome holds its standard output.
+// A command line of the system's shell (sh, or cmd on Windows) as it stands;
+// the outcome holds its standard output. Both shells know `&&`, `2>&1` and
+// `>FILE`.
 CommandOutcome RunShell(const std::string& command);
+// A path as one word of that shell's command line.
 std::string QuotedPath(const std::string& path);
 
 }  // namespace kyr2test

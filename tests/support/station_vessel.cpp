@@ -1,7 +1,7 @@
 #include "station_vessel.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <shared_library.h>
 
 #include <algorithm>
 #include <cmath>
@@ -184,19 +184,20 @@ double AngleDegrees(const VECTOR3& a, const VECTOR3& b) {
 }
 
 void CreateAndDestroyWithoutSetUp(const std::filesystem::path& plugin, OBJHANDLE vessel) {
-    void* library = dlopen(plugin.c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(library, nullptr) << dlerror();
+    std::string error;
+    void* library = kyr2host::OpenSharedLibrary(plugin.string(), error);
+    ASSERT_NE(library, nullptr) << error;
     using Init = VESSEL* (*)(OBJHANDLE, int);
     using Exit = void (*)(VESSEL*);
-    const auto init = reinterpret_cast<Init>(dlsym(library, "ovcInit"));
-    const auto exit = reinterpret_cast<Exit>(dlsym(library, "ovcExit"));
+    const auto init = reinterpret_cast<Init>(kyr2host::SharedLibrarySymbol(library, "ovcInit"));
+    const auto exit = reinterpret_cast<Exit>(kyr2host::SharedLibrarySymbol(library, "ovcExit"));
     ASSERT_NE(init, nullptr);
     ASSERT_NE(exit, nullptr);
     VESSEL* object = init(vessel, 1);
     EXPECT_NE(object, nullptr);
     exit(object);
     exit(nullptr);
-    dlclose(library);
+    kyr2host::CloseSharedLibrary(library);
 }
 
 }  // namespace kyr2test

@@ -1,34 +1,53 @@
 #include "temp_root.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <shared_library.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "temp_files.h"
 
 namespace fs = std::filesystem;
 
 namespace kyr2test {
 
+namespace {
+
+// A copy of the folder `from` at `to`, joining a folder already there: where
+// names ignore case (Windows), Config/ and config/ are one folder.
+void CopyFolderInto(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path target = to / fs::relative(entry.path(), from);
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+        } else {
+            fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
+        }
+    }
+}
+
+}  // namespace
+
 fs::path StagedRoot() {
-    return fs::path(KYR2_STAGED_ROOT);
+    // Whole, in the system's spelling: on Windows "/work/..." is a path on
+    // the current drive, and the host spells paths with backslashes.
+    return fs::absolute(fs::path(KYR2_STAGED_ROOT)).make_preferred();
 }
 
 TempRoot::TempRoot() {
-    std::string pattern = (fs::temp_directory_path() / "kyr2-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a test folder");
-    path_ = pattern;
+    path_ = NewTestFolder();
     const fs::path staged = StagedRoot();
     for (const auto& entry : fs::directory_iterator(staged)) {
         const fs::path name = entry.path().filename();
         if (name == "Modules") continue;
-        fs::copy(entry.path(), path_ / name, fs::copy_options::recursive);
+        CopyFolderInto(entry.path(), path_ / name);
     }
     fs::create_directories(path_ / "Modules");
     fs::create_directories(path_ / "config");
     for (const auto& entry : fs::directory_iterator(staged / "Modules")) {
-        fs::create_symlink(entry.path(), path_ / "Modules" / entry.path().filename());
+        LinkFile(entry.path(), path_ / "Modules" / entry.path().filename());
     }
 }
 
@@ -46,10 +65,10 @@ fs::path TempRoot::Write(const std::string& relative, const std::string& content
 }
 
 void TempRoot::AddModule(const fs::path& library, const std::string& module) const {
-    const fs::path link = path_ / "Modules" / (module + ".so");
+    const fs::path link = path_ / "Modules" / kyr2host::SharedLibraryFileNames(module).front();
     std::error_code ec;
     fs::remove(link, ec);
-    fs::create_symlink(fs::absolute(library), link);
+    LinkFile(library, link);
 }
 
 void TempRoot::Remove(const std::string& relative) const {

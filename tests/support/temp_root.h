@@ -18,7 +18,8 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // Writes a file below the root, making its folders.
     std::filesystem::path Write(const std::string& relative, const std::string& content) const;
-    // Links an extra plug-in (a test module) into Modules/ under `module`.so.
+    // Links an extra plug-in (a test module) into Modules/ under the name
+    // the host looks for first (`module`.so, or `module`.dll on Windows).
     void AddModule(const std::filesystem::path& library, const std::string& module) const;
     // Removes a file or folder below the root.
     void Remove(const std::string& relative) const;
