@@ -1,20 +1,14 @@
 #include "sim_path.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
+
+#include "ignoring_case.h"
 
 namespace kyr2 {
 
 namespace {
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // The entry of `folder` that `component` names: itself when it exists, else
 // the first entry equal to it without regard to case, else itself.

@@ -28,11 +28,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
 std::string LowerCase(std::string_view text) {
     std::string lower;
     AssignLowerCase(text, lower);

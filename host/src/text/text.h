@@ -2,6 +2,9 @@
 // case, and numbers written as the shortest text that reads back the same.
 #pragma once
 
+#include <ignoring_case.h>
+#include <kyr2host/number_text.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +13,8 @@ namespace kyr2host {
 
 // Without leading and trailing blanks, tabs and line ends.
 std::string_view Trim(std::string_view text);
-bool SameIgnoringCase(std::string_view a, std::string_view b);
+// The simulator's compare of names, shared with the path resolver.
+using kyr2::SameIgnoringCase;
 std::string LowerCase(std::string_view text);
 // The lower-case text into `out`, reusing its storage.
 void AssignLowerCase(std::string_view text, std::string& out);
@@ -21,8 +25,6 @@ std::string Printable(std::string_view text);
 
 // The words of a line, split at blanks and tabs.
 std::vector<std::string_view> Words(std::string_view line);
-// The whole word as a finite number; false when it is not one.
-bool ParseNumber(std::string_view word, double& value);
 
 // Room for the shortest round-trip text of any double, with its end.
 constexpr size_t kNumberTextSize = 32;
