@@ -27,11 +27,6 @@ ThrusterGroupRecord* GroupOfType(const kyr2host::VesselAccess& self, THGROUP_TYP
     return self.vessel->groupByType[static_cast<size_t>(type)];
 }
 
-void SetGroupLevel(ThrusterGroupRecord* group, double level) {
-    if (group == nullptr) return;
-    for (ThrusterRecord* thruster : group->thrusters) thruster->level = std::clamp(level, 0.0, 1.0);
-}
-
 }  // namespace
 
 PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass,
@@ -179,7 +174,7 @@ THGROUP_HANDLE VESSEL::GetThrusterGroupHandle(THGROUP_TYPE thgt) const {
 
 void VESSEL::SetThrusterGroupLevel(THGROUP_TYPE thgt, double level) const {
     auto self = Reach(vessel_);
-    SetGroupLevel(GroupOfType(self, thgt), level);
+    if (ThrusterGroupRecord* group = GroupOfType(self, thgt)) group->SetLevel(level);
     self.Record("SetThrusterGroupLevel", {static_cast<double>(thgt), level});
 }
 
@@ -188,7 +183,7 @@ void VESSEL::SetThrusterGroupLevel(THGROUP_HANDLE thg, double level) const {
     ThrusterGroupRecord* group =
         self ? self.world->Element<ThrusterGroupRecord>(thg, HandleKind::ThrusterGroup, self.vessel)
              : nullptr;
-    SetGroupLevel(group, level);
+    if (group != nullptr) group->SetLevel(level);
     self.Record("SetThrusterGroupLevel", {IndexNumber(group), level});
 }
 

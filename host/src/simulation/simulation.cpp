@@ -152,7 +152,7 @@ Result Simulation::Thrust(const std::string& vessel, int groupType, double level
                             std::to_string(groupType));
     }
     const double clamped = std::clamp(level, 0.0, 1.0);
-    for (ThrusterRecord* thruster : group->thrusters) thruster->level = clamped;
+    group->SetLevel(clamped);
     world_->Log("thrust " + vessel + " group " + std::to_string(groupType) + " level " +
                 ShortestText(clamped));
     return Result::Ok();

@@ -7,6 +7,7 @@
 #include <Orbitersdk.h>
 #include <kyr2host/test_view.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <string>
@@ -97,6 +98,10 @@ struct ThrusterGroupRecord {
     UINT index = 0;
     int type = 0;
     std::vector<ThrusterRecord*> thrusters;
+    // Sets every thruster of the group to the level, held to 0..1.
+    void SetLevel(double level) {
+        for (ThrusterRecord* thruster : thrusters) thruster->level = std::clamp(level, 0.0, 1.0);
+    }
 };
 
 struct ExhaustRecord {
