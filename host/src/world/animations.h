@@ -2,7 +2,7 @@
 // from the current animation states.
 #pragma once
 
-#include <kyr2host/test_view.h>
+#include <kyr2host/group_transform.h>
 
 #include <string_view>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <Orbitersdk.h>
-#include <kyr2host/test_view.h>
+#include <kyr2host/recorded_call.h>
 
 #include <algorithm>
 #include <array>
