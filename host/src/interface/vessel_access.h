@@ -1,3 +1,6 @@
+// The vessel interface the plug-ins call: the VESSEL and VESSEL2 methods and
+// the oapi functions, each a thin call into the world.
+//
 // How the VESSEL methods reach the host: the running world and the record
 // behind the interface's handle, either of them null when there is none (a
 // method then does nothing and returns the neutral value).
@@ -25,7 +28,8 @@ struct VesselAccess {
     }
 };
 
-inline VesselAccess Reach(const void* handle) {
+// The running world and the record of the vessel behind `handle`.
+inline VesselAccess LookUpVessel(const void* handle) {
     World* world = CurrentWorld();
     return VesselAccess{world, world != nullptr ? world->FindVesselRecord(handle) : nullptr};
 }

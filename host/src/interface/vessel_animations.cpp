@@ -5,7 +5,7 @@
 using kyr2host::AnimationRecord;
 using kyr2host::ComponentRecord;
 using kyr2host::HandleKind;
-using kyr2host::Reach;
+using kyr2host::LookUpVessel;
 
 namespace kyr2host {
 
@@ -57,7 +57,7 @@ std::pair<double, double> ComponentNumbers(const ComponentRecord* component) {
 }  // namespace
 
 UINT VESSEL::CreateAnimation(double initial_state) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     UINT id = 0;
     if (self) {
         AnimationRecord animation;
@@ -73,7 +73,7 @@ UINT VESSEL::CreateAnimation(double initial_state) const {
 ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0, double state1,
                                                         MGROUP_TRANSFORM* trans,
                                                         ANIMATIONCOMPONENT_HANDLE parent) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     ComponentRecord* parentRecord =
         self ? self.world->Element<ComponentRecord>(parent, HandleKind::Component, self.vessel)
              : nullptr;
@@ -118,7 +118,7 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
 }
 
 bool VESSEL::SetAnimation(UINT anim, double state) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     const bool ok = self && anim < self.vessel->animations.size();
     if (ok) {
         AnimationRecord& animation = self.vessel->animations[anim];
@@ -135,7 +135,7 @@ bool VESSEL::SetAnimation(UINT anim, double state) const {
 }
 
 double VESSEL::GetAnimation(UINT anim) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     const double state =
         self && anim < self.vessel->animations.size() ? self.vessel->animations[anim].state : 0;
     self.Record("GetAnimation", {static_cast<double>(anim), state});

@@ -6,7 +6,7 @@
 using kyr2host::AttachmentRecord;
 using kyr2host::HandleKind;
 using kyr2host::IndexNumber;
-using kyr2host::Reach;
+using kyr2host::LookUpVessel;
 
 namespace {
 
@@ -24,7 +24,7 @@ std::vector<AttachmentRecord*>* List(const kyr2host::VesselAccess& self, bool to
 
 ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3& pos, const VECTOR3& dir,
                                           const VECTOR3& rot, const char* id, bool loose) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     AttachmentRecord* attachment = nullptr;
     const std::string text =
         id != nullptr ? std::string(id, strnlen(id, kyr2host::kMaxAttachmentId)) : std::string();
@@ -44,7 +44,7 @@ ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3& pos, con
 }
 
 DWORD VESSEL::AttachmentCount(bool toparent) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     const auto* list = List(self, toparent);
     const DWORD count = list != nullptr ? static_cast<DWORD>(list->size()) : 0;
     self.Record("AttachmentCount", {toparent ? 1.0 : 0.0, static_cast<double>(count)});
@@ -52,7 +52,7 @@ DWORD VESSEL::AttachmentCount(bool toparent) const {
 }
 
 ATTACHMENTHANDLE VESSEL::GetAttachmentHandle(bool toparent, DWORD i) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     const auto* list = List(self, toparent);
     AttachmentRecord* attachment = list != nullptr && i < list->size() ? (*list)[i] : nullptr;
     self.Record("GetAttachmentHandle",
@@ -61,7 +61,7 @@ ATTACHMENTHANDLE VESSEL::GetAttachmentHandle(bool toparent, DWORD i) const {
 }
 
 const char* VESSEL::GetAttachmentId(ATTACHMENTHANDLE attachment) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     const AttachmentRecord* record = FindAttachment(self, attachment);
     self.Record("GetAttachmentId", {IndexNumber(record)},
                 {record != nullptr ? std::string_view(record->id) : std::string_view()});
@@ -70,7 +70,7 @@ const char* VESSEL::GetAttachmentId(ATTACHMENTHANDLE attachment) const {
 
 void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3& pos, VECTOR3& dir,
                                  VECTOR3& rot) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     const AttachmentRecord* record = FindAttachment(self, attachment);
     if (record != nullptr) {
         pos = record->pos;
@@ -82,7 +82,7 @@ void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3& pos, VECT
 
 void VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos,
                                  const VECTOR3& dir, const VECTOR3& rot) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     AttachmentRecord* record = FindAttachment(self, attachment);
     if (record != nullptr) {
         record->pos = pos;

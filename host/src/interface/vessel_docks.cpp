@@ -4,7 +4,7 @@
 using kyr2host::DockRecord;
 using kyr2host::HandleKind;
 using kyr2host::IndexNumber;
-using kyr2host::Reach;
+using kyr2host::LookUpVessel;
 
 namespace {
 
@@ -15,7 +15,7 @@ DockRecord* FindDock(const kyr2host::VesselAccess& self, const void* handle) {
 }  // namespace
 
 DOCKHANDLE VESSEL::CreateDock(const VECTOR3& pos, const VECTOR3& dir, const VECTOR3& rot) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     DockRecord* dock = nullptr;
     if (self) {
         auto& docks = self.vessel->docks;
@@ -30,21 +30,21 @@ DOCKHANDLE VESSEL::CreateDock(const VECTOR3& pos, const VECTOR3& dir, const VECT
 }
 
 UINT VESSEL::DockCount() const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     const UINT count = self ? static_cast<UINT>(self.vessel->docks.size()) : 0;
     self.Record("DockCount", {static_cast<double>(count)});
     return count;
 }
 
 DOCKHANDLE VESSEL::GetDockHandle(UINT n) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     DockRecord* dock = self && n < self.vessel->docks.size() ? &self.vessel->docks[n] : nullptr;
     self.Record("GetDockHandle", {static_cast<double>(n), IndexNumber(dock)});
     return dock;
 }
 
 OBJHANDLE VESSEL::GetDockStatus(DOCKHANDLE hDock) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     const DockRecord* dock = FindDock(self, hDock);
     OBJHANDLE mate = dock != nullptr ? dock->mate : nullptr;
     self.Record("GetDockStatus",
@@ -53,7 +53,7 @@ OBJHANDLE VESSEL::GetDockStatus(DOCKHANDLE hDock) const {
 }
 
 void VESSEL::GetDockParams(DOCKHANDLE hDock, VECTOR3& pos, VECTOR3& dir, VECTOR3& rot) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     const DockRecord* dock = FindDock(self, hDock);
     if (dock != nullptr) {
         pos = dock->pos;
@@ -64,7 +64,7 @@ void VESSEL::GetDockParams(DOCKHANDLE hDock, VECTOR3& pos, VECTOR3& dir, VECTOR3
 }
 
 int VESSEL::Dock(OBJHANDLE target, UINT port, UINT targetPort, UINT mode) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     int result = 0;
     kyr2host::VesselRecord* other = self ? self.world->FindLiveVessel(target) : nullptr;
     if (other != nullptr && !self.vessel->deleted) {
@@ -83,7 +83,7 @@ int VESSEL::Dock(OBJHANDLE target, UINT port, UINT targetPort, UINT mode) const 
 }
 
 bool VESSEL::Undock(UINT port) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     bool result = false;
     if (self && !self.vessel->deleted) {
         result = self.world->Undock(*self.vessel, static_cast<int>(port)).empty();

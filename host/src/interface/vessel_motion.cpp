@@ -5,41 +5,41 @@
 #include "interface/vessel_access.h"
 #include "world/rotation.h"
 
-using kyr2host::Reach;
+using kyr2host::LookUpVessel;
 using kyr2host::VesselRecord;
 
 void VESSEL::GetGlobalPos(VECTOR3& pos) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     if (self) pos = self.vessel->pos;
     self.Record("GetGlobalPos", {pos.x, pos.y, pos.z});
 }
 
 void VESSEL::GetGlobalVel(VECTOR3& vel) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     if (self) vel = self.vessel->vel;
     self.Record("GetGlobalVel", {vel.x, vel.y, vel.z});
 }
 
 void VESSEL::Global2Local(const VECTOR3& glob, VECTOR3& loc) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     if (self) loc = tmul(self.vessel->rotation, glob - self.vessel->pos);
     self.Record("Global2Local", {glob.x, glob.y, glob.z, loc.x, loc.y, loc.z});
 }
 
 void VESSEL::Local2Global(const VECTOR3& loc, VECTOR3& glob) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     if (self) glob = mul(self.vessel->rotation, loc) + self.vessel->pos;
     self.Record("Local2Global", {loc.x, loc.y, loc.z, glob.x, glob.y, glob.z});
 }
 
 void VESSEL::GlobalRot(const VECTOR3& rloc, VECTOR3& rglob) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     if (self) rglob = mul(self.vessel->rotation, rloc);
     self.Record("GlobalRot", {rloc.x, rloc.y, rloc.z, rglob.x, rglob.y, rglob.z});
 }
 
 void VESSEL::Local2Rel(const VECTOR3& loc, VECTOR3& rel) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     if (self) {
         rel = mul(self.vessel->rotation, loc) + self.vessel->pos - self.world->planet().pos;
     }
@@ -47,21 +47,21 @@ void VESSEL::Local2Rel(const VECTOR3& loc, VECTOR3& rel) const {
 }
 
 void VESSEL::GetRotationMatrix(MATRIX3& R) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     if (self) R = self.vessel->rotation;
     self.Record("GetRotationMatrix",
                 {R.m11, R.m12, R.m13, R.m21, R.m22, R.m23, R.m31, R.m32, R.m33});
 }
 
 void VESSEL::SetRotationMatrix(const MATRIX3& R) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     self.Record("SetRotationMatrix",
                 {R.m11, R.m12, R.m13, R.m21, R.m22, R.m23, R.m31, R.m32, R.m33});
     if (self) self.vessel->rotation = R;
 }
 
 void VESSEL::GetStatus(VESSELSTATUS& status) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     self.Record("GetStatus", {});
     if (!self) return;
     const VesselRecord& v = *self.vessel;
@@ -86,19 +86,19 @@ void VESSEL::GetStatus(VESSELSTATUS& status) const {
 }
 
 void VESSEL::GetAngularVel(VECTOR3& avel) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     if (self) avel = self.vessel->angularVel;
     self.Record("GetAngularVel", {avel.x, avel.y, avel.z});
 }
 
 void VESSEL::SetAngularVel(const VECTOR3& avel) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     self.Record("SetAngularVel", {avel.x, avel.y, avel.z});
     if (self) self.vessel->angularVel = avel;
 }
 
 OBJHANDLE VESSEL::GetGravityRef() const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     self.Record("GetGravityRef", {self ? -3.0 : -1.0});
     return self ? &self.world->planet() : nullptr;
 }
@@ -106,7 +106,7 @@ OBJHANDLE VESSEL::GetGravityRef() const {
 // The local horizon frame: y up (radial from the planet's centre), z towards
 // the planet's north pole (global +y), x east; at a pole x is global +x.
 bool VESSEL::GetHorizonAirspeedVector(VECTOR3& v) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     bool ok = false;
     if (self) {
         const kyr2host::BodyRecord& planet = self.world->planet();
@@ -129,7 +129,7 @@ bool VESSEL::GetHorizonAirspeedVector(VECTOR3& v) const {
 // Touching when a touchdown point (or the origin, without any) lies at or
 // below the reference planet's surface.
 bool VESSEL::GroundContact() const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     bool contact = false;
     if (self) {
         const kyr2host::BodyRecord& planet = self.world->planet();

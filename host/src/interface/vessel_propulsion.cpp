@@ -5,8 +5,8 @@
 
 using kyr2host::HandleKind;
 using kyr2host::IndexNumber;
+using kyr2host::LookUpVessel;
 using kyr2host::PropellantRecord;
-using kyr2host::Reach;
 using kyr2host::ThrusterGroupRecord;
 using kyr2host::ThrusterRecord;
 
@@ -31,7 +31,7 @@ ThrusterGroupRecord* GroupOfType(const kyr2host::VesselAccess& self, THGROUP_TYP
 
 PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass,
                                                    double efficiency) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     PropellantRecord* tank = nullptr;
     if (self) {
         auto& tanks = self.vessel->propellants;
@@ -46,14 +46,14 @@ PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass,
 }
 
 UINT VESSEL::GetPropellantCount() const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     const UINT count = self ? static_cast<UINT>(self.vessel->propellants.size()) : 0;
     self.Record("GetPropellantCount", {static_cast<double>(count)});
     return count;
 }
 
 PROPELLANT_HANDLE VESSEL::GetPropellantHandleByIndex(UINT idx) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     PropellantRecord* tank =
         self && idx < self.vessel->propellants.size() ? &self.vessel->propellants[idx] : nullptr;
     self.Record("GetPropellantHandleByIndex", {static_cast<double>(idx), IndexNumber(tank)});
@@ -61,7 +61,7 @@ PROPELLANT_HANDLE VESSEL::GetPropellantHandleByIndex(UINT idx) const {
 }
 
 double VESSEL::GetPropellantMass(PROPELLANT_HANDLE ph) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     const PropellantRecord* tank = FindTank(self, ph);
     const double mass = tank != nullptr ? tank->mass : 0;
     self.Record("GetPropellantMass", {IndexNumber(tank), mass});
@@ -69,7 +69,7 @@ double VESSEL::GetPropellantMass(PROPELLANT_HANDLE ph) const {
 }
 
 double VESSEL::GetPropellantMaxMass(PROPELLANT_HANDLE ph) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     const PropellantRecord* tank = FindTank(self, ph);
     const double mass = tank != nullptr ? tank->maxMass : 0;
     self.Record("GetPropellantMaxMass", {IndexNumber(tank), mass});
@@ -77,7 +77,7 @@ double VESSEL::GetPropellantMaxMass(PROPELLANT_HANDLE ph) const {
 }
 
 void VESSEL::SetPropellantMass(PROPELLANT_HANDLE ph, double mass) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     PropellantRecord* tank = FindTank(self, ph);
     if (tank != nullptr) tank->mass = std::clamp(mass, 0.0, tank->maxMass);
     self.Record("SetPropellantMass", {IndexNumber(tank), mass});
@@ -86,7 +86,7 @@ void VESSEL::SetPropellantMass(PROPELLANT_HANDLE ph, double mass) const {
 THRUSTER_HANDLE VESSEL::CreateThruster(const VECTOR3& pos, const VECTOR3& dir, double maxth0,
                                        PROPELLANT_HANDLE hp, double isp0, double isp_ref,
                                        double p_ref) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     ThrusterRecord* thruster = nullptr;
     PropellantRecord* tank = FindTank(self, hp);
     if (self) {
@@ -113,21 +113,21 @@ THRUSTER_HANDLE VESSEL::CreateThruster(const VECTOR3& pos, const VECTOR3& dir, d
 }
 
 UINT VESSEL::GetThrusterCount() const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     const UINT count = self ? static_cast<UINT>(self.vessel->thrusters.size()) : 0;
     self.Record("GetThrusterCount", {static_cast<double>(count)});
     return count;
 }
 
 void VESSEL::SetThrusterLevel(THRUSTER_HANDLE th, double level) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     ThrusterRecord* thruster = FindThruster(self, th);
     if (thruster != nullptr) thruster->level = std::clamp(level, 0.0, 1.0);
     self.Record("SetThrusterLevel", {IndexNumber(thruster), level});
 }
 
 double VESSEL::GetThrusterLevel(THRUSTER_HANDLE th) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     const ThrusterRecord* thruster = FindThruster(self, th);
     const double level = thruster != nullptr ? thruster->level : 0;
     self.Record("GetThrusterLevel", {IndexNumber(thruster), level});
@@ -135,7 +135,7 @@ double VESSEL::GetThrusterLevel(THRUSTER_HANDLE th) const {
 }
 
 THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE* th, int nth, THGROUP_TYPE thgt) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     ThrusterGroupRecord* group = nullptr;
     if (self) {
         auto& groups = self.vessel->groups;
@@ -166,20 +166,20 @@ THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE* th, int nth, THGROUP
 }
 
 THGROUP_HANDLE VESSEL::GetThrusterGroupHandle(THGROUP_TYPE thgt) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     ThrusterGroupRecord* group = GroupOfType(self, thgt);
     self.Record("GetThrusterGroupHandle", {static_cast<double>(thgt), IndexNumber(group)});
     return group;
 }
 
 void VESSEL::SetThrusterGroupLevel(THGROUP_TYPE thgt, double level) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     if (ThrusterGroupRecord* group = GroupOfType(self, thgt)) group->SetLevel(level);
     self.Record("SetThrusterGroupLevel", {static_cast<double>(thgt), level});
 }
 
 void VESSEL::SetThrusterGroupLevel(THGROUP_HANDLE thg, double level) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     ThrusterGroupRecord* group =
         self ? self.world->Element<ThrusterGroupRecord>(thg, HandleKind::ThrusterGroup, self.vessel)
              : nullptr;
@@ -189,7 +189,7 @@ void VESSEL::SetThrusterGroupLevel(THGROUP_HANDLE thg, double level) const {
 
 // The mean level of the group's thrusters.
 double VESSEL::GetThrusterGroupLevel(THGROUP_TYPE thgt) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     const ThrusterGroupRecord* group = GroupOfType(self, thgt);
     double level = 0;
     if (group != nullptr && !group->thrusters.empty()) {
@@ -202,7 +202,7 @@ double VESSEL::GetThrusterGroupLevel(THGROUP_TYPE thgt) const {
 
 UINT VESSEL::AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale, const VECTOR3& pos,
                         const VECTOR3& dir, SURFHANDLE tex) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     const ThrusterRecord* thruster = FindThruster(self, th);
     const std::string texture = self.world != nullptr ? self.world->TextureName(tex) : "";
     UINT index = 0;

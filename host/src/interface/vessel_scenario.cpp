@@ -3,12 +3,12 @@
 #include "interface/vessel_access.h"
 #include "scenario/world_scenario.h"
 
-using kyr2host::Reach;
+using kyr2host::LookUpVessel;
 using kyr2host::ScenarioReader;
 using kyr2host::ScenarioWriter;
 
 void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     self.Record("SaveDefaultState", {});
     ScenarioWriter* writer = ScenarioWriter::Find(scn);
     if (self && writer != nullptr) kyr2host::WriteDefaultState(*self.world, *self.vessel, *writer);
@@ -18,7 +18,7 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
 // the host cannot take stops the scenario's load; at any other time it takes
 // effect at once, and one it cannot take is logged.
 void VESSEL::ParseScenarioLineEx(char* line, void* status) const {
-    auto self = Reach(vessel_);
+    auto self = LookUpVessel(vessel_);
     self.Record("ParseScenarioLineEx", {}, {line != nullptr ? line : ""});
     (void)status;
     if (!self || line == nullptr) return;
