@@ -103,7 +103,15 @@ public:
     World& world();
 
 private:
+    // A relative file name of LoadScenario or Save taken from the folder the
+    // program was started in.
+    std::filesystem::path FromStartFolder(const std::filesystem::path& file) const;
+
     std::unique_ptr<World> world_;
+    // What the simulation restores when it ends: the working directory it
+    // found (empty when there was none) and the world that ran before.
+    std::filesystem::path startFolder_;
+    World* previousWorld_ = nullptr;
 };
 
 }  // namespace kyr2host

@@ -91,33 +91,33 @@ void WriteKeptSections(const Environment& environment, bool afterShips, std::str
     }
 }
 
-}  // namespace
-
-Result LoadScenario(World& world, std::string_view text, std::string_view name) {
-    ScenarioDocument doc;
-    std::string error = ParseScenario(text, name, doc, [&](const std::string& w) { world.Log(w); });
-    if (error.empty()) error = CheckShips(world, doc, name);
-    if (!error.empty()) return Result::Fail(error);
-    ApplyEnvironment(world, doc, name);
-
-    ++world.depth;
-    std::vector<VesselRecord*> created;
-    // Undoes the creations so far: nothing is created when the text cannot be used.
-    const auto abandon = [&](const std::string& fault) {
-        for (VesselRecord* made : created) world.DeleteVessel(made);
-        --world.depth;
-        world.FlushDeletions();
-        return Result::Fail(fault);
-    };
+// Creates and loads the scenario's vessels into `created`; empty when all
+// were made, else the fault, with every vessel made so far deleted again:
+// nothing is created when the text cannot be used.
+std::string CreateShips(World& world, const ScenarioDocument& doc, std::string_view name,
+                        std::vector<VesselRecord*>& created) {
+    std::string fault;
     for (const ShipBlock& ship : doc.ships) {
+        std::string error;
         VesselRecord* vessel = world.CreateRecord(ship.name, ship.className, error);
         if (vessel == nullptr) {
-            return abandon(ScenarioWhere(name, ship.line) + "vessel " + ship.name + ": " + error);
+            fault = ScenarioWhere(name, ship.line) + "vessel " + ship.name + ": " + error;
+            break;
         }
         created.push_back(vessel);
-        const std::string fault = LoadState(world, *vessel, ship, name);
-        if (!fault.empty()) return abandon(fault);
+        fault = LoadState(world, *vessel, ship, name);
+        if (!fault.empty()) break;
     }
+    if (!fault.empty()) {
+        for (VesselRecord* made : created) world.DeleteVessel(made);
+    }
+    return fault;
+}
+
+// The created vessels' docks, clbkPostCreation, visuals and focus, in the
+// simulator's order.
+void StartShips(World& world, const ScenarioDocument& doc, std::string_view name,
+                const std::vector<VesselRecord*>& created) {
     world.LinkPendingDocks(created);
     for (VesselRecord* vessel : created) {
         if (!vessel->deleted) world.PostCreation(*vessel);
@@ -140,9 +140,24 @@ Result LoadScenario(World& world, std::string_view text, std::string_view name) 
     for (VesselRecord* vessel : created) {
         if (!vessel->deleted) world.SettleAnimations(*vessel);
     }
-    --world.depth;
+}
+
+}  // namespace
+
+Result LoadScenario(World& world, std::string_view text, std::string_view name) {
+    ScenarioDocument doc;
+    std::string error = ParseScenario(text, name, doc, [&](const std::string& w) { world.Log(w); });
+    if (error.empty()) error = CheckShips(world, doc, name);
+    if (!error.empty()) return Result::Fail(error);
+    ApplyEnvironment(world, doc, name);
+    {
+        const World::DeletionsHeld held(world);
+        std::vector<VesselRecord*> created;
+        error = CreateShips(world, doc, name, created);
+        if (error.empty()) StartShips(world, doc, name, created);
+    }
     world.FlushDeletions();
-    return Result::Ok();
+    return error.empty() ? Result::Ok() : Result::Fail(error);
 }
 
 std::string SaveScenario(World& world) {
@@ -175,20 +190,21 @@ std::string SaveScenario(World& world) {
     }
     WriteKeptSections(environment, false, out);
     out += "BEGIN_SHIPS\n";
-    ++world.depth;
-    for (VesselRecord* vessel : std::vector<VesselRecord*>(world.vessels())) {
-        if (vessel->deleted) continue;
-        out += vessel->name + ":" + vessel->className + "\n";
-        ScenarioWriter writer(out);
-        if (vessel->callbacks != nullptr) {
-            World::CallbackScope scope(world, *vessel, "clbkSaveState");
-            vessel->callbacks->clbkSaveState(writer.handle());
-        } else {
-            WriteDefaultState(world, *vessel, writer);
+    {
+        const World::DeletionsHeld held(world);
+        for (VesselRecord* vessel : std::vector<VesselRecord*>(world.vessels())) {
+            if (vessel->deleted) continue;
+            out += vessel->name + ":" + vessel->className + "\n";
+            ScenarioWriter writer(out);
+            if (vessel->callbacks != nullptr) {
+                World::CallbackScope scope(world, *vessel, "clbkSaveState");
+                vessel->callbacks->clbkSaveState(writer.handle());
+            } else {
+                WriteDefaultState(world, *vessel, writer);
+            }
+            out += "END\n";
         }
-        out += "END\n";
     }
-    --world.depth;
     world.FlushDeletions();
     out += "END_SHIPS\n";
     WriteKeptSections(environment, true, out);

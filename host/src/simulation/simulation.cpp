@@ -25,10 +25,6 @@ SimulationOptions WithAbsoluteRoot(SimulationOptions options) {
     return options;
 }
 
-fs::path FromStartFolder(const World& world, const fs::path& file) {
-    return file.is_absolute() ? file : world.savedDirectory / file;
-}
-
 std::string KeyText(DWORD key, const KeyMods& mods, bool down, std::string_view written) {
     const std::string code = Format("0x%02X", static_cast<unsigned>(key));
     std::string text = "key ";
@@ -50,23 +46,24 @@ std::string KeyText(DWORD key, const KeyMods& mods, bool down, std::string_view 
 Simulation::Simulation(SimulationOptions options) {
     options = WithAbsoluteRoot(std::move(options));
     std::error_code ec;
-    fs::path previous = fs::current_path(ec);
+    startFolder_ = fs::current_path(ec);
+    previousWorld_ = CurrentWorld();
     const fs::path root = options.root;
     world_ = std::make_unique<World>(std::move(options));
-    world_->savedDirectory = previous;
-    world_->savedWorld = CurrentWorld();
     SetCurrentWorld(world_.get());
     fs::current_path(root, ec);
     if (ec) world_->Log("root " + root.string() + " cannot be entered: " + ec.message());
 }
 
 Simulation::~Simulation() {
-    const fs::path previous = world_->savedDirectory;
-    World* previousWorld = world_->savedWorld;
     world_.reset();
-    SetCurrentWorld(previousWorld);
+    SetCurrentWorld(previousWorld_);
     std::error_code ec;
-    if (!previous.empty()) fs::current_path(previous, ec);
+    if (!startFolder_.empty()) fs::current_path(startFolder_, ec);
+}
+
+fs::path Simulation::FromStartFolder(const fs::path& file) const {
+    return file.is_absolute() ? file : startFolder_ / file;
 }
 
 World& Simulation::world() {
@@ -77,7 +74,7 @@ Result Simulation::LoadScenario(const fs::path& file) {
     if (file.empty()) return Result::Fail("no scenario file named");
     // A relative name not found from the start folder is looked up in the
     // installation folder, the working directory.
-    fs::path path = FromStartFolder(*world_, file);
+    fs::path path = FromStartFolder(file);
     std::error_code ec;
     if (file.is_relative() && !fs::exists(path, ec)) path = file;
     std::ifstream in(path, std::ios::binary);
@@ -195,11 +192,11 @@ std::string Simulation::SaveText() {
 
 Result Simulation::Save(const fs::path& file) {
     if (file.empty()) return Result::Fail("a save needs a file name");
-    if (file.is_relative() && world_->savedDirectory.empty()) {
+    if (file.is_relative() && startFolder_.empty()) {
         return Result::Fail(file.string() +
                             ": cannot be written: the folder the program was started in is gone");
     }
-    const fs::path path = FromStartFolder(*world_, file);
+    const fs::path path = FromStartFolder(file);
     const std::string error = WriteWholeFile(path, SaveText());
     if (!error.empty()) return Result::Fail(error);
     world_->Log("scenario saved in " + path.string());

@@ -164,9 +164,8 @@ void World::LogDebugChange() {
 
 World::CallbackScope::CallbackScope(World& world, VesselRecord& vessel, const char* name,
                                     std::initializer_list<double> numbers)
-    : world_(world), vessel_(vessel), saved_(world.context_) {
+    : world_(world), vessel_(vessel), saved_(world.context_), held_(world) {
     world_.context_ = &vessel;
-    ++world_.depth;
     if (world_.options_.recordCalls) {
         entry_ = static_cast<long>(vessel.calls.size());
         vessel.calls.push_back(RecordedCall{name, numbers, {}});
@@ -175,7 +174,6 @@ World::CallbackScope::CallbackScope(World& world, VesselRecord& vessel, const ch
 
 World::CallbackScope::~CallbackScope() {
     world_.context_ = saved_;
-    --world_.depth;
 }
 
 void World::CallbackScope::Result(double value) {

@@ -140,6 +140,21 @@ public:
     const char* debugString() const { return debug_.data(); }
     void TraceAnimation(const VesselRecord& vessel, UINT anim, double state);
 
+    // --- callbacks
+    // Holds the exits of deleted vessels back while it lives: host operations
+    // that call plug-ins nest, and a deleted vessel's exit waits until none
+    // runs (FlushDeletions, once the outermost has ended).
+    class DeletionsHeld {
+    public:
+        explicit DeletionsHeld(World& world) : world_(world) { ++world_.depth_; }
+        ~DeletionsHeld() { --world_.depth_; }
+        DeletionsHeld(const DeletionsHeld&) = delete;
+        DeletionsHeld& operator=(const DeletionsHeld&) = delete;
+
+    private:
+        World& world_;
+    };
+
     // --- recording of calls
     bool recording() const { return options_.recordCalls && context_ != nullptr; }
     VesselRecord* context() const { return context_; }
@@ -159,18 +174,11 @@ public:
         World& world_;
         VesselRecord& vessel_;
         VesselRecord* saved_;
+        DeletionsHeld held_;
         long entry_ = -1;
     };
     void Record(const char* name, std::initializer_list<double> numbers,
                 std::initializer_list<std::string_view> texts = {});
-
-    // Nesting of host operations that call plug-ins; deletions wait for depth 0.
-    int depth = 0;
-    // The run is ending: vessels are neither created nor deleted any more.
-    bool ending = false;
-    // What the Simulation restores when it ends.
-    std::filesystem::path savedDirectory;
-    World* savedWorld = nullptr;
 
 private:
     void AddObjectNames(ObjectRecord& object);
@@ -191,6 +199,8 @@ private:
     void LogMotion();
 
     SimulationOptions options_;
+    int depth_ = 0;        // of the DeletionsHeld alive
+    bool ending_ = false;  // the run is ending: vessels are neither created nor deleted
     Environment environment_;
     BodyRecord sun_, planet_;
     std::vector<VesselRecord*> vessels_;  // live, in index order

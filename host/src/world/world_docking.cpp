@@ -137,10 +137,11 @@ std::string World::Dock(VesselRecord& vessel, int port, VesselRecord& other, int
     SetAssemblyVelocity(vessel, other.vel);
     Link(vessel, port, other, otherPort);
     Log(PortName(vessel, port) + " docked to " + PortName(other, otherPort));
-    ++depth;
-    DockEvent(vessel, port, &other);
-    DockEvent(other, otherPort, &vessel);
-    --depth;
+    {
+        const DeletionsHeld held(*this);
+        DockEvent(vessel, port, &other);
+        DockEvent(other, otherPort, &vessel);
+    }
     FlushDeletions();
     return {};
 }
@@ -160,10 +161,11 @@ std::string World::Undock(VesselRecord& vessel, int port) {
         MoveAssembly(vessel, vessel.pos + away, vessel.rotation);
     }
     Log(PortName(vessel, port) + " undocked from " + PortName(*other, otherPort));
-    ++depth;
-    DockEvent(vessel, port, nullptr);
-    DockEvent(*other, otherPort, nullptr);
-    --depth;
+    {
+        const DeletionsHeld held(*this);
+        DockEvent(vessel, port, nullptr);
+        DockEvent(*other, otherPort, nullptr);
+    }
     FlushDeletions();
     return {};
 }

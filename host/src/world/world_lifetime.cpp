@@ -37,7 +37,7 @@ std::string VesselNameFault(std::string_view name) {
 
 World::~World() {
     FlushDeletions();
-    ending = true;
+    ending_ = true;
     for (VesselRecord* vessel : vessels_) VisualDestroyed(*vessel);
     for (VesselRecord* vessel : vessels_) ExitVessel(*vessel);
     vessels_.clear();
@@ -100,22 +100,20 @@ void World::CheckComponents(VesselRecord& vessel) {
 
 VesselRecord* World::CreateFromStatus(const std::string& name, const std::string& className,
                                       const VESSELSTATUS& status) {
-    if (ending) return nullptr;
-    ++depth;
+    if (ending_) return nullptr;
+    const DeletionsHeld held(*this);
     std::string error;
     VesselRecord* vessel = CreateRecord(name, className, error);
     if (vessel == nullptr) {
         Log("cannot create " + Printable(name) + " (" + Printable(className) + "): " + error);
-    } else if (vessel->deleted) {
-        vessel = nullptr;
-    } else {
-        ApplyStatus(*vessel, status);
-        PostCreation(*vessel);
-        VisualCreated(*vessel);
-        SettleAnimations(*vessel);
-        Log("created " + name + " (" + className + ")");
+        return nullptr;
     }
-    --depth;
+    if (vessel->deleted) return nullptr;
+    ApplyStatus(*vessel, status);
+    PostCreation(*vessel);
+    VisualCreated(*vessel);
+    SettleAnimations(*vessel);
+    Log("created " + name + " (" + className + ")");
     return vessel;
 }
 
@@ -150,21 +148,22 @@ void World::SettleAnimations(VesselRecord& vessel) {
 }
 
 bool World::DeleteVessel(VesselRecord* vessel) {
-    if (vessel == nullptr || vessel->deleted || ending) return false;
-    ++depth;
-    RemoveFromLookups(*vessel);
-    vessel->deleted = true;
-    pendingExit_.push_back(vessel);
-    Log("deleted " + vessel->name);
-    ReleaseDocks(*vessel);
-    if (focus_ == vessel) {
-        focus_ = vessels_.empty() ? nullptr : vessels_.front();
-        if (focus_ != nullptr) {
-            Log("focus: " + focus_->name + " (" + vessel->name + " was deleted)");
-            FocusGainedFromNone(*focus_);
+    if (vessel == nullptr || vessel->deleted || ending_) return false;
+    {
+        const DeletionsHeld held(*this);
+        RemoveFromLookups(*vessel);
+        vessel->deleted = true;
+        pendingExit_.push_back(vessel);
+        Log("deleted " + vessel->name);
+        ReleaseDocks(*vessel);
+        if (focus_ == vessel) {
+            focus_ = vessels_.empty() ? nullptr : vessels_.front();
+            if (focus_ != nullptr) {
+                Log("focus: " + focus_->name + " (" + vessel->name + " was deleted)");
+                FocusGainedFromNone(*focus_);
+            }
         }
     }
-    --depth;
     FlushDeletions();
     return true;
 }
@@ -192,14 +191,15 @@ void World::ReleaseDocks(VesselRecord& vessel) {
 }
 
 void World::FlushDeletions() {
-    if (depth > 0) return;
+    if (depth_ > 0) return;
     while (!pendingExit_.empty()) {
         VesselRecord* vessel = pendingExit_.front();
         pendingExit_.erase(pendingExit_.begin());
-        ++depth;
-        VisualDestroyed(*vessel);
-        ExitVessel(*vessel);
-        --depth;
+        {
+            const DeletionsHeld held(*this);
+            VisualDestroyed(*vessel);
+            ExitVessel(*vessel);
+        }
         DestroyRecord(*vessel);
     }
 }
@@ -237,19 +237,20 @@ void World::DestroyRecord(VesselRecord& vessel) {
 VesselRecord* World::SetFocus(VesselRecord* vessel) {
     VesselRecord* old = focus_;
     if (vessel == nullptr || vessel == old) return old;
-    ++depth;
-    focus_ = vessel;
-    Log("focus: " + vessel->name);
-    const double newNumber = HandleNumber(vessel), oldNumber = HandleNumber(old);
-    if (old != nullptr && old->callbacks != nullptr) {
-        CallbackScope scope(*this, *old, "clbkFocusChanged", {0, newNumber, oldNumber});
-        old->callbacks->clbkFocusChanged(false, vessel, old);
+    {
+        const DeletionsHeld held(*this);
+        focus_ = vessel;
+        Log("focus: " + vessel->name);
+        const double newNumber = HandleNumber(vessel), oldNumber = HandleNumber(old);
+        if (old != nullptr && old->callbacks != nullptr) {
+            CallbackScope scope(*this, *old, "clbkFocusChanged", {0, newNumber, oldNumber});
+            old->callbacks->clbkFocusChanged(false, vessel, old);
+        }
+        if (vessel->callbacks != nullptr && focus_ == vessel) {
+            CallbackScope scope(*this, *vessel, "clbkFocusChanged", {1, newNumber, oldNumber});
+            vessel->callbacks->clbkFocusChanged(true, vessel, old);
+        }
     }
-    if (vessel->callbacks != nullptr && focus_ == vessel) {
-        CallbackScope scope(*this, *vessel, "clbkFocusChanged", {1, newNumber, oldNumber});
-        vessel->callbacks->clbkFocusChanged(true, vessel, old);
-    }
-    --depth;
     FlushDeletions();
     return old;
 }
@@ -258,9 +259,10 @@ void World::GiveInitialFocus(VesselRecord* vessel) {
     if (vessel == nullptr) return;
     focus_ = vessel;
     Log("focus: " + vessel->name);
-    ++depth;
-    FocusGainedFromNone(*vessel);
-    --depth;
+    {
+        const DeletionsHeld held(*this);
+        FocusGainedFromNone(*vessel);
+    }
     FlushDeletions();
 }
 

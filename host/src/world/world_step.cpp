@@ -13,25 +13,26 @@
 namespace kyr2host {
 
 void World::Step(double dt) {
-    ++depth;
-    ++stepCount_;
-    simTime_ = static_cast<double>(stepCount_) * dt;
-    simStep_ = dt;
-    const double date = mjd();
-    PlaceSun();
-    round_.assign(vessels_.begin(), vessels_.end());
-    for (VesselRecord* vessel : round_) {
-        if (vessel->deleted || vessel->callbacks == nullptr) continue;
-        CallbackScope scope(*this, *vessel, "clbkPreStep", {simTime_, dt, date});
-        vessel->callbacks->clbkPreStep(simTime_, dt, date);
+    {
+        const DeletionsHeld held(*this);
+        ++stepCount_;
+        simTime_ = static_cast<double>(stepCount_) * dt;
+        simStep_ = dt;
+        const double date = mjd();
+        PlaceSun();
+        round_.assign(vessels_.begin(), vessels_.end());
+        for (VesselRecord* vessel : round_) {
+            if (vessel->deleted || vessel->callbacks == nullptr) continue;
+            CallbackScope scope(*this, *vessel, "clbkPreStep", {simTime_, dt, date});
+            vessel->callbacks->clbkPreStep(simTime_, dt, date);
+        }
+        IntegrateMotion(vessels_, planet_, dt);
+        for (VesselRecord* vessel : round_) {
+            if (vessel->deleted || vessel->callbacks == nullptr) continue;
+            CallbackScope scope(*this, *vessel, "clbkPostStep", {simTime_, dt, date});
+            vessel->callbacks->clbkPostStep(simTime_, dt, date);
+        }
     }
-    IntegrateMotion(vessels_, planet_, dt);
-    for (VesselRecord* vessel : round_) {
-        if (vessel->deleted || vessel->callbacks == nullptr) continue;
-        CallbackScope scope(*this, *vessel, "clbkPostStep", {simTime_, dt, date});
-        vessel->callbacks->clbkPostStep(simTime_, dt, date);
-    }
-    --depth;
     FlushDeletions();
     LogMotion();
     LogDebugChange();
