@@ -21,6 +21,7 @@
 #include "resources/module_loader.h"
 #include "scenario/scenario_document.h"
 #include "text/text.h"
+#include "world/physics.h"
 #include "world/records.h"
 
 namespace kyr2host {
@@ -223,6 +224,7 @@ private:
 
     MeshStore meshes_;
     ModuleLoader modules_;
+    MotionStep motion_;
     std::unordered_map<std::string, std::unique_ptr<std::string>> textures_;
     std::unordered_set<const void*> textureHandles_;
 
