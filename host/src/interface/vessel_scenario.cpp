@@ -22,7 +22,7 @@ void VESSEL::ParseScenarioLineEx(char* line, void* status) const {
     self.Record("ParseScenarioLineEx", {}, {line != nullptr ? line : ""});
     (void)status;
     if (!self || line == nullptr) return;
-    if (ScenarioReader* reader = ScenarioReader::ActiveFor(*self.vessel)) {
+    if (ScenarioReader* reader = self.vessel->reader) {
         if (!kyr2host::ParseHostLine(*self.world, *self.vessel, reader->state(), line)) {
             reader->MarkBad();
         }

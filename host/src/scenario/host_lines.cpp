@@ -151,62 +151,170 @@ std::string RotationText(const MATRIX3& rotation) {
     return TurnText(angles.x) + " " + beta + " " + TurnText(angles.z);
 }
 
+// What a host line's reader works on: the vessel, and the state being read
+// into (STATUS, RPOS, RVEL, AROT and VROT go there; the others onto the vessel).
+struct LineTarget {
+    World& world;
+    VesselRecord& vessel;
+    VesselLoadState& state;
+};
+
+using LineWords = std::vector<std::string_view>;
+
+bool ReadStatus(LineTarget& target, const LineWords& words) {
+    return ParseStatus(target.world, words, target.state, target.vessel);
+}
+
+bool ReadPosition(LineTarget& target, const LineWords& words) {
+    VECTOR3 v{};
+    if (!ParseVector(words, v)) return false;
+    target.state.rpos = v;
+    return true;
+}
+
+bool ReadVelocity(LineTarget& target, const LineWords& words) {
+    VECTOR3 v{};
+    if (!ParseVector(words, v)) return false;
+    target.state.rvel = v;
+    return true;
+}
+
+bool ReadAngles(LineTarget& target, const LineWords& words) {
+    VECTOR3 v{};
+    if (!ParseVector(words, v)) return false;
+    target.state.rotation = RotationFromAngles(v * RAD);
+    return true;
+}
+
+bool ReadTurn(LineTarget& target, const LineWords& words) {
+    VECTOR3 v{};
+    if (!ParseVector(words, v)) return false;
+    target.state.angularVel = v * RAD;
+    return true;
+}
+
+bool ReadPropellant(LineTarget& target, const LineWords& words) {
+    VesselRecord& vessel = target.vessel;
+    bool ok = true;
+    for (size_t i = 1; i < words.size(); ++i) {
+        int index = 0;
+        double level = 0;
+        if (!ParsePropellantItem(words[i], index, level)) {
+            ok = false;
+        } else if (static_cast<size_t>(index) >= vessel.propellants.size()) {
+            target.world.Log("vessel " + vessel.name + ": PRPLEVEL names no tank " +
+                             std::to_string(index));
+        } else {
+            PropellantRecord& tank = vessel.propellants[static_cast<size_t>(index)];
+            tank.mass = std::clamp(level, 0.0, 1.0) * tank.maxMass;
+        }
+    }
+    return ok;
+}
+
+bool ReadDocks(LineTarget& target, const LineWords& words) {
+    bool ok = true;
+    for (const std::string_view item : DockItems(words)) {
+        PendingDock dock;
+        if (ParseDockItem(item, dock)) {
+            target.vessel.pendingDocks.push_back(std::move(dock));
+        } else {
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool ReadNavFrequencies(LineTarget& target, const LineWords& words) {
+    return ParseChannels(words, 1, kMaxNavFrequencies, target.vessel.navFrequencies);
+}
+
+bool ReadTransponder(LineTarget& target, const LineWords& words) {
+    return ParseChannels(words, 1, 1, target.vessel.transponderChannel);
+}
+
+std::string StatusText(const World& world, const VesselRecord& vessel) {
+    return (vessel.landed ? "Landed " : "Orbiting ") + world.planet().name;
+}
+
+std::string PositionText(const World& world, const VesselRecord& vessel) {
+    return VectorText(vessel.pos - world.planet().pos, 3);
+}
+
+std::string VelocityText(const World& world, const VesselRecord& vessel) {
+    return VectorText(vessel.vel - world.planet().vel, 4);
+}
+
+std::string AnglesText(const World&, const VesselRecord& vessel) {
+    return RotationText(vessel.rotation);
+}
+
+// A turn too slow to show in the line's decimals reads back as none.
+std::string TurnRateText(const World&, const VesselRecord& vessel) {
+    const std::string turn = VectorText(vessel.angularVel * DEG, 4);
+    return turn != VectorText(VECTOR3{0, 0, 0}, 4) ? turn : std::string();
+}
+
+std::string PropellantText(const World&, const VesselRecord& vessel) {
+    std::string value;
+    for (const PropellantRecord& tank : vessel.propellants) {
+        const std::string level = Format("%.6f", tank.maxMass > 0 ? tank.mass / tank.maxMass : 0.0);
+        if (level == "0.000000") continue;  // the simulator leaves out empty tanks
+        value += Format("%s%u:%s", value.empty() ? "" : " ", tank.index, level.c_str());
+    }
+    return value;
+}
+
+std::string DocksText(const World&, const VesselRecord& vessel) {
+    std::string value;
+    for (const DockRecord& dock : vessel.docks) {
+        if (dock.mate == nullptr) continue;
+        value += Format("%s%u:%d,%s", value.empty() ? "" : " ", dock.index, dock.matePort,
+                        dock.mate->name.c_str());
+    }
+    return value;
+}
+
+std::string NavFrequenciesText(const World&, const VesselRecord& vessel) {
+    return vessel.navFrequencies;
+}
+
+std::string TransponderText(const World&, const VesselRecord& vessel) {
+    return vessel.transponderChannel;
+}
+
+// The host's lines in the order they are written: the key, how its words are
+// read (false: a value the host cannot take), and the value written for a
+// vessel (empty: the line is left out).
+struct HostLine {
+    const char* key;
+    bool (*read)(LineTarget& target, const LineWords& words);
+    std::string (*write)(const World& world, const VesselRecord& vessel);
+};
+
+const HostLine kHostLines[] = {
+    {"STATUS", ReadStatus, StatusText},         {"RPOS", ReadPosition, PositionText},
+    {"RVEL", ReadVelocity, VelocityText},       {"AROT", ReadAngles, AnglesText},
+    {"VROT", ReadTurn, TurnRateText},           {"PRPLEVEL", ReadPropellant, PropellantText},
+    {"DOCKINFO", ReadDocks, DocksText},         {"NAVFREQ", ReadNavFrequencies, NavFrequenciesText},
+    {"XPDR", ReadTransponder, TransponderText},
+};
+
 }  // namespace
 
 bool ParseHostLine(World& world, VesselRecord& vessel, VesselLoadState& state, const char* line) {
     if (line == nullptr) return true;
     const std::string_view text = Trim(line);
-    const std::vector<std::string_view> words = Words(text);
+    const LineWords words = Words(text);
     if (words.empty()) return true;
-    const std::string_view key = words[0];
-    bool ok = true;
-    VECTOR3 v{};
-    if (SameIgnoringCase(key, "STATUS")) {
-        ok = ParseStatus(world, words, state, vessel);
-    } else if (SameIgnoringCase(key, "RPOS")) {
-        ok = ParseVector(words, v);
-        if (ok) state.rpos = v;
-    } else if (SameIgnoringCase(key, "RVEL")) {
-        ok = ParseVector(words, v);
-        if (ok) state.rvel = v;
-    } else if (SameIgnoringCase(key, "AROT")) {
-        ok = ParseVector(words, v);
-        if (ok) state.rotation = RotationFromAngles(v * RAD);
-    } else if (SameIgnoringCase(key, "VROT")) {
-        ok = ParseVector(words, v);
-        if (ok) state.angularVel = v * RAD;
-    } else if (SameIgnoringCase(key, "PRPLEVEL")) {
-        for (size_t i = 1; i < words.size(); ++i) {
-            int index = 0;
-            double level = 0;
-            if (!ParsePropellantItem(words[i], index, level)) {
-                ok = false;
-            } else if (static_cast<size_t>(index) >= vessel.propellants.size()) {
-                world.Log("vessel " + vessel.name + ": PRPLEVEL names no tank " +
-                          std::to_string(index));
-            } else {
-                PropellantRecord& tank = vessel.propellants[static_cast<size_t>(index)];
-                tank.mass = std::clamp(level, 0.0, 1.0) * tank.maxMass;
-            }
+    for (const HostLine& hostLine : kHostLines) {
+        if (SameIgnoringCase(words[0], hostLine.key)) {
+            LineTarget target{world, vessel, state};
+            return hostLine.read(target, words);
         }
-    } else if (SameIgnoringCase(key, "DOCKINFO")) {
-        for (const std::string_view item : DockItems(words)) {
-            PendingDock dock;
-            if (ParseDockItem(item, dock)) {
-                vessel.pendingDocks.push_back(std::move(dock));
-            } else {
-                ok = false;
-            }
-        }
-    } else if (SameIgnoringCase(key, "NAVFREQ")) {
-        ok = ParseChannels(words, 1, kMaxNavFrequencies, vessel.navFrequencies);
-    } else if (SameIgnoringCase(key, "XPDR")) {
-        ok = ParseChannels(words, 1, 1, vessel.transponderChannel);
-    } else {
-        world.Log("vessel " + vessel.name + ": unknown scenario line '" + Printable(text) + "'");
-        return true;
     }
-    return ok;
+    world.Log("vessel " + vessel.name + ": unknown scenario line '" + Printable(text) + "'");
+    return true;
 }
 
 std::string BadLineMessage(const VesselRecord& vessel, std::string_view line) {
@@ -214,32 +322,9 @@ std::string BadLineMessage(const VesselRecord& vessel, std::string_view line) {
 }
 
 void WriteDefaultState(const World& world, const VesselRecord& vessel, ScenarioWriter& writer) {
-    const BodyRecord& planet = world.planet();
-    std::string value = (vessel.landed ? "Landed " : "Orbiting ") + planet.name;
-    writer.Item("STATUS", value.c_str());
-    writer.Item("RPOS", VectorText(vessel.pos - planet.pos, 3).c_str());
-    writer.Item("RVEL", VectorText(vessel.vel - planet.vel, 4).c_str());
-    writer.Item("AROT", RotationText(vessel.rotation).c_str());
-    // A turn too slow to show in the line's decimals reads back as none.
-    const std::string turn = VectorText(vessel.angularVel * DEG, 4);
-    if (turn != VectorText(VECTOR3{0, 0, 0}, 4)) writer.Item("VROT", turn.c_str());
-    value.clear();
-    for (const PropellantRecord& tank : vessel.propellants) {
-        const std::string level = Format("%.6f", tank.maxMass > 0 ? tank.mass / tank.maxMass : 0.0);
-        if (level == "0.000000") continue;  // the simulator leaves out empty tanks
-        value += Format("%s%u:%s", value.empty() ? "" : " ", tank.index, level.c_str());
-    }
-    if (!value.empty()) writer.Item("PRPLEVEL", value.c_str());
-    value.clear();
-    for (const DockRecord& dock : vessel.docks) {
-        if (dock.mate == nullptr) continue;
-        value += Format("%s%u:%d,%s", value.empty() ? "" : " ", dock.index, dock.matePort,
-                        dock.mate->name.c_str());
-    }
-    if (!value.empty()) writer.Item("DOCKINFO", value.c_str());
-    if (!vessel.navFrequencies.empty()) writer.Item("NAVFREQ", vessel.navFrequencies.c_str());
-    if (!vessel.transponderChannel.empty()) {
-        writer.Item("XPDR", vessel.transponderChannel.c_str());
+    for (const HostLine& hostLine : kHostLines) {
+        const std::string value = hostLine.write(world, vessel);
+        if (!value.empty()) writer.Item(hostLine.key, value.c_str());
     }
 }
 

@@ -49,18 +49,16 @@ void VesselLoadState::Apply(VesselRecord& vessel) const {
 
 ScenarioReader::ScenarioReader(VesselRecord& vessel, const ShipBlock& block,
                                const ObjectRecord& planet)
-    : vessel_(vessel), block_(block), state_(vessel, planet) {}
+    : vessel_(vessel), block_(block), state_(vessel, planet) {
+    vessel_.reader = this;
+}
+
+ScenarioReader::~ScenarioReader() {
+    vessel_.reader = nullptr;
+}
 
 ScenarioReader* ScenarioReader::Find(const void* handle) {
     return dynamic_cast<ScenarioReader*>(OpenFile::Find(handle));
-}
-
-ScenarioReader* ScenarioReader::ActiveFor(const VesselRecord& vessel) {
-    for (const void* file : OpenFiles()) {
-        ScenarioReader* reader = Find(file);
-        if (reader != nullptr && &reader->vessel_ == &vessel) return reader;
-    }
-    return nullptr;
 }
 
 bool ScenarioReader::Next(char*& line) {

@@ -39,11 +39,11 @@ public:
 
 class ScenarioReader final : public OpenFile {
 public:
+    // The vessel's reader (VesselRecord::reader) while it lives.
     ScenarioReader(VesselRecord& vessel, const ShipBlock& block, const ObjectRecord& planet);
+    ~ScenarioReader() override;
 
     static ScenarioReader* Find(const void* handle);
-    // The reader of the vessel's block being read, or null.
-    static ScenarioReader* ActiveFor(const VesselRecord& vessel);
     // The next line in a writable buffer; false at the end.
     bool Next(char*& line);
     VesselLoadState& state() { return state_; }

@@ -1,3 +1,9 @@
+// Scenarios read and written: the file read into its parts
+// (scenario_document), the handles plug-ins read and write their lines
+// through (scenario_handles), the host's own lines of a vessel, one table for
+// both directions (host_lines), and whole scenarios loaded into the world and
+// saved from it (here).
+//
 // Loading and saving whole scenarios, and the host's own lines of a vessel's
 // block (SaveDefaultState, ParseScenarioLineEx).
 #pragma once

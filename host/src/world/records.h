@@ -15,6 +15,7 @@
 
 namespace kyr2host {
 
+class ScenarioReader;
 struct ModuleRecord;
 struct VesselRecord;
 
@@ -174,6 +175,8 @@ struct VesselRecord : ObjectRecord {
     bool classCapsDone = false;  // clbkSetClassCaps has returned
     bool deleted = false;        // left the look-ups; its exit is pending
     std::vector<PendingDock> pendingDocks;
+    // The reader of its scenario block while clbkLoadStateEx runs, else null.
+    ScenarioReader* reader = nullptr;
     std::vector<RecordedCall> calls;  // kept only while calls are recorded
 };
 
