@@ -1,3 +1,6 @@
+// The library's public face (its sources in src/simulation): the Simulation,
+// the test view, output files.
+//
 // The headless host: one simulation world that loads plug-ins from an
 // installation folder, runs a scenario step by step, takes keys and commands,
 // and saves the scenario. `kyr2sim` is a thin loop around this class; tests

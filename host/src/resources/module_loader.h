@@ -1,3 +1,6 @@
+// Resources of the installation folder: vessel classes and their plug-ins
+// (here, with the check of a plug-in file), and meshes (mesh_store).
+//
 // Vessel classes and the plug-ins that implement them: a class name leads to
 // its class file Config/Vessels/<class>.cfg ("/" in the class is a folder),
 // whose `Module = <Module>` line names the plug-in Modules/<Module>.so (or
