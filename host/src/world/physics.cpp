@@ -8,6 +8,26 @@ namespace kyr2host {
 
 namespace {
 
+VesselRecord* Root(VesselRecord* vessel) {
+    while (vessel->assemblyRoot != vessel) {
+        vessel->assemblyRoot = vessel->assemblyRoot->assemblyRoot;
+        vessel = vessel->assemblyRoot;
+    }
+    return vessel;
+}
+
+void JoinDocked(const std::vector<VesselRecord*>& vessels) {
+    for (VesselRecord* vessel : vessels) vessel->assemblyRoot = vessel;
+    for (VesselRecord* vessel : vessels) {
+        for (const DockRecord& dock : vessel->docks) {
+            if (dock.mate == nullptr) continue;
+            VesselRecord* a = Root(vessel);
+            VesselRecord* b = Root(dock.mate);
+            if (a != b) b->assemblyRoot = a;
+        }
+    }
+}
+
 // Propellant drawn by the vessel's thrusters in this step; sets each tank's
 // share of its demand that it can feed.
 void DrawPropellant(VesselRecord& vessel, double dt) {
@@ -97,69 +117,51 @@ VECTOR3 PlanetGravity(const BodyRecord& planet, const VECTOR3& pos) {
     return d * (-planet.gm / (reach * reach * reach));
 }
 
-// The root of vessel `i`'s assembly, compressing the path on the way.
-size_t MotionStep::Root(size_t i) {
-    while (scratch_[i].root != i) {
-        scratch_[i].root = scratch_[scratch_[i].root].root;
-        i = scratch_[i].root;
-    }
-    return i;
-}
-
-void MotionStep::JoinDocked(const std::vector<VesselRecord*>& vessels) {
-    for (size_t i = 0; i < vessels.size(); ++i) {
-        for (const DockRecord& dock : vessels[i]->docks) {
-            if (dock.mate == nullptr) continue;
-            const size_t a = Root(i);
-            const size_t b = Root(static_cast<size_t>(dock.mate->index));
-            if (a != b) scratch_[b].root = a;
-        }
-    }
-}
-
-void MotionStep::Run(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet,
+void IntegrateMotion(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet,
                      double dt) {
-    scratch_.assign(vessels.size(), Scratch{});
-    for (size_t i = 0; i < vessels.size(); ++i) scratch_[i].root = i;
     JoinDocked(vessels);
-    for (size_t i = 0; i < vessels.size(); ++i) {
-        VesselRecord& vessel = *vessels[i];
-        const double mass = VesselMass(vessel);
-        DrawPropellant(vessel, dt);
+    for (VesselRecord* vessel : vessels) {
+        vessel->momentum = VECTOR3{0, 0, 0};
+        vessel->impulse = VECTOR3{0, 0, 0};
+        vessel->massPos = VECTOR3{0, 0, 0};
+        vessel->assemblyMass = 0;
+        vessel->assemblySize = 0;
+        vessel->held = false;
+    }
+    for (VesselRecord* vessel : vessels) {
+        const double mass = VesselMass(*vessel);
+        DrawPropellant(*vessel, dt);
         VECTOR3 force, torque;
-        ThrustOf(vessel, force, torque);
-        Scratch& root = scratch_[Root(i)];
-        root.momentum = root.momentum + vessel.vel * mass;
-        root.impulse = root.impulse + mul(vessel.rotation, force) * dt;
-        root.massPos = root.massPos + vessel.pos * mass;
-        root.assemblyMass += mass;
-        root.assemblySize += 1;
-        root.held = root.held || vessel.landed;
-        scratch_[i].torque = torque;
-        scratch_[i].mass = mass;
+        ThrustOf(*vessel, force, torque);
+        VesselRecord* root = Root(vessel);
+        root->momentum = root->momentum + vessel->vel * mass;
+        root->impulse = root->impulse + mul(vessel->rotation, force) * dt;
+        root->massPos = root->massPos + vessel->pos * mass;
+        root->assemblyMass += mass;
+        root->assemblySize += 1;
+        root->held = root->held || vessel->landed;
+        vessel->torque = torque;
+        vessel->mass = mass;
     }
     // Velocity Verlet for each assembly's centre of mass, the thrust's
     // change of velocity split over the two half kicks.
-    for (size_t i = 0; i < vessels.size(); ++i) {
-        if (Root(i) != i) continue;
-        const VesselRecord& vessel = *vessels[i];
-        Scratch& sums = scratch_[i];
-        const double m = sums.assemblyMass;
-        const VECTOR3 start = m > 0 ? sums.momentum / m : vessel.vel;
-        const VECTOR3 push = m > 0 ? sums.impulse / (2 * m) : VECTOR3{0, 0, 0};
-        const VECTOR3 centre = m > 0 ? sums.massPos / m : vessel.pos;
+    for (VesselRecord* vessel : vessels) {
+        if (Root(vessel) != vessel) continue;
+        const double m = vessel->assemblyMass;
+        const VECTOR3 start = m > 0 ? vessel->momentum / m : vessel->vel;
+        const VECTOR3 push = m > 0 ? vessel->impulse / (2 * m) : VECTOR3{0, 0, 0};
+        const VECTOR3 centre = m > 0 ? vessel->massPos / m : vessel->pos;
         const auto pull = [&](const VECTOR3& at) {
-            return sums.held ? VECTOR3{0, 0, 0} : PlanetGravity(planet, at) * (dt / 2);
+            return vessel->held ? VECTOR3{0, 0, 0} : PlanetGravity(planet, at) * (dt / 2);
         };
-        sums.driftVel = start + push + pull(centre);
-        sums.endVel = sums.driftVel + push + pull(centre + sums.driftVel * dt);
+        vessel->driftVel = start + push + pull(centre);
+        vessel->endVel = vessel->driftVel + push + pull(centre + vessel->driftVel * dt);
     }
-    for (size_t i = 0; i < vessels.size(); ++i) {
-        VesselRecord& vessel = *vessels[i];
-        const Scratch& root = scratch_[Root(i)];
-        if (root.assemblySize == 1) Turn(vessel, scratch_[i].torque, scratch_[i].mass, dt);
-        vessel.pos = vessel.pos + root.driftVel * dt;
-        vessel.vel = root.endVel;
+    for (VesselRecord* vessel : vessels) {
+        const VesselRecord* root = Root(vessel);
+        if (root->assemblySize == 1) Turn(*vessel, vessel->torque, vessel->mass, dt);
+        vessel->pos = vessel->pos + root->driftVel * dt;
+        vessel->vel = root->endVel;
     }
 }
 

@@ -36,34 +36,8 @@
 
 namespace kyr2host {
 
-// The motion of one step, with the sums it keeps per vessel while it runs;
-// they are kept between steps only so that a step allocates nothing.
-class MotionStep {
-public:
-    // Moves `vessels` (the live ones, each at its index) by one step.
-    void Run(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet, double dt);
-
-private:
-    // Per vessel: its assembly's root, its own thrust's torque (vessel frame)
-    // and mass at the start of the step; on a root the assembly's sums.
-    struct Scratch {
-        size_t root = 0;
-        VECTOR3 momentum{0, 0, 0};  // kg m/s at the start of the step
-        VECTOR3 impulse{0, 0, 0};   // of the thrust over the step, global frame (N s)
-        VECTOR3 massPos{0, 0, 0};   // sum of mass times position (kg m)
-        double assemblyMass = 0;
-        int assemblySize = 0;
-        bool held = false;          // a member is landed: the ground holds it
-        VECTOR3 driftVel{0, 0, 0};  // velocity at the middle of the step
-        VECTOR3 endVel{0, 0, 0};    // velocity at the end of the step
-        VECTOR3 torque{0, 0, 0};
-        double mass = 0;
-    };
-    size_t Root(size_t i);
-    void JoinDocked(const std::vector<VesselRecord*>& vessels);
-
-    std::vector<Scratch> scratch_;
-};
+void IntegrateMotion(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet,
+                     double dt);
 
 // The planet's pull at a global position (m/s^2): -GM d / |d|^3 outside its
 // radius; inside, that of a uniform sphere, falling to zero at the centre.

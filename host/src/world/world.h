@@ -24,7 +24,6 @@
 #include "resources/module_loader.h"
 #include "scenario/scenario_document.h"
 #include "text/text.h"
-#include "world/physics.h"
 #include "world/records.h"
 
 namespace kyr2host {
@@ -227,7 +226,6 @@ private:
 
     MeshStore meshes_;
     ModuleLoader modules_;
-    MotionStep motion_;
     std::unordered_map<std::string, std::unique_ptr<std::string>> textures_;
     std::unordered_set<const void*> textureHandles_;
 

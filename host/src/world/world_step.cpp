@@ -26,7 +26,7 @@ void World::Step(double dt) {
             CallbackScope scope(*this, *vessel, "clbkPreStep", {simTime_, dt, date});
             vessel->callbacks->clbkPreStep(simTime_, dt, date);
         }
-        motion_.Run(vessels_, planet_, dt);
+        IntegrateMotion(vessels_, planet_, dt);
         for (VesselRecord* vessel : round_) {
             if (vessel->deleted || vessel->callbacks == nullptr) continue;
             CallbackScope scope(*this, *vessel, "clbkPostStep", {simTime_, dt, date});
