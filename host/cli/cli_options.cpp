@@ -1,10 +1,11 @@
 #include "cli_options.h"
 
+#include <kyr2host/number_text.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
-#include "number_text.h"
 #include "paths.h"
 
 namespace kyr2sim {
@@ -50,7 +51,7 @@ const char kUsage[] =
     "SIGINT or SIGTERM.\n";
 
 bool ParsePositive(const std::string& text, double& value) {
-    return ParseNumber(text, value) && value > 0;
+    return kyr2host::ParseNumber(text, value) && value > 0;
 }
 
 bool ParseCount(const std::string& text, uint64_t& value) {

@@ -1,5 +1,7 @@
 #include "events.h"
 
+#include <kyr2host/number_text.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,7 +10,6 @@
 #include <system_error>
 
 #include "key_names.h"
-#include "number_text.h"
 #include "paths.h"
 
 namespace kyr2sim {
@@ -78,7 +79,8 @@ std::string StrayControlMessage(char c) {
 }
 
 bool ParseWhole(const std::string& text, double& value) {
-    return ParseNumber(text, value) && value == std::floor(value) && std::fabs(value) < 1e9;
+    return kyr2host::ParseNumber(text, value) && value == std::floor(value) &&
+           std::fabs(value) < 1e9;
 }
 
 Result ParseKeyArguments(const std::vector<std::string>& words, Event& event) {
@@ -120,7 +122,8 @@ Result ParseArguments(const VerbRow& row, const std::vector<std::string>& words,
             continue;
         }
         double value = 0;
-        const bool ok = pattern[i] == 'i' ? ParseWhole(word, value) : ParseNumber(word, value);
+        const bool ok =
+            pattern[i] == 'i' ? ParseWhole(word, value) : kyr2host::ParseNumber(word, value);
         if (!ok) {
             return Result::Fail("'" + word + "' is not " +
                                 (pattern[i] == 'i' ? "a whole number" : "a number") +
@@ -142,7 +145,7 @@ Result ParseArguments(const VerbRow& row, const std::vector<std::string>& words,
 }
 
 Result ParseLine(const std::vector<std::string>& words, Event& event) {
-    if (!ParseNumber(words[0], event.time) || event.time < 0) {
+    if (!kyr2host::ParseNumber(words[0], event.time) || event.time < 0) {
         return Result::Fail("'" + words[0] + "' is not a time in seconds");
     }
     if (words.size() < 2) return Result::Fail("a verb must follow the time");

@@ -1,8 +1,8 @@
 #include "motion_record.h"
 
-#include <cmath>
+#include <kyr2host/number_text.h>
 
-#include "number_text.h"
+#include <cmath>
 
 namespace kyr2sim {
 
@@ -41,8 +41,8 @@ MotionRecord::MotionRecord(double dt, double spacing) : dt_(dt), spacing_(spacin
 void MotionRecord::AddTraceRow(std::string_view row) {
     const std::vector<std::string> fields = CsvFields(row);
     double time = 0, state = 0, id = 0;
-    if (fields.size() != 5 || !ParseNumber(fields[0], time) || !ParseNumber(fields[2], id) ||
-        !ParseNumber(fields[3], state)) {
+    if (fields.size() != 5 || !kyr2host::ParseNumber(fields[0], time) ||
+        !kyr2host::ParseNumber(fields[2], id) || !kyr2host::ParseNumber(fields[3], state)) {
         return;
     }
     const std::string key = fields[1] + "," + fields[2];

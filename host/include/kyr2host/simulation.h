@@ -1,3 +1,6 @@
+// The library's public face (its sources in src/simulation): the Simulation,
+// the test view, output files.
+//
 // The headless host: one simulation world that loads plug-ins from an
 // installation folder, runs a scenario step by step, takes keys and commands,
 // and saves the scenario. `kyr2sim` is a thin loop around this class; tests
@@ -103,7 +106,15 @@ public:
     World& world();
 
 private:
+    // A relative file name of LoadScenario or Save taken from the folder the
+    // program was started in.
+    std::filesystem::path FromStartFolder(const std::filesystem::path& file) const;
+
     std::unique_ptr<World> world_;
+    // What the simulation restores when it ends: the working directory it
+    // found (empty when there was none) and the world that ran before.
+    std::filesystem::path startFolder_;
+    World* previousWorld_ = nullptr;
 };
 
 }  // namespace kyr2host

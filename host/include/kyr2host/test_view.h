@@ -3,6 +3,8 @@
 // this header; tests and the `kyr2sim` command may.
 #pragma once
 
+#include <kyr2host/group_transform.h>
+#include <kyr2host/recorded_call.h>
 #include <kyr2host/simulation.h>
 
 #include <optional>
@@ -10,30 +12,6 @@
 #include <vector>
 
 namespace kyr2host {
-
-// One host call made by a vessel's plug-in (recorded when
-// SimulationOptions::recordCalls is set). `numbers` holds the numeric
-// arguments in order, vectors flattened to x, y, z; `texts` the text
-// arguments in order. Handles are given as numbers: a dock, mesh, thruster,
-// group, propellant or attachment as its index on the vessel, an animation
-// component as (animation id, component index), an animation as its id, a
-// null handle as -1. The result, where there is one, is the last number.
-//
-// In detail: an object handle is the vessel's index in the host's list, -2
-// for the Sun, -3 for the planet, -1 for none; a component handle is always
-// two numbers, (-1, -1) for none; a bool is 1 or 0; the FILEHANDLE of a
-// scenario or class file and the status pointer are left out; output
-// arguments (Global2Local's local vector, GetRotationMatrix's matrix, ...)
-// follow the inputs. The host's own callbacks are recorded under their names,
-// with ovcInit and ovcExit, when they start: clbkPreStep and clbkPostStep
-// with (simt, simdt, mjd), clbkFocusChanged with (gained, new, old),
-// clbkDockEvent with (port, mate), clbkVisualCreated and clbkVisualDestroyed
-// with the reference count, clbkConsumeBufferedKey with (key, down, result).
-struct RecordedCall {
-    std::string name;  // the function's name without class: "SetSize", "CreateDock", ...
-    std::vector<double> numbers;
-    std::vector<std::string> texts;
-};
 
 struct DockView {
     VECTOR3 pos, dir, rot;
@@ -95,13 +73,6 @@ struct AttachmentView {
     VECTOR3 pos, dir, rot;
     std::string id;
     bool loose = false;
-};
-
-// The rigid transform that the host's animations give a mesh group:
-// p_vessel = rotation * p_mesh + offset.
-struct GroupTransform {
-    MATRIX3 rotation;
-    VECTOR3 offset;
 };
 
 struct VesselView {

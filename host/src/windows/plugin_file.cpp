@@ -1,6 +1,6 @@
 // The Windows rendition of the plug-in file check: a DLL is a PE file, whose
 // section table names the parts of the file that the loader maps.
-#include "../plugin_file.h"
+#include "resources/plugin_file.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,0 +1,143 @@
+// VESSEL: animations, and the check of their components against the meshes.
+#include "interface/vessel_access.h"
+#include "world/animations.h"
+
+using kyr2host::AnimationRecord;
+using kyr2host::ComponentRecord;
+using kyr2host::HandleKind;
+using kyr2host::LookUpVessel;
+
+namespace kyr2host {
+
+bool CheckComponent(const World& world, const VesselRecord& vessel, ComponentRecord& component,
+                    bool final) {
+    const MGROUP_TRANSFORM& transform = *component.transform;
+    const std::string prefix = "vessel " + vessel.name + ": animation component on ";
+    if (transform.ngrp > 0 && transform.grp == nullptr) {
+        world.Log(prefix + "mesh " + std::to_string(transform.mesh) + " with no group list");
+        component.refused = true;
+        return false;
+    }
+    if (transform.mesh >= vessel.meshes.size()) {
+        if (!final) return true;
+        world.Log(prefix + "mesh " + std::to_string(transform.mesh) + ", which it does not have");
+        component.refused = true;
+        return false;
+    }
+    const int groups = vessel.meshes[transform.mesh].groupCount;
+    for (UINT i = 0; i < transform.ngrp; ++i) {
+        if (transform.grp[i] >= static_cast<UINT>(groups)) {
+            world.Log(prefix + "group " + std::to_string(transform.grp[i]) + " of mesh " +
+                      std::to_string(transform.mesh) + ", which has " + std::to_string(groups) +
+                      " groups");
+            component.refused = true;
+            return false;
+        }
+    }
+    component.checked = true;
+    return true;
+}
+
+std::string_view AnimationName(const VesselRecord& vessel, UINT anim) {
+    const std::vector<std::string>* names = vessel.animationNames;
+    if (names == nullptr || anim >= names->size()) return {};
+    return (*names)[anim];
+}
+
+}  // namespace kyr2host
+
+namespace {
+
+// Component handles in recorded calls: (animation id, component index), or (-1, -1).
+std::pair<double, double> ComponentNumbers(const ComponentRecord* component) {
+    if (component == nullptr) return {-1, -1};
+    return {static_cast<double>(component->animationId), static_cast<double>(component->index)};
+}
+
+}  // namespace
+
+UINT VESSEL::CreateAnimation(double initial_state) const {
+    auto self = LookUpVessel(vessel_);
+    UINT id = 0;
+    if (self) {
+        AnimationRecord animation;
+        animation.defaultState = initial_state;
+        animation.state = initial_state;
+        id = static_cast<UINT>(self.vessel->animations.size());
+        self.vessel->animations.push_back(std::move(animation));
+    }
+    self.Record("CreateAnimation", {initial_state, static_cast<double>(id)});
+    return id;
+}
+
+ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0, double state1,
+                                                        MGROUP_TRANSFORM* trans,
+                                                        ANIMATIONCOMPONENT_HANDLE parent) const {
+    auto self = LookUpVessel(vessel_);
+    ComponentRecord* parentRecord =
+        self ? self.world->Element<ComponentRecord>(parent, HandleKind::Component, self.vessel)
+             : nullptr;
+    ComponentRecord* component = nullptr;
+    if (self) {
+        const std::string prefix = "vessel " + self.vessel->name + ": animation component ";
+        if (anim >= self.vessel->animations.size()) {
+            self.world->Log(prefix + "of animation " + std::to_string(anim) +
+                            ", which it does not have");
+        } else if (trans == nullptr) {
+            self.world->Log(prefix + "without a transform");
+        } else if (parent != nullptr && parentRecord == nullptr) {
+            self.world->Log(prefix + "with a parent that is none of its components");
+        } else {
+            AnimationRecord& animation = self.vessel->animations[anim];
+            ComponentRecord record;
+            record.animation = &animation;
+            record.animationId = anim;
+            record.index = static_cast<UINT>(animation.components.size());
+            record.sequence = self.vessel->componentCount;
+            record.state0 = state0;
+            record.state1 = state1;
+            record.transform = trans;
+            record.parent = parentRecord;
+            animation.components.push_back(record);
+            component = &animation.components.back();
+            if (kyr2host::CheckComponent(*self.world, *self.vessel, *component,
+                                         self.vessel->classCapsDone)) {
+                ++self.vessel->componentCount;
+                self.world->RegisterHandle(component, HandleKind::Component, self.vessel);
+            } else {
+                animation.components.pop_back();
+                component = nullptr;
+            }
+        }
+    }
+    const auto [parentAnim, parentIndex] = ComponentNumbers(parentRecord);
+    const auto [resultAnim, resultIndex] = ComponentNumbers(component);
+    self.Record("AddAnimationComponent", {static_cast<double>(anim), state0, state1, parentAnim,
+                                          parentIndex, resultAnim, resultIndex});
+    return component;
+}
+
+bool VESSEL::SetAnimation(UINT anim, double state) const {
+    auto self = LookUpVessel(vessel_);
+    const bool ok = self && anim < self.vessel->animations.size();
+    if (ok) {
+        AnimationRecord& animation = self.vessel->animations[anim];
+        if (state != animation.state && !animation.changed) {
+            animation.changed = true;
+            animation.movedFrom = animation.state;
+        }
+        animation.state = state;
+        ++animation.setCount;
+        self.world->TraceAnimation(*self.vessel, anim, state);
+    }
+    self.Record("SetAnimation", {static_cast<double>(anim), state, ok ? 1.0 : 0.0});
+    return ok;
+}
+
+double VESSEL::GetAnimation(UINT anim) const {
+    auto self = LookUpVessel(vessel_);
+    const double state =
+        self && anim < self.vessel->animations.size() ? self.vessel->animations[anim].state : 0;
+    self.Record("GetAnimation", {static_cast<double>(anim), state});
+    return state;
+}

@@ -1,0 +1,93 @@
+// VESSEL: docking ports.
+#include "interface/vessel_access.h"
+
+using kyr2host::DockRecord;
+using kyr2host::HandleKind;
+using kyr2host::IndexNumber;
+using kyr2host::LookUpVessel;
+
+namespace {
+
+DockRecord* FindDock(const kyr2host::VesselAccess& self, const void* handle) {
+    return self ? self.world->Element<DockRecord>(handle, HandleKind::Dock, self.vessel) : nullptr;
+}
+
+}  // namespace
+
+DOCKHANDLE VESSEL::CreateDock(const VECTOR3& pos, const VECTOR3& dir, const VECTOR3& rot) const {
+    auto self = LookUpVessel(vessel_);
+    DockRecord* dock = nullptr;
+    if (self) {
+        auto& docks = self.vessel->docks;
+        docks.push_back(
+            DockRecord{self.vessel, static_cast<UINT>(docks.size()), pos, dir, rot, nullptr, -1});
+        dock = &docks.back();
+        self.world->RegisterHandle(dock, HandleKind::Dock, self.vessel);
+    }
+    self.Record("CreateDock",
+                {pos.x, pos.y, pos.z, dir.x, dir.y, dir.z, rot.x, rot.y, rot.z, IndexNumber(dock)});
+    return dock;
+}
+
+UINT VESSEL::DockCount() const {
+    auto self = LookUpVessel(vessel_);
+    const UINT count = self ? static_cast<UINT>(self.vessel->docks.size()) : 0;
+    self.Record("DockCount", {static_cast<double>(count)});
+    return count;
+}
+
+DOCKHANDLE VESSEL::GetDockHandle(UINT n) const {
+    auto self = LookUpVessel(vessel_);
+    DockRecord* dock = self && n < self.vessel->docks.size() ? &self.vessel->docks[n] : nullptr;
+    self.Record("GetDockHandle", {static_cast<double>(n), IndexNumber(dock)});
+    return dock;
+}
+
+OBJHANDLE VESSEL::GetDockStatus(DOCKHANDLE hDock) const {
+    auto self = LookUpVessel(vessel_);
+    const DockRecord* dock = FindDock(self, hDock);
+    OBJHANDLE mate = dock != nullptr ? dock->mate : nullptr;
+    self.Record("GetDockStatus",
+                {IndexNumber(dock), self.world != nullptr ? self.world->HandleNumber(mate) : -1});
+    return mate;
+}
+
+void VESSEL::GetDockParams(DOCKHANDLE hDock, VECTOR3& pos, VECTOR3& dir, VECTOR3& rot) const {
+    auto self = LookUpVessel(vessel_);
+    const DockRecord* dock = FindDock(self, hDock);
+    if (dock != nullptr) {
+        pos = dock->pos;
+        dir = dock->dir;
+        rot = dock->rot;
+    }
+    self.Record("GetDockParams", {IndexNumber(dock)});
+}
+
+int VESSEL::Dock(OBJHANDLE target, UINT port, UINT targetPort, UINT mode) const {
+    auto self = LookUpVessel(vessel_);
+    int result = 0;
+    kyr2host::VesselRecord* other = self ? self.world->FindLiveVessel(target) : nullptr;
+    if (other != nullptr && !self.vessel->deleted) {
+        const std::string error = self.world->Dock(*self.vessel, static_cast<int>(port), *other,
+                                                   static_cast<int>(targetPort));
+        if (error.empty()) {
+            result = 1;
+        } else {
+            self.world->Log("dock refused: " + error);
+        }
+    }
+    self.Record("Dock", {self.world != nullptr ? self.world->HandleNumber(target) : -1,
+                         static_cast<double>(port), static_cast<double>(targetPort),
+                         static_cast<double>(mode), static_cast<double>(result)});
+    return result;
+}
+
+bool VESSEL::Undock(UINT port) const {
+    auto self = LookUpVessel(vessel_);
+    bool result = false;
+    if (self && !self.vessel->deleted) {
+        result = self.world->Undock(*self.vessel, static_cast<int>(port)).empty();
+    }
+    self.Record("Undock", {static_cast<double>(port), result ? 1.0 : 0.0});
+    return result;
+}

@@ -1,0 +1,218 @@
+#include "resources/module_loader.h"
+
+#include <fcntl.h>
+#include <shared_library.h>
+#include <sim_path.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <sstream>
+#include <system_error>
+
+#include "resources/plugin_file.h"
+#include "text/text.h"
+
+namespace kyr2host {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+// A class name that stays inside Config/Vessels.
+bool IsSafeClassName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t end = std::min(name.find_first_of("/\\", start), name.size());
+        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// The whole text of `file`; false with `reason` set (the system's) when it
+// cannot be opened or read.
+bool ReadWholeFile(const std::string& file, std::string& text, std::string& reason) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::generic_category().message(errno);
+        return false;
+    }
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got < 0) reason = std::generic_category().message(errno);
+            break;
+        }
+        text.append(chunk, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return reason.empty();
+}
+
+// "Key = value" items of a class file's text; ";" starts a comment.
+std::vector<std::pair<std::string, std::string>> ClassItems(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> items;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t comment = line.find(';');
+        if (comment != std::string::npos) line.erase(comment);
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        std::string key(Trim(std::string_view(line).substr(0, equals)));
+        std::string value(Trim(std::string_view(line).substr(equals + 1)));
+        if (!key.empty()) items.emplace_back(std::move(key), std::move(value));
+    }
+    return items;
+}
+
+std::string ClassItem(const ClassRecord& record, std::string_view wanted) {
+    for (const auto& [key, value] : record.items) {
+        if (SameIgnoringCase(key, wanted)) return value;
+    }
+    return {};
+}
+
+// The comma-separated names of an `AnimationNames` value, trimmed; an empty
+// name leaves that animation to be shown by its number.
+std::vector<std::string> SplitNames(const std::string& list) {
+    std::vector<std::string> names;
+    if (list.empty()) return names;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = list.find(',', start);
+        names.emplace_back(Trim(std::string_view(list).substr(start, comma - start)));
+        if (comma == std::string::npos) return names;
+        start = comma + 1;
+    }
+}
+
+// The first of the plug-in's file names in Modules/ that exists, or empty.
+std::string FindModuleFile(const fs::path& root, const std::string& module,
+                           std::string& lookedFor) {
+    const std::string folder = (root / "Modules").string() + "/";
+    std::string found;
+    for (const std::string& name : SharedLibraryFileNames(module)) {
+        const std::string candidate = folder + name;
+        lookedFor += (lookedFor.empty() ? "" : " and ") + candidate;
+        const std::string resolved = kyr2::ResolveSimPath(candidate);
+        if (found.empty() && IsFile(resolved)) found = resolved;
+    }
+    return found;
+}
+
+}  // namespace
+
+ModuleLoader::ModuleLoader(std::filesystem::path root, LogFunction log)
+    : root_(std::move(root)), log_(std::move(log)) {}
+
+ModuleLoader::~ModuleLoader() {
+    UnloadAll();
+}
+
+ClassRecord* ModuleLoader::LoadClass(const std::string& className, std::string& error) {
+    const std::string key = LowerCase(className);
+    if (auto it = classes_.find(key); it != classes_.end()) return it->second.get();
+    const std::string lookedFor =
+        (root_ / "Config" / "Vessels").string() + "/" + className + ".cfg";
+    const std::string file = IsSafeClassName(className) ? kyr2::ResolveSimPath(lookedFor) : "";
+    std::error_code ec;
+    if (file.empty() || !fs::exists(fs::symlink_status(file, ec))) {
+        error = "unknown class '" + Printable(className) + "' (looked for " + Printable(lookedFor) +
+                ")";
+        return nullptr;
+    }
+    std::string text, reason;
+    if (!ReadWholeFile(file, text, reason)) {
+        error = "class '" + Printable(className) + "': " + file + " cannot be read: " + reason;
+        return nullptr;
+    }
+    auto record = std::make_unique<ClassRecord>();
+    record->name = className;
+    record->file = file;
+    record->items = ClassItems(text);
+    record->animationNames = SplitNames(ClassItem(*record, "AnimationNames"));
+    const std::string module = ClassItem(*record, "Module");
+    if (module.empty()) {
+        error = "class '" + className + "' (" + file + ") names no Module";
+        return nullptr;
+    }
+    record->module = LoadModule(module, file, error);
+    if (record->module == nullptr) return nullptr;
+    return classes_.emplace(key, std::move(record)).first->second.get();
+}
+
+ModuleRecord* ModuleLoader::LoadModule(const std::string& module, const std::string& classFile,
+                                       std::string& error) {
+    for (const auto& loaded : modules_) {
+        if (loaded->name == module) return loaded.get();
+    }
+    std::string lookedFor;
+    const std::string path = FindModuleFile(root_, module, lookedFor);
+    if (path.empty()) {
+        error = "module '" + Printable(module) + "' of " + classFile + " not found (looked for " +
+                Printable(lookedFor) + ")";
+        return nullptr;
+    }
+    if (const std::string fault = SharedObjectFault(path); !fault.empty()) {
+        error = "module " + path + " cannot be loaded: " + fault;
+        return nullptr;
+    }
+    auto record = std::make_unique<ModuleRecord>();
+    record->name = module;
+    record->path = path;
+    loading_ = record.get();
+    std::string why;
+    record->library = OpenSharedLibrary(path, why);
+    loading_ = nullptr;
+    if (record->library == nullptr) {
+        error = "module " + path + " cannot be loaded: " + why;
+        return nullptr;
+    }
+    record->ovcInit = reinterpret_cast<ModuleRecord::InitFunction>(
+        SharedLibrarySymbol(record->library, "ovcInit"));
+    record->ovcExit = reinterpret_cast<ModuleRecord::ExitFunction>(
+        SharedLibrarySymbol(record->library, "ovcExit"));
+    if (record->ovcInit == nullptr || record->ovcExit == nullptr) {
+        error = "module " + path + " does not export " +
+                (record->ovcInit == nullptr ? "ovcInit" : "ovcExit");
+        CloseSharedLibrary(record->library);
+        return nullptr;
+    }
+    using VersionFunction = int (*)();
+    if (auto version = reinterpret_cast<VersionFunction>(
+            SharedLibrarySymbol(record->library, "GetModuleVersion"))) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%06d", version());
+        log_("module " + module + ": version " + text);
+    }
+    modules_.push_back(std::move(record));
+    return modules_.back().get();
+}
+
+void ModuleLoader::UnloadAll() {
+    classes_.clear();
+    while (!modules_.empty()) {
+        if (modules_.back()->library != nullptr) CloseSharedLibrary(modules_.back()->library);
+        modules_.pop_back();
+    }
+}
+
+void ModuleLoader::NoteInitLib() {
+    if (loading_ != nullptr) loading_->initLibCalled = true;
+}
+
+void ModuleLoader::NoteExit(const char* exitName) {
+    if (loading_ != nullptr && exitName != nullptr) loading_->exitFunction = exitName;
+}
+
+}  // namespace kyr2host

@@ -1,0 +1,78 @@
+// Resources of the installation folder: vessel classes and their plug-ins
+// (here, with the check of a plug-in file), and meshes (mesh_store).
+//
+// Vessel classes and the plug-ins that implement them: a class name leads to
+// its class file Config/Vessels/<class>.cfg ("/" in the class is a folder),
+// whose `Module = <Module>` line names the plug-in Modules/<Module>.so (or
+// Modules/lib<Module>.so). Each class file is read once and each plug-in
+// opened once, once its file is known to be a whole shared object; all are
+// closed together at the end. A class file that exists but cannot be read is
+// reported with the system's reason.
+#pragma once
+
+#include <Orbitersdk.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace kyr2host {
+
+struct ModuleRecord {
+    using InitFunction = VESSEL* (*)(OBJHANDLE, int);
+    using ExitFunction = void (*)(VESSEL*);
+    std::string name;  // as the class file names it
+    std::string path;
+    void* library = nullptr;
+    InitFunction ovcInit = nullptr;
+    ExitFunction ovcExit = nullptr;
+    bool initLibCalled = false;
+    std::string exitFunction;
+};
+
+// A class file: its `Key = value` items (keys as written) and its plug-in.
+// `AnimationNames = a, b, ...` (a key of this installation that the simulator
+// ignores) names the class's animations by id, for the log and the trace.
+struct ClassRecord {
+    std::string name;
+    std::string file;
+    std::vector<std::pair<std::string, std::string>> items;
+    std::vector<std::string> animationNames;
+    ModuleRecord* module = nullptr;
+};
+
+class ModuleLoader {
+public:
+    using LogFunction = std::function<void(const std::string&)>;
+    ModuleLoader(std::filesystem::path root, LogFunction log);
+    ~ModuleLoader();
+    ModuleLoader(const ModuleLoader&) = delete;
+    ModuleLoader& operator=(const ModuleLoader&) = delete;
+
+    // The class with its plug-in loaded, or null with `error` naming the class
+    // and the file at fault.
+    ClassRecord* LoadClass(const std::string& className, std::string& error);
+    // Closes every plug-in, last loaded first.
+    void UnloadAll();
+    const std::vector<std::unique_ptr<ModuleRecord>>& modules() const { return modules_; }
+
+    // From the plug-ins' load glue while a plug-in is being opened.
+    void NoteInitLib();
+    void NoteExit(const char* exitName);
+
+private:
+    ModuleRecord* LoadModule(const std::string& module, const std::string& classFile,
+                             std::string& error);
+
+    std::filesystem::path root_;
+    LogFunction log_;
+    std::unordered_map<std::string, std::unique_ptr<ClassRecord>> classes_;  // lower-case name
+    std::vector<std::unique_ptr<ModuleRecord>> modules_;                     // in load order
+    ModuleRecord* loading_ = nullptr;
+};
+
+}  // namespace kyr2host

@@ -1,0 +1,78 @@
+// The FILEHANDLEs of scenario files: a reader hands a vessel its block line by
+// line, a writer collects the lines a vessel saves. Only handles the host has
+// open are accepted; any other gives nothing.
+#pragma once
+
+#include <Orbitersdk.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "scenario/scenario_document.h"
+#include "world/records.h"
+
+namespace kyr2host {
+
+// The host's own state of a vessel while its scenario lines are read.
+struct VesselLoadState {
+    explicit VesselLoadState(const VesselRecord& vessel, const ObjectRecord& planet);
+    // Puts the state read onto the vessel.
+    void Apply(VesselRecord& vessel) const;
+    const ObjectRecord* body;
+    VECTOR3 rpos, rvel, angularVel;
+    MATRIX3 rotation;
+    bool landed;
+};
+
+// A file the host has open for a plug-in; its address is the FILEHANDLE.
+class OpenFile {
+public:
+    OpenFile();
+    virtual ~OpenFile();
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    FILEHANDLE handle() { return static_cast<OpenFile*>(this); }
+    // The open file behind a handle, or null.
+    static OpenFile* Find(const void* handle);
+};
+
+class ScenarioReader final : public OpenFile {
+public:
+    // The vessel's reader (VesselRecord::reader) while it lives.
+    ScenarioReader(VesselRecord& vessel, const ShipBlock& block, const ObjectRecord& planet);
+    ~ScenarioReader() override;
+
+    static ScenarioReader* Find(const void* handle);
+    // The next line in a writable buffer; false at the end.
+    bool Next(char*& line);
+    VesselLoadState& state() { return state_; }
+    // Notes that the host could not take the line last read (the first such).
+    void MarkBad();
+    // The number in the file of the line marked bad, or 0 when none was.
+    int badLineNumber() const { return badLineNumber_; }
+    const std::string& badLine() const { return badLine_; }
+
+private:
+    VesselRecord& vessel_;
+    const ShipBlock& block_;
+    size_t next_ = 0;
+    int badLineNumber_ = 0;
+    std::string badLine_;
+    std::array<char, kMaxScenarioLine + 1> buffer_{};
+    VesselLoadState state_;
+};
+
+class ScenarioWriter final : public OpenFile {
+public:
+    explicit ScenarioWriter(std::string& out);
+
+    static ScenarioWriter* Find(const void* handle);
+    // Writes "  ITEM value".
+    void Item(const char* item, const char* value);
+
+private:
+    std::string& out_;
+};
+
+}  // namespace kyr2host

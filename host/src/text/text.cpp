@@ -1,0 +1,97 @@
+#include "text/text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kyr2host {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+char Lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+}  // namespace
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string lower;
+    AssignLowerCase(text, lower);
+    return lower;
+}
+
+void AssignLowerCase(std::string_view text, std::string& out) {
+    out.assign(text);
+    std::transform(out.begin(), out.end(), out.begin(), Lower);
+}
+
+std::string Printable(std::string_view text) {
+    std::string shown;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            shown += Format("\\x%02X", static_cast<unsigned>(c));
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        const size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+bool ParseNumber(std::string_view word, double& value) {
+    const std::string text(word);
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(value);
+}
+
+size_t WriteShortest(double value, char (&text)[kNumberTextSize]) {
+    const auto result = std::to_chars(text, text + kNumberTextSize - 1, value);
+    *result.ptr = '\0';
+    return static_cast<size_t>(result.ptr - text);
+}
+
+std::string ShortestText(double value) {
+    char text[kNumberTextSize];
+    return std::string(text, WriteShortest(value, text));
+}
+
+std::string Format(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+    if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
+    va_end(args);
+    return text;
+}
+
+}  // namespace kyr2host

@@ -1,0 +1,38 @@
+// Small text helpers of the host: trimming, comparison without regard to
+// case, and numbers written as the shortest text that reads back the same.
+#pragma once
+
+#include <ignoring_case.h>
+#include <kyr2host/number_text.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kyr2host {
+
+// Without leading and trailing blanks, tabs and line ends.
+std::string_view Trim(std::string_view text);
+// The simulator's compare of names, shared with the path resolver.
+using kyr2::SameIgnoringCase;
+std::string LowerCase(std::string_view text);
+// The lower-case text into `out`, reusing its storage.
+void AssignLowerCase(std::string_view text, std::string& out);
+
+// The text with each control character (a tab, a line break, ...) written as
+// \xNN, for showing a name or a line of a file in a one-line message.
+std::string Printable(std::string_view text);
+
+// The words of a line, split at blanks and tabs.
+std::vector<std::string_view> Words(std::string_view line);
+
+// Room for the shortest round-trip text of any double, with its end.
+constexpr size_t kNumberTextSize = 32;
+// Writes the shortest text that reads back as the same double; returns its length.
+size_t WriteShortest(double value, char (&text)[kNumberTextSize]);
+std::string ShortestText(double value);
+
+// printf-style formatting into a std::string.
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace kyr2host

@@ -1,0 +1,49 @@
+// Thrust and motion of one step, under the reference planet's gravity:
+//
+// - A thruster's force is level * maxth0 * dir (vessel frame) at its position.
+//   It burns level * maxth0 / (isp0 * efficiency) kg/s from its tank; a
+//   thruster without a tank, with isp0 <= 0 or on an empty tank gives nothing,
+//   and a tank that cannot feed the whole step's demand of its thrusters
+//   gives each of them that share of the step's thrust.
+// - Translation by velocity Verlet (kick, drift, kick) with the mass at the
+//   start of the step: v += (g(x) + R F / m) dt/2, x += v dt, then
+//   v += (g(x') + R F / m) dt/2, g being the planet's point-mass pull. The
+//   scheme is symplectic and second order: its error in a circular orbit's
+//   radius stays of the order of (w dt)^2 (w the orbit's rate) over any
+//   number of orbits, 1.6e-9 of the radius at 6,771 km and 0.05 s, where a
+//   first-order scheme's orbit drifts outwards every revolution and a
+//   Runge-Kutta one's energy creeps; it costs two looks at the pull a step,
+//   one square root each. A landed vessel is held by the ground: gravity does
+//   not move it (the host models no surface).
+// - Rotation as the simulator turns a vessel: the angular velocity w (vessel
+//   frame, rad/s, the sign of the scenario's VROT) follows Euler's equations
+//   with the principal moments I = m PMI, dw/dt = (torque + w x (I w)) / I,
+//   where a thruster's torque is F x r (so that VROT 2 0 0 held for 10 s
+//   gives AROT 20 0 0, and a thruster turns the vessel the physical way).
+//   The rates take a fourth-order Runge-Kutta step when the moments differ;
+//   R turns by R * AxisRotation(w / |w|, -|w| dt) with the mean of the rates
+//   at the step's ends, kept orthonormal.
+// - Docked vessels move as one rigid assembly: the momenta and the forces of
+//   all members are summed, the pull is taken at the assembly's centre of
+//   mass, and every member takes the assembly's velocity.
+//   Rotation of an assembly is left out: its members keep their orientation
+//   and their angular velocity is not applied.
+#pragma once
+
+#include <vector>
+
+#include "world/records.h"
+
+namespace kyr2host {
+
+void IntegrateMotion(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet,
+                     double dt);
+
+// The planet's pull at a global position (m/s^2): -GM d / |d|^3 outside its
+// radius; inside, that of a uniform sphere, falling to zero at the centre.
+VECTOR3 PlanetGravity(const BodyRecord& planet, const VECTOR3& pos);
+
+// Empty mass plus all propellant (kg).
+double VesselMass(const VesselRecord& vessel);
+
+}  // namespace kyr2host

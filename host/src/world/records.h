@@ -1,0 +1,196 @@
+// The host's records of the simulated objects: celestial bodies and vessels
+// with everything a plug-in defines on them. An OBJHANDLE is a pointer to an
+// ObjectRecord; every other handle a plug-in holds is a pointer to one element
+// of its vessel, kept in a std::deque so that it stays valid as more are made.
+#pragma once
+
+#include <Orbitersdk.h>
+#include <kyr2host/recorded_call.h>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace kyr2host {
+
+class ScenarioReader;
+struct ModuleRecord;
+struct VesselRecord;
+
+struct ObjectRecord {
+    enum class Kind { Body, Vessel };
+    explicit ObjectRecord(Kind k) : kind(k) {}
+    Kind kind;
+    std::string name;
+    VECTOR3 pos{0, 0, 0};  // global frame (m)
+    VECTOR3 vel{0, 0, 0};  // global frame (m/s)
+};
+
+struct BodyRecord : ObjectRecord {
+    BodyRecord() : ObjectRecord(Kind::Body) {}
+    double radius = 0;  // m
+    double gm = 0;      // gravitational parameter, m^3/s^2
+};
+
+struct DockRecord {
+    VesselRecord* owner = nullptr;
+    UINT index = 0;
+    VECTOR3 pos{}, dir{}, rot{};
+    VesselRecord* mate = nullptr;
+    int matePort = -1;
+};
+
+struct MeshSlot {
+    std::string name;  // as the plug-in gave it (empty for a null handle)
+    int groupCount = 0;
+    VECTOR3 offset{0, 0, 0};
+    WORD visibility = MESHVIS_EXTERNAL;
+};
+
+struct AnimationRecord;
+
+struct ComponentRecord {
+    AnimationRecord* animation = nullptr;
+    UINT animationId = 0;
+    UINT index = 0;     // within its animation
+    UINT sequence = 0;  // creation order over all of the vessel's components
+    double state0 = 0, state1 = 1;
+    MGROUP_TRANSFORM* transform = nullptr;  // owned by the module
+    ComponentRecord* parent = nullptr;
+    bool checked = false;  // its mesh and groups were found
+    bool refused = false;  // named a mesh or group the vessel does not have
+};
+
+struct AnimationRecord {
+    double defaultState = 0;  // the state it was created with: the mesh is modelled at it
+    double state = 0;
+    int setCount = 0;
+    std::deque<ComponentRecord> components;
+    // For the log's motion lines: whether the state changed since the last
+    // step's check, from which state that change started, and whether it
+    // changed up to the last check.
+    bool changed = false;
+    double movedFrom = 0;
+    bool moving = false;
+};
+
+struct PropellantRecord {
+    VesselRecord* owner = nullptr;
+    UINT index = 0;
+    double maxMass = 0, mass = 0, efficiency = 1;  // kg
+    double demand = 0;                             // kg wanted by its thrusters in the current step
+    double feedFraction = 0;                       // share of that demand it could feed
+};
+
+struct ThrusterRecord {
+    VesselRecord* owner = nullptr;
+    UINT index = 0;
+    VECTOR3 pos{}, dir{}, unitDir{};
+    double maxThrust = 0;                  // N
+    double isp = 0, ispRef = 0, pRef = 0;  // m/s, m/s, Pa
+    PropellantRecord* tank = nullptr;
+    double level = 0;
+};
+
+struct ThrusterGroupRecord {
+    VesselRecord* owner = nullptr;
+    UINT index = 0;
+    int type = 0;
+    std::vector<ThrusterRecord*> thrusters;
+    // Sets every thruster of the group to the level, held to 0..1.
+    void SetLevel(double level) {
+        for (ThrusterRecord* thruster : thrusters) thruster->level = std::clamp(level, 0.0, 1.0);
+    }
+};
+
+struct ExhaustRecord {
+    int thruster = -1;
+    double lscale = 0, wscale = 0;
+    VECTOR3 pos{}, dir{};
+    std::string texture;
+};
+
+// Longest attachment id kept, in characters.
+constexpr size_t kMaxAttachmentId = 255;
+
+struct AttachmentRecord {
+    VesselRecord* owner = nullptr;
+    UINT index = 0;  // in creation order over both directions
+    bool toParent = false;
+    VECTOR3 pos{}, dir{}, rot{};
+    std::string id;
+    bool loose = false;
+};
+
+// DOCKINFO items read from a scenario, linked once every vessel exists.
+struct PendingDock {
+    int port = 0, matePort = 0;
+    std::string mate;
+};
+
+// Number of THGROUP_TYPE values below THGROUP_USER that a vessel can look up.
+constexpr int kNamedGroupTypes = 15;
+
+struct VesselRecord : ObjectRecord {
+    VesselRecord() : ObjectRecord(Kind::Vessel) {}
+    std::string className;
+    std::string classKey;  // lower-case class name, key of the class table
+    ModuleRecord* module = nullptr;
+    // Its class's animation names by id (class file `AnimationNames`); null
+    // or short when the class names none or not all.
+    const std::vector<std::string>* animationNames = nullptr;
+    VESSEL* iface = nullptr;       // what ovcInit returned
+    VESSEL2* callbacks = nullptr;  // the same object, when it is a VESSEL2
+    int flightModel = 1;
+
+    MATRIX3 rotation = identity();  // global = rotation * local
+    VECTOR3 angularVel{0, 0, 0};    // vessel frame (rad/s)
+    bool landed = false;
+
+    double size = 0, emptyMass = 0;  // m, kg
+    VECTOR3 pmi{0, 0, 0}, cameraOffset{0, 0, 0}, crossSections{0, 0, 0}, rotDrag{0, 0, 0};
+    std::array<double, 4> cw{};
+    std::vector<VECTOR3> touchdown;
+    bool transponder = false;
+    DWORD navRadios = 0;
+    // The values of the simulator's NAVFREQ and XPDR lines (channel numbers,
+    // blank-separated), kept to be written back; empty when it had none.
+    std::string navFrequencies, transponderChannel;
+
+    std::vector<MeshSlot> meshes;
+    std::deque<DockRecord> docks;
+    std::deque<AnimationRecord> animations;
+    UINT componentCount = 0;
+    std::deque<PropellantRecord> propellants;
+    std::deque<ThrusterRecord> thrusters;
+    std::deque<ThrusterGroupRecord> groups;
+    std::array<ThrusterGroupRecord*, kNamedGroupTypes> groupByType{};
+    std::vector<ExhaustRecord> exhausts;
+    std::deque<AttachmentRecord> attachments;
+    std::vector<AttachmentRecord*> parentAttachments, childAttachments;
+
+    int index = -1;              // in the host's vessel list; -1 once deleted
+    bool classCapsDone = false;  // clbkSetClassCaps has returned
+    bool deleted = false;        // left the look-ups; its exit is pending
+    std::vector<PendingDock> pendingDocks;
+    // The reader of its scenario block while clbkLoadStateEx runs, else null.
+    ScenarioReader* reader = nullptr;
+    std::vector<RecordedCall> calls;  // kept only while calls are recorded
+
+    // Scratch of the step's integration; the assembly's sums sit on its root.
+    VesselRecord* assemblyRoot = nullptr;
+    VECTOR3 momentum{0, 0, 0};  // kg m/s at the start of the step
+    VECTOR3 impulse{0, 0, 0};   // of the thrust over the step, global frame (N s)
+    VECTOR3 massPos{0, 0, 0};   // sum of mass times position (kg m)
+    double assemblyMass = 0;
+    int assemblySize = 0;
+    bool held = false;          // a member is landed: the ground holds it
+    VECTOR3 driftVel{0, 0, 0};  // velocity at the middle of the step
+    VECTOR3 endVel{0, 0, 0};    // velocity at the end of the step
+    VECTOR3 torque{0, 0, 0};    // of the own thrusters, vessel frame
+    double mass = 0;            // at the start of the step
+};
+
+}  // namespace kyr2host

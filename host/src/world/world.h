@@ -1,0 +1,243 @@
+// The world and its motion: the objects and their records, vessel lifetime,
+// docking, the step and its integration, the Sun and the planet.
+//
+// The host's inner state: the objects, the loaded plug-ins, the clock and the
+// step loop. One World belongs to one Simulation; the oapi functions and the
+// VESSEL methods reach the current one through CurrentWorld().
+#pragma once
+
+#include <kyr2host/simulation.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "resources/mesh_store.h"
+#include "resources/module_loader.h"
+#include "scenario/scenario_document.h"
+#include "text/text.h"
+#include "world/records.h"
+
+namespace kyr2host {
+
+// The kinds of element handle a plug-in holds, for checking a handle it gives back.
+enum class HandleKind { Dock, Propellant, Thruster, ThrusterGroup, Attachment, Component };
+
+// The scenario's environment block and the sections the host does not use,
+// kept to be written back.
+struct Environment {
+    std::string system = "Sol";
+    double mjd0 = 51544.5;
+    std::vector<std::string> description;  // lines between BEGIN_DESC and END_DESC
+    bool hasDescription = false;
+    std::vector<std::string> lines;  // the simulator's Script and Help lines
+    // The host's own lines are written back only where the scenario had them.
+    bool hasSun = false, hasPlanet = false;
+    bool planetGmGiven = false;  // the Planet line gave the GM: it is written back
+    std::vector<KeptSection> sections;
+};
+
+// Why `name` cannot name a vessel, or an empty text when it can. A name may
+// hold blanks, but not at its ends, and neither a ':' nor a control character
+// (a tab or a line break), so that it reads back from a scenario as it was.
+std::string VesselNameFault(std::string_view name);
+
+class World {
+public:
+    explicit World(SimulationOptions options);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- objects
+    BodyRecord& sun() { return sun_; }
+    BodyRecord& planet() { return planet_; }
+    const BodyRecord& planet() const { return planet_; }
+    // Renames the reference planet (its look-up name follows).
+    void RenamePlanet(const std::string& name);
+    // Puts the Sun where it stands on the current date, seen from the planet
+    // as from Earth; a scenario's Sun line holds it where it says instead.
+    void PlaceSun();
+    // The record behind a handle, or null when it is no live object.
+    ObjectRecord* FindObject(const void* handle) const;
+    VesselRecord* FindLiveVessel(const void* handle) const;
+    // A vessel record that still exists (live, or deleted with its exit pending).
+    VesselRecord* FindVesselRecord(const void* handle) const;
+    ObjectRecord* ObjectByName(std::string_view name) const;
+    VesselRecord* VesselByName(std::string_view name) const;
+    const std::vector<VesselRecord*>& vessels() const { return vessels_; }
+    int IndexOf(const VesselRecord* vessel) const;
+    // A number for an object handle in recorded calls: a vessel's index, -2 for
+    // the Sun, -3 for the planet, -1 for none.
+    double HandleNumber(const void* handle) const;
+
+    // --- element handles
+    void RegisterHandle(const void* handle, HandleKind kind, VesselRecord* owner);
+    // The element if `handle` is one of `owner`'s of that kind, else null.
+    template <typename T>
+    T* Element(const void* handle, HandleKind kind, const VesselRecord* owner) const {
+        auto it = handles_.find(handle);
+        if (it == handles_.end() || it->second.kind != kind || it->second.owner != owner) {
+            return nullptr;
+        }
+        return static_cast<T*>(const_cast<void*>(handle));
+    }
+
+    // --- vessel lifetime
+    // Makes the record and runs ovcInit and clbkSetClassCaps; null on failure
+    // with `error` set.
+    VesselRecord* CreateRecord(const std::string& name, const std::string& className,
+                               std::string& error);
+    // oapiCreateVessel: the full creation order at once; null on failure (logged).
+    VesselRecord* CreateFromStatus(const std::string& name, const std::string& className,
+                                   const VESSELSTATUS& status);
+    void ApplyStatus(VesselRecord& vessel, const VESSELSTATUS& status);
+    bool DeleteVessel(VesselRecord* vessel);
+    // Runs the exits of deleted vessels once no callback round is running.
+    void FlushDeletions();
+    void PostCreation(VesselRecord& vessel);
+    void VisualCreated(VesselRecord& vessel);
+    // Takes the animation states a vessel set while it was being created as
+    // its states at rest, so that the log shows no motion for them.
+    void SettleAnimations(VesselRecord& vessel);
+
+    // --- focus
+    VesselRecord* focus() const { return focus_; }
+    // Gives the focus; returns the previous focus (null when nothing changed hands).
+    VesselRecord* SetFocus(VesselRecord* vessel);
+    void GiveInitialFocus(VesselRecord* vessel);
+
+    // --- time and step
+    void Step(double dt);
+    double simTime() const { return simTime_; }
+    double simStep() const { return simStep_; }
+    double mjd() const { return environment_.mjd0 + simTime_ / 86400.0; }
+    uint64_t stepCount() const { return stepCount_; }
+    Environment& environment() { return environment_; }
+
+    // --- docking (result text empty on success)
+    std::string Dock(VesselRecord& vessel, int port, VesselRecord& other, int otherPort);
+    std::string Undock(VesselRecord& vessel, int port);
+    // Links two ports without moving anything (DOCKINFO of a scenario).
+    std::string Link(VesselRecord& vessel, int port, VesselRecord& other, int otherPort);
+    void LinkPendingDocks(const std::vector<VesselRecord*>& vessels);
+    // Empty when placed, else why not (the vessel stays where it was).
+    std::string Place(VesselRecord& vessel, const ObjectRecord& reference, const VECTOR3& offset);
+
+    // --- services
+    void Log(const std::string& text) const;
+    MeshStore& meshes() { return meshes_; }
+    ModuleLoader& modules() { return modules_; }
+    void* RegisterTexture(const char* name);
+    std::string TextureName(const void* texture) const;
+    double Random();
+    char* debugString() { return debug_.data(); }
+    const char* debugString() const { return debug_.data(); }
+    void TraceAnimation(const VesselRecord& vessel, UINT anim, double state);
+
+    // --- callbacks
+    // Holds the exits of deleted vessels back while it lives: host operations
+    // that call plug-ins nest, and a deleted vessel's exit waits until none
+    // runs (FlushDeletions, once the outermost has ended).
+    class DeletionsHeld {
+    public:
+        explicit DeletionsHeld(World& world) : world_(world) { ++world_.depth_; }
+        ~DeletionsHeld() { --world_.depth_; }
+        DeletionsHeld(const DeletionsHeld&) = delete;
+        DeletionsHeld& operator=(const DeletionsHeld&) = delete;
+
+    private:
+        World& world_;
+    };
+
+    // --- recording of calls
+    bool recording() const { return options_.recordCalls && context_ != nullptr; }
+    VesselRecord* context() const { return context_; }
+    // Runs the host's callbacks of `vessel` inside this scope: what they call is
+    // recorded on it. Appends the callback's own entry when recording.
+    class CallbackScope {
+    public:
+        CallbackScope(World& world, VesselRecord& vessel, const char* name,
+                      std::initializer_list<double> numbers = {});
+        ~CallbackScope();
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+        // Appends the callback's result to its entry.
+        void Result(double value);
+
+    private:
+        World& world_;
+        VesselRecord& vessel_;
+        VesselRecord* saved_;
+        DeletionsHeld held_;
+        long entry_ = -1;
+    };
+    void Record(const char* name, std::initializer_list<double> numbers,
+                std::initializer_list<std::string_view> texts = {});
+
+private:
+    void AddObjectNames(ObjectRecord& object);
+    void RemoveFromLookups(VesselRecord& vessel);
+    void VisualDestroyed(VesselRecord& vessel);
+    void ExitVessel(VesselRecord& vessel);
+    void ReleaseDocks(VesselRecord& vessel);
+    // Frees a docked port and its mate's, without moving anything.
+    void Unlink(DockRecord& dock);
+    // clbkDockEvent of a vessel not deleted: its port docked to `mate`, or undocked (null).
+    void DockEvent(VesselRecord& vessel, int port, VesselRecord* mate);
+    void DestroyRecord(VesselRecord& vessel);
+    // clbkFocusChanged of a vessel that takes the focus with no live vessel
+    // losing it: none had it, or it was deleted.
+    void FocusGainedFromNone(VesselRecord& vessel);
+    void CheckComponents(VesselRecord& vessel);
+    void LogDebugChange();
+    void LogMotion();
+
+    SimulationOptions options_;
+    int depth_ = 0;        // of the DeletionsHeld alive
+    bool ending_ = false;  // the run is ending: vessels are neither created nor deleted
+    Environment environment_;
+    BodyRecord sun_, planet_;
+    std::vector<VesselRecord*> vessels_;  // live, in index order
+    std::unordered_map<const VesselRecord*, std::unique_ptr<VesselRecord>> records_;
+    // Records of deleted vessels, kept to the end of the run so that no later
+    // vessel (or element of one) takes the address a stale handle holds.
+    std::vector<std::unique_ptr<VesselRecord>> retired_;
+    std::unordered_set<const void*> live_;
+    std::unordered_map<std::string, ObjectRecord*> names_;  // lower-case name
+    mutable std::string nameKey_;
+    struct HandleInfo {
+        HandleKind kind;
+        const VesselRecord* owner;
+    };
+    std::unordered_map<const void*, HandleInfo> handles_;
+    std::vector<VesselRecord*> pendingExit_;
+    std::vector<VesselRecord*> round_;  // the vessels of the running callback round
+    VesselRecord* focus_ = nullptr;
+    VesselRecord* context_ = nullptr;
+
+    MeshStore meshes_;
+    ModuleLoader modules_;
+    std::unordered_map<std::string, std::unique_ptr<std::string>> textures_;
+    std::unordered_set<const void*> textureHandles_;
+
+    uint64_t stepCount_ = 0;
+    double simTime_ = 0, simStep_ = 0;
+    std::mt19937_64 random_;
+    std::array<char, 256> debug_{};
+    std::array<char, 256> lastDebug_{};
+};
+
+// The world of the running Simulation, or null.
+World* CurrentWorld();
+void SetCurrentWorld(World* world);
+
+}  // namespace kyr2host
