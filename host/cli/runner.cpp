@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include <kyr2host/event_script.h>
 #include <kyr2host/output_file.h>
 #include <kyr2host/simulation.h>
 
@@ -11,8 +12,6 @@
 #include <optional>
 #include <system_error>
 
-#include "event_check.h"
-#include "events.h"
 #include "line_tee.h"
 #include "motion_plot.h"
 #include "paths.h"
@@ -24,12 +23,6 @@ namespace {
 constexpr double kDefaultUntil = 60;  // s, when neither --until nor --steps is given
 constexpr double kPlotPoints = 1000;  // points kept per motion over the run's length
 constexpr double kStepCountLimit = 18446744073709551616.0;  // 2^64: more steps than uint64_t counts
-
-// An event at TIME runs before the first step that starts at or after TIME;
-// the tolerance absorbs the rounding of k * dt.
-bool Due(const Event& event, double simt, double dt) {
-    return event.time <= simt + dt * 1e-6;
-}
 
 // The number of steps of the run; nothing when --until at this --dt asks for
 // more steps than a step counter holds.
@@ -71,7 +64,7 @@ const char* SignalName(int signal) {
 
 // An output that names an input of the run, or a save that the trace (put
 // in place last) would replace; empty when there is none.
-std::string OutputClash(const RunOptions& options, const std::vector<Event>& events) {
+std::string OutputClash(const RunOptions& options, const std::vector<kyr2host::Event>& events) {
     struct Named {
         std::string what;
         std::filesystem::path file;
@@ -80,8 +73,9 @@ std::string OutputClash(const RunOptions& options, const std::vector<Event>& eve
     if (!options.events.empty()) inputs.push_back({"the events file", options.events});
     std::vector<Named> saves;
     if (!options.save.empty()) saves.push_back({"--save", options.save});
-    for (const Event& event : events) {
-        if (event.verb == Verb::Save) saves.push_back({event.location + ": save", event.names[0]});
+    for (const kyr2host::Event& event : events) {
+        if (event.verb == kyr2host::Verb::Save)
+            saves.push_back({event.location + ": save", event.names[0]});
     }
     std::vector<Named> outputs = saves;
     if (!options.trace.empty()) outputs.push_back({"--trace", options.trace});
@@ -152,9 +146,11 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
             << options.dt << " s is more steps than can be counted\n";
         return 2;
     }
-    std::vector<Event> events;
+    std::vector<kyr2host::Event> events;
     if (!options.events.empty()) {
-        const kyr2host::Result read = ReadEvents(options.events, events);
+        // The names of saves are made absolute before the host moves into its
+        // installation folder.
+        const kyr2host::Result read = kyr2host::ReadEvents(options.events, events, MakeAbsolute);
         if (!read) {
             err << "kyr2sim: " << read.message << "\n";
             return 1;
@@ -200,12 +196,12 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
         err << "kyr2sim: " << loaded.message << "\n";
         return 1;
     }
-    std::vector<LaterName> later;
-    if (const kyr2host::Result checked = CheckEvents(*sim, events, later); !checked) {
+    std::vector<kyr2host::LaterName> later;
+    if (const kyr2host::Result checked = kyr2host::CheckEvents(*sim, events, later); !checked) {
         err << "kyr2sim: " << checked.message << "\n";
         return 1;
     }
-    for (const LaterName& name : later) {
+    for (const kyr2host::LaterName& name : later) {
         if (!options.quiet) {
             LogLine(out, 0,
                     "events: " + name.name +
@@ -215,20 +211,22 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
     }
 
     const uint64_t progressEvery = *steps / 100 + 1;
-    size_t next = 0;
-    for (uint64_t k = 0; g_stopSignal == 0; ++k) {
-        for (; next < events.size() && Due(events[next], sim->SimTime(), options.dt); ++next) {
-            const kyr2host::Result done = RunEvent(*sim, events[next]);
-            if (!done) {
-                if (progress) err << "\n";
-                err << "kyr2sim: " << done.message << "\n";
-                return 1;
-            }
-        }
-        if (k == *steps) break;
-        sim->Step(options.dt);
-        if (progress && k % progressEvery == 0) ShowProgress(err, sim->SimTime(), end);
+    kyr2host::ScriptSteps run;
+    run.dt = options.dt;
+    run.steps = *steps;
+    run.stopRequested = [] { return g_stopSignal != 0; };
+    if (progress) {
+        run.stepDone = [&](uint64_t k) {
+            if (k % progressEvery == 0) ShowProgress(err, sim->SimTime(), end);
+        };
     }
+    const kyr2host::ScriptOutcome outcome = kyr2host::RunEventScript(*sim, events, run);
+    if (!outcome.result) {
+        if (progress) err << "\n";
+        err << "kyr2sim: " << outcome.result.message << "\n";
+        return 1;
+    }
+    const size_t next = outcome.eventsDone;
     const int stopSignal = g_stopSignal;
     if (progress) {
         ShowProgress(err, sim->SimTime(), end);

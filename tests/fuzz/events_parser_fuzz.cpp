@@ -1,12 +1,12 @@
 // An events file: parsed; the events come back in time order.
-#include <events.h>
+#include <kyr2host/event_script.h>
 
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::vector<kyr2sim::Event> events;
+    std::vector<kyr2host::Event> events;
     const kyr2host::Result parsed =
-        kyr2sim::ParseEvents(kyr2fuzz::Text(data, size), "fuzz.events", events);
+        kyr2host::ParseEvents(kyr2fuzz::Text(data, size), "fuzz.events", events);
     if (!parsed && parsed.message.rfind("fuzz.events:", 0) != 0) {
         kyr2fuzz::Finding("a message without file and line: " + parsed.message);
     }

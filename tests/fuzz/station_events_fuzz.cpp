@@ -1,7 +1,7 @@
 // An events file carried out on the station scenario, for a few seconds of
 // simulation time; `save` events save to text only (no file is written).
 // The station's save must then load and save again as the same text.
-#include <events.h>
+#include <kyr2host/event_script.h>
 
 #include <filesystem>
 
@@ -16,8 +16,8 @@ constexpr int kSteps = 60;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kyr2fuzz::Prepare();
-    std::vector<kyr2sim::Event> events;
-    if (!kyr2sim::ParseEvents(kyr2fuzz::Text(data, size), "fuzz.events", events)) return 0;
+    std::vector<kyr2host::Event> events;
+    if (!kyr2host::ParseEvents(kyr2fuzz::Text(data, size), "fuzz.events", events)) return 0;
     std::string saved;
     {
         kyr2host::SimulationOptions options;
@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         size_t next = 0;
         for (int step = 0; step < kSteps; ++step) {
             for (; next < events.size() && events[next].time <= sim.SimTime(); ++next) {
-                if (events[next].verb == kyr2sim::Verb::Save) {
+                if (events[next].verb == kyr2host::Verb::Save) {
                     sim.SaveText();
-                } else if (!kyr2sim::RunEvent(sim, events[next])) {
+                } else if (!kyr2host::RunEvent(sim, events[next])) {
                     break;
                 }
             }

@@ -3,8 +3,8 @@
 //
 // The headless host: one simulation world that loads plug-ins from an
 // installation folder, runs a scenario step by step, takes keys and commands,
-// and saves the scenario. `kyr2sim` is a thin loop around this class; tests
-// drive it directly.
+// and saves the scenario. `kyr2sim` is a thin shell around this class and
+// the script of events (event_script.h); tests drive them directly.
 #pragma once
 
 #include <Orbitersdk.h>

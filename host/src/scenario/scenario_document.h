@@ -24,6 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "world/environment.h"
+
 namespace kyr2host {
 
 // Longest scenario line kept, in characters.
@@ -34,14 +36,6 @@ struct ShipBlock {
     int line = 0;                    // of the "NAME:CLASS" line
     std::vector<std::string> lines;  // leading and trailing blanks removed
     std::vector<int> lineNumbers;    // each line's number in the file
-};
-
-// A section the host does not use, kept to be written back unchanged.
-struct KeptSection {
-    std::string begin;               // the BEGIN_ line, trimmed
-    std::vector<std::string> lines;  // as they stand, up to the END_ line
-    std::string end;                 // the END_ line
-    bool afterShips = false;         // it stood after the ships section
 };
 
 struct ScenarioDocument {

@@ -20,11 +20,6 @@ namespace kyr2host {
 
 class World;
 
-// Largest value of a RPOS, RVEL, AROT or VROT line (m, m/s, degrees, deg/s):
-// the line the host writes back for it still fits a scenario line. What the
-// host takes from elsewhere (a place, say) is held to it as well.
-constexpr double kMaxStateValue = 1e70;
-
 // Creates the scenario's vessels in the simulator's order; nothing is created
 // when the text cannot be used.
 Result LoadScenario(World& world, std::string_view text, std::string_view name);

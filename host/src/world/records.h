@@ -19,6 +19,11 @@ class ScenarioReader;
 struct ModuleRecord;
 struct VesselRecord;
 
+// Largest value of a RPOS, RVEL, AROT or VROT line (m, m/s, degrees, deg/s):
+// the line the host writes back for it still fits a scenario line. What the
+// host takes from elsewhere (a place, say) is held to it as well.
+constexpr double kMaxStateValue = 1e70;
+
 struct ObjectRecord {
     enum class Kind { Body, Vessel };
     explicit ObjectRecord(Kind k) : kind(k) {}

@@ -22,28 +22,14 @@
 
 #include "resources/mesh_store.h"
 #include "resources/module_loader.h"
-#include "scenario/scenario_document.h"
 #include "text/text.h"
+#include "world/environment.h"
 #include "world/records.h"
 
 namespace kyr2host {
 
 // The kinds of element handle a plug-in holds, for checking a handle it gives back.
 enum class HandleKind { Dock, Propellant, Thruster, ThrusterGroup, Attachment, Component };
-
-// The scenario's environment block and the sections the host does not use,
-// kept to be written back.
-struct Environment {
-    std::string system = "Sol";
-    double mjd0 = 51544.5;
-    std::vector<std::string> description;  // lines between BEGIN_DESC and END_DESC
-    bool hasDescription = false;
-    std::vector<std::string> lines;  // the simulator's Script and Help lines
-    // The host's own lines are written back only where the scenario had them.
-    bool hasSun = false, hasPlanet = false;
-    bool planetGmGiven = false;  // the Planet line gave the GM: it is written back
-    std::vector<KeptSection> sections;
-};
 
 // Why `name` cannot name a vessel, or an empty text when it can. A name may
 // hold blanks, but not at its ends, and neither a ':' nor a control character

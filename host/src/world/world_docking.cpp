@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "scenario/world_scenario.h"
 #include "world/rotation.h"
 #include "world/world.h"
 

@@ -1,10 +1,8 @@
-#include "events.h"
-
 #include <gtest/gtest.h>
+#include <kyr2host/event_script.h>
+#include <kyr2host/key_names.h>
 
-#include "key_names.h"
-
-namespace kyr2sim {
+namespace kyr2host {
 namespace {
 
 TEST(ParseKey, LettersDigitsAndScanCodes) {
@@ -91,4 +89,4 @@ TEST(ParseEvents, AMalformedLineIsOneMessageWithFileAndLine) {
 }
 
 }  // namespace
-}  // namespace kyr2sim
+}  // namespace kyr2host

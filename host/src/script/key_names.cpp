@@ -1,9 +1,10 @@
-#include "key_names.h"
+// Key names of the events file.
+#include <kyr2host/key_names.h>
 
 #include <cctype>
 #include <cstdlib>
 
-namespace kyr2sim {
+namespace kyr2host {
 
 namespace {
 
@@ -41,4 +42,4 @@ std::optional<DWORD> ParseKey(const std::string& name) {
     return std::nullopt;
 }
 
-}  // namespace kyr2sim
+}  // namespace kyr2host

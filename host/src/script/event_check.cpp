@@ -1,15 +1,13 @@
-#include "event_check.h"
-
+// The events checked against the loaded scenario.
+#include <kyr2host/event_script.h>
 #include <kyr2host/test_view.h>
 
 #include <algorithm>
 #include <optional>
 
-namespace kyr2sim {
+namespace kyr2host {
 
 namespace {
-
-using kyr2host::Result;
 
 // What an event's names and numbers refer to: its first `vessels` names are
 // vessels, the first of its numbers is each one's port (`ports`) or the first
@@ -27,14 +25,14 @@ const EventShape kShapes[] = {
     {Verb::Undock, 1, true, false, false},
 };
 
-Result CheckPort(const kyr2host::VesselView& vessel, double port) {
+Result CheckPort(const VesselView& vessel, double port) {
     if (port >= 0 && port < static_cast<double>(vessel.docks.size())) return Result::Ok();
     return Result::Fail("vessel " + vessel.name + " has no port " +
                         std::to_string(static_cast<long>(port)) + " (it has " +
                         std::to_string(vessel.docks.size()) + ")");
 }
 
-Result CheckGroup(const kyr2host::VesselView& vessel, double type) {
+Result CheckGroup(const VesselView& vessel, double type) {
     const bool found = std::any_of(vessel.groups.begin(), vessel.groups.end(),
                                    [&](const auto& group) { return group.type == type; });
     if (found) return Result::Ok();
@@ -49,11 +47,11 @@ void NoteLater(std::vector<LaterName>& later, const std::string& name, const Eve
 }
 
 // One event against the scenario; `keyBefore` whether a key event comes first.
-Result CheckEvent(kyr2host::Simulation& sim, const Event& event, const EventShape& shape,
-                  bool keyBefore, std::vector<LaterName>& later) {
+Result CheckEvent(Simulation& sim, const Event& event, const EventShape& shape, bool keyBefore,
+                  std::vector<LaterName>& later) {
     for (size_t i = 0; i < shape.vessels; ++i) {
         const std::string& name = event.names[i];
-        const std::optional<kyr2host::VesselView> vessel = kyr2host::ViewVessel(sim, name);
+        const std::optional<VesselView> vessel = ViewVessel(sim, name);
         if (!vessel) {
             if (!keyBefore) return Result::Fail("no vessel " + name + " in the scenario");
             NoteLater(later, name, event);
@@ -76,7 +74,7 @@ Result CheckEvent(kyr2host::Simulation& sim, const Event& event, const EventShap
 
 }  // namespace
 
-Result CheckEvents(kyr2host::Simulation& sim, const std::vector<Event>& events,
+Result CheckEvents(Simulation& sim, const std::vector<Event>& events,
                    std::vector<LaterName>& later) {
     bool keyBefore = false;
     for (const Event& event : events) {
@@ -91,4 +89,4 @@ Result CheckEvents(kyr2host::Simulation& sim, const std::vector<Event>& events,
     return Result::Ok();
 }
 
-}  // namespace kyr2sim
+}  // namespace kyr2host

@@ -1,5 +1,6 @@
-#include "events.h"
-
+// The events file parsed into its events.
+#include <kyr2host/event_script.h>
+#include <kyr2host/key_names.h>
 #include <kyr2host/number_text.h>
 
 #include <algorithm>
@@ -9,14 +10,9 @@
 #include <sstream>
 #include <system_error>
 
-#include "key_names.h"
-#include "paths.h"
-
-namespace kyr2sim {
+namespace kyr2host {
 
 namespace {
-
-using kyr2host::Result;
 
 // The arguments each verb takes: n a name, i a whole number, d a number.
 struct VerbRow {
@@ -79,8 +75,7 @@ std::string StrayControlMessage(char c) {
 }
 
 bool ParseWhole(const std::string& text, double& value) {
-    return kyr2host::ParseNumber(text, value) && value == std::floor(value) &&
-           std::fabs(value) < 1e9;
+    return ParseNumber(text, value) && value == std::floor(value) && std::fabs(value) < 1e9;
 }
 
 Result ParseKeyArguments(const std::vector<std::string>& words, Event& event) {
@@ -109,7 +104,8 @@ Result ParseKeyArguments(const std::vector<std::string>& words, Event& event) {
     return Result::Ok();
 }
 
-Result ParseArguments(const VerbRow& row, const std::vector<std::string>& words, Event& event) {
+Result ParseArguments(const VerbRow& row, const std::vector<std::string>& words,
+                      const FileNameResolver& resolve, Event& event) {
     if (row.verb == Verb::Key) return ParseKeyArguments(words, event);
     const std::string pattern = row.arguments;
     if (words.size() - 2 != pattern.size()) {
@@ -122,8 +118,7 @@ Result ParseArguments(const VerbRow& row, const std::vector<std::string>& words,
             continue;
         }
         double value = 0;
-        const bool ok =
-            pattern[i] == 'i' ? ParseWhole(word, value) : kyr2host::ParseNumber(word, value);
+        const bool ok = pattern[i] == 'i' ? ParseWhole(word, value) : ParseNumber(word, value);
         if (!ok) {
             return Result::Fail("'" + word + "' is not " +
                                 (pattern[i] == 'i' ? "a whole number" : "a number") +
@@ -134,25 +129,25 @@ Result ParseArguments(const VerbRow& row, const std::vector<std::string>& words,
     if (row.verb == Verb::Thrust && (event.numbers[1] < 0 || event.numbers[1] > 1)) {
         return Result::Fail("thrust level " + words[4] + " is outside 0..1");
     }
-    // Read before the host moves into its installation folder.
-    if (row.verb == Verb::Save) {
+    if (row.verb == Verb::Save && resolve) {
         std::filesystem::path file;
-        const std::string fault = MakeAbsolute(event.names[0], file);
+        const std::string fault = resolve(event.names[0], file);
         if (!fault.empty()) return Result::Fail("save: " + fault);
         event.names[0] = file.string();
     }
     return Result::Ok();
 }
 
-Result ParseLine(const std::vector<std::string>& words, Event& event) {
-    if (!kyr2host::ParseNumber(words[0], event.time) || event.time < 0) {
+Result ParseLine(const std::vector<std::string>& words, const FileNameResolver& resolve,
+                 Event& event) {
+    if (!ParseNumber(words[0], event.time) || event.time < 0) {
         return Result::Fail("'" + words[0] + "' is not a time in seconds");
     }
     if (words.size() < 2) return Result::Fail("a verb must follow the time");
     for (const VerbRow& row : kVerbs) {
         if (words[1] == row.word) {
             event.verb = row.verb;
-            return ParseArguments(row, words, event);
+            return ParseArguments(row, words, resolve, event);
         }
     }
     return Result::Fail("unknown verb '" + words[1] +
@@ -161,7 +156,8 @@ Result ParseLine(const std::vector<std::string>& words, Event& event) {
 
 }  // namespace
 
-Result ParseEvents(const std::string& text, const std::string& file, std::vector<Event>& events) {
+Result ParseEvents(const std::string& text, const std::string& file, std::vector<Event>& events,
+                   const FileNameResolver& resolve) {
     std::istringstream lines(text);
     std::string line;
     std::vector<Event> parsed;
@@ -174,7 +170,7 @@ Result ParseEvents(const std::string& text, const std::string& file, std::vector
         if (words.empty()) continue;
         Event event;
         event.location = location;
-        const Result result = ParseLine(words, event);
+        const Result result = ParseLine(words, resolve, event);
         if (!result) return Result::Fail(location + ": " + result.message);
         parsed.push_back(std::move(event));
     }
@@ -184,7 +180,8 @@ Result ParseEvents(const std::string& text, const std::string& file, std::vector
     return Result::Ok();
 }
 
-Result ReadEvents(const std::filesystem::path& file, std::vector<Event>& events) {
+Result ReadEvents(const std::filesystem::path& file, std::vector<Event>& events,
+                  const FileNameResolver& resolve) {
     std::error_code ec;
     std::ifstream in(file, std::ios::binary);
     if (!in || std::filesystem::is_directory(file, ec)) {
@@ -192,38 +189,7 @@ Result ReadEvents(const std::filesystem::path& file, std::vector<Event>& events)
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return ParseEvents(text.str(), file.string(), events);
+    return ParseEvents(text.str(), file.string(), events, resolve);
 }
 
-Result RunEvent(kyr2host::Simulation& sim, const Event& event) {
-    const auto& n = event.names;
-    const auto& x = event.numbers;
-    Result result;
-    switch (event.verb) {
-        case Verb::Key:
-            sim.Key(event.key, event.mods, event.down, event.keyName);
-            break;
-        case Verb::Focus:
-            result = sim.SetFocus(n[0]);
-            break;
-        case Verb::Thrust:
-            result = sim.Thrust(n[0], static_cast<int>(x[0]), x[1]);
-            break;
-        case Verb::Place:
-            result = sim.Place(n[0], n[1], VECTOR3{x[0], x[1], x[2]});
-            break;
-        case Verb::Dock:
-            result = sim.Dock(n[0], static_cast<int>(x[0]), n[1], static_cast<int>(x[1]));
-            break;
-        case Verb::Undock:
-            result = sim.Undock(n[0], static_cast<int>(x[0]));
-            break;
-        case Verb::Save:
-            result = sim.Save(n[0]);
-            break;
-    }
-    if (!result) return Result::Fail(event.location + ": " + result.message);
-    return result;
-}
-
-}  // namespace kyr2sim
+}  // namespace kyr2host
