@@ -23,9 +23,9 @@ TEST(Messages, StartMessageTellsWhetherTheCrewAddonIsInstalled) {
     for (const Case& c : cases) {
         const char* what = c.addonModule != nullptr ? c.addonModule : "absent";
         AirlockWorld world;
-        world.root.Remove("Modules/UMmu.so");
+        world.root.Remove("Modules/" + ModuleFileName("UMmu"));
         if (c.addonModule != nullptr) {
-            world.root.AddModule(StagedRoot() / "Modules" / "UMmu.so", c.addonModule);
+            world.root.AddModule(StagedRoot() / "Modules" / ModuleFileName("UMmu"), c.addonModule);
         }
         world.Load({{"A", "Sulm", {CrewLine(member)}}});
         world.Run(kStep);
@@ -40,7 +40,7 @@ TEST(Messages, StartMessageTellsWhetherTheCrewAddonIsInstalled) {
 // moves its hatch; its crew refuses everything.
 TEST(Messages, WithoutTheCrewAddon) {
     AirlockWorld world;
-    world.root.Remove("Modules/UMmu.so");
+    world.root.Remove("Modules/" + ModuleFileName("UMmu"));
     world.Load({{"A", "Sulm", {}}, {"B", "Sulm", {}, {7000000, 0, -10}}});
     world.Dock("B", 1, "A", 0);
     for (const double hatch : {0.1, 0.0}) {
@@ -66,7 +66,7 @@ TEST(Messages, WithoutTheCrewAddonCrewLinesAreKept) {
     std::string saved;
     for (int load = 0; load < 2; ++load) {
         AirlockWorld world;
-        world.root.Remove("Modules/UMmu.so");
+        world.root.Remove("Modules/" + ModuleFileName("UMmu"));
         if (load == 0) {
             world.Load({{"A", "Sulm", lines}});
         } else {

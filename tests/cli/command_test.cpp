@@ -165,9 +165,10 @@ TEST_F(Command, AVesselNamedAfterAKeyIsCheckedWhenDue) {
 }
 
 TEST_F(Command, AClassOrPlugInThatCannotBeUsedIsExitOneNamingIt) {
-    const std::filesystem::path sulm = root.path() / "Modules" / "Sulm.so";
+    const std::string file = kyr2test::ModuleFileName("Sulm");
+    const std::filesystem::path sulm = root.path() / "Modules" / file;
     const std::filesystem::path staged = std::filesystem::canonical(sulm);
-    root.Remove("Modules/Sulm.so");
+    root.Remove("Modules/" + file);
     std::filesystem::copy_file(staged, sulm);
     std::filesystem::resize_file(sulm, 20000);
     root.Write("Config/Out.cfg", "Module = Dravek\n");

@@ -115,7 +115,7 @@ TEST_F(OapiTest, ExhaustTexturesHaveOneHandlePerName) {
 }
 
 TEST_F(OapiTest, APlugInNamedLibModuleIsFound) {
-    root_.AddModule(root_.path() / "Modules" / "HostTestVessel.so", "libHostAlias");
+    root_.AddModule(root_.path() / "Modules" / ModuleFileName("HostTestVessel"), "libHostAlias");
     root_.Write("Config/Vessels/Alias.cfg", "Module = HostAlias\n");
     ASSERT_TRUE(LoadShips("A:Alias\nEND\n"));
     EXPECT_EQ(View("A").module, "HostAlias");

@@ -30,6 +30,10 @@ void CopyFolderInto(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
+std::string ModuleFileName(const std::string& module) {
+    return kyr2host::SharedLibraryFileNames(module).front();
+}
+
 fs::path StagedRoot() {
     // Whole, in the system's spelling: on Windows "/work/..." is a path on
     // the current drive, and the host spells paths with backslashes.
@@ -65,7 +69,7 @@ fs::path TempRoot::Write(const std::string& relative, const std::string& content
 }
 
 void TempRoot::AddModule(const fs::path& library, const std::string& module) const {
-    const fs::path link = path_ / "Modules" / kyr2host::SharedLibraryFileNames(module).front();
+    const fs::path link = path_ / "Modules" / ModuleFileName(module);
     std::error_code ec;
     fs::remove(link, ec);
     LinkFile(library, link);

@@ -19,7 +19,7 @@ public:
     // Writes a file below the root, making its folders.
     std::filesystem::path Write(const std::string& relative, const std::string& content) const;
     // Links an extra plug-in (a test module) into Modules/ under the name
-    // the host looks for first (`module`.so, or `module`.dll on Windows).
+    // the host looks for first (ModuleFileName).
     void AddModule(const std::filesystem::path& library, const std::string& module) const;
     // Removes a file or folder below the root.
     void Remove(const std::string& relative) const;
@@ -28,6 +28,10 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The file name the host looks for first for a plug-in `module` in Modules/:
+// `module`.so, or `module`.dll on Windows.
+std::string ModuleFileName(const std::string& module);
 
 // The staged installation folder of the build.
 std::filesystem::path StagedRoot();
