@@ -73,7 +73,7 @@ TEST_F(Command, TheDefaultRootIsTheInstallationThatHoldsTheScenario) {
         {Quoted("Scenarios/Deep/Er/one.scn"), 0,
          "root " + root.path().string() + " (the installation the scenario lies in)"},
         {Quoted("Scenarios/Deep/Er/one.scn") + " --root " + Quoted(""), 0,
-         "root " + root.path().string() + "/ (--root)"},
+         "root " + (root.path() / "").string() + " (--root)"},
         {Quoted("empty.scn"), 0, "root " + staged.string() + " (the build's installation folder)"},
     };
     for (const auto& c : cases) {
