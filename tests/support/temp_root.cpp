@@ -61,7 +61,8 @@ TempRoot::~TempRoot() {
 }
 
 fs::path TempRoot::Write(const std::string& relative, const std::string& content) const {
-    const fs::path file = path_ / relative;
+    fs::path file = path_ / relative;
+    file.make_preferred();
     fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out << content;

@@ -16,7 +16,8 @@ public:
     TempRoot& operator=(const TempRoot&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    // Writes a file below the root, making its folders.
+    // Writes a file below the root, making its folders; its path, in the
+    // system's spelling.
     std::filesystem::path Write(const std::string& relative, const std::string& content) const;
     // Links an extra plug-in (a test module) into Modules/ under the name
     // the host looks for first (ModuleFileName).
