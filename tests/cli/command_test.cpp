@@ -167,7 +167,7 @@ TEST_F(Command, AVesselNamedAfterAKeyIsCheckedWhenDue) {
 TEST_F(Command, AClassOrPlugInThatCannotBeUsedIsExitOneNamingIt) {
     const std::string file = kyr2test::ModuleFileName("Sulm");
     const std::filesystem::path sulm = root.path() / "Modules" / file;
-    const std::filesystem::path staged = std::filesystem::canonical(sulm);
+    const std::filesystem::path staged = kyr2test::StagedRoot() / "Modules" / file;
     root.Remove("Modules/" + file);
     std::filesystem::copy_file(staged, sulm);
     std::filesystem::resize_file(sulm, 20000);

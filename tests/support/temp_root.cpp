@@ -51,7 +51,7 @@ TempRoot::TempRoot() {
     fs::create_directories(path_ / "Modules");
     fs::create_directories(path_ / "config");
     for (const auto& entry : fs::directory_iterator(staged / "Modules")) {
-        LinkFile(entry.path(), path_ / "Modules" / entry.path().filename());
+        PlaceFile(entry.path(), path_ / "Modules" / entry.path().filename());
     }
 }
 
@@ -73,7 +73,7 @@ void TempRoot::AddModule(const fs::path& library, const std::string& module) con
     const fs::path link = path_ / "Modules" / ModuleFileName(module);
     std::error_code ec;
     fs::remove(link, ec);
-    LinkFile(library, link);
+    PlaceFile(library, link);
 }
 
 void TempRoot::Remove(const std::string& relative) const {

@@ -10,7 +10,7 @@ namespace kyr2test {
 
 class TempRoot {
 public:
-    TempRoot();   // Modules/ linked to the staged plug-ins; everything else copied
+    TempRoot();   // Modules/ holding the staged plug-ins (PlaceFile); the rest copied
     ~TempRoot();  // removes the folder
     TempRoot(const TempRoot&) = delete;
     TempRoot& operator=(const TempRoot&) = delete;
@@ -19,7 +19,7 @@ public:
     // Writes a file below the root, making its folders; its path, in the
     // system's spelling.
     std::filesystem::path Write(const std::string& relative, const std::string& content) const;
-    // Links an extra plug-in (a test module) into Modules/ under the name
+    // Places an extra plug-in (a test module) in Modules/ under the name
     // the host looks for first (ModuleFileName).
     void AddModule(const std::filesystem::path& library, const std::string& module) const;
     // Removes a file or folder below the root.
