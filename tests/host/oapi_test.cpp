@@ -1,5 +1,8 @@
 // Resources and services of the host: meshes, textures, attachment points,
 // random numbers and plug-in files named the Linux way.
+#include <shared_library.h>
+
+#include <filesystem>
 #include <set>
 
 #include "host_fixture.h"
@@ -114,8 +117,12 @@ TEST_F(OapiTest, ExhaustTexturesHaveOneHandlePerName) {
     EXPECT_NE(oapiRegisterExhaustTexture("Exhaust_atsmb"), oapiRegisterExhaustTexture("Other"));
 }
 
+// Under the last name the host looks for: lib<Module>.so on Linux, as the
+// simulator's Linux port names plug-ins; on Windows <Module>.dll, its only one.
 TEST_F(OapiTest, APlugInNamedLibModuleIsFound) {
-    root_.AddModule(root_.path() / "Modules" / ModuleFileName("HostTestVessel"), "libHostAlias");
+    const std::string last = kyr2host::SharedLibraryFileNames("HostAlias").back();
+    root_.AddModule(root_.path() / "Modules" / ModuleFileName("HostTestVessel"),
+                    std::filesystem::path(last).stem().string());
     root_.Write("Config/Vessels/Alias.cfg", "Module = HostAlias\n");
     ASSERT_TRUE(LoadShips("A:Alias\nEND\n"));
     EXPECT_EQ(View("A").module, "HostAlias");
