@@ -11,14 +11,18 @@ const char* const kNotInstalled =
     "This addon require UMMU addon wich is not installed or outdated. See "
     "https://crew-addon.example.org to install it";
 
-// The crew add-on is found under the name of its module file in the headless
-// host and in the simulator's Linux port; then the crew lines are taken.
+// The crew add-on is found under every name of its module file the headless
+// host looks for (those of the simulator's Linux port too); then the crew
+// lines are taken.
 TEST(Messages, StartMessageTellsWhetherTheCrewAddonIsInstalled) {
     struct Case {
         const char* addonModule;  // the add-on's module file, or null when it is absent
         const char* message;
     };
-    const Case cases[] = {{"UMmu", kKeys}, {"libUMmu", kKeys}, {nullptr, kNotInstalled}};
+    std::vector<Case> cases;
+    const std::vector<std::string> names = ModuleNamesFound("UMmu");
+    for (const std::string& name : names) cases.push_back({name.c_str(), kKeys});
+    cases.push_back({nullptr, kNotInstalled});
     const std::string member = "Eng-Mironova_Elena-34-70-60";
     for (const Case& c : cases) {
         const char* what = c.addonModule != nullptr ? c.addonModule : "absent";

@@ -1,8 +1,5 @@
 // Resources and services of the host: meshes, textures, attachment points,
 // random numbers and plug-in files named the Linux way.
-#include <shared_library.h>
-
-#include <filesystem>
 #include <set>
 
 #include "host_fixture.h"
@@ -120,9 +117,8 @@ TEST_F(OapiTest, ExhaustTexturesHaveOneHandlePerName) {
 // Under the last name the host looks for: lib<Module>.so on Linux, as the
 // simulator's Linux port names plug-ins; on Windows <Module>.dll, its only one.
 TEST_F(OapiTest, APlugInNamedLibModuleIsFound) {
-    const std::string last = kyr2host::SharedLibraryFileNames("HostAlias").back();
     root_.AddModule(root_.path() / "Modules" / ModuleFileName("HostTestVessel"),
-                    std::filesystem::path(last).stem().string());
+                    ModuleNamesFound("HostAlias").back());
     root_.Write("Config/Vessels/Alias.cfg", "Module = HostAlias\n");
     ASSERT_TRUE(LoadShips("A:Alias\nEND\n"));
     EXPECT_EQ(View("A").module, "HostAlias");

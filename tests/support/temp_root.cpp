@@ -34,6 +34,14 @@ std::string ModuleFileName(const std::string& module) {
     return kyr2host::SharedLibraryFileNames(module).front();
 }
 
+std::vector<std::string> ModuleNamesFound(const std::string& module) {
+    std::vector<std::string> names;
+    for (const std::string& file : kyr2host::SharedLibraryFileNames(module)) {
+        names.push_back(fs::path(file).stem().string());
+    }
+    return names;
+}
+
 fs::path StagedRoot() {
     // Whole, in the system's spelling: on Windows "/work/..." is a path on
     // the current drive, and the host spells paths with backslashes.

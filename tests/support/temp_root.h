@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace kyr2test {
 
@@ -33,6 +34,11 @@ private:
 // The file name the host looks for first for a plug-in `module` in Modules/:
 // `module`.so, or `module`.dll on Windows.
 std::string ModuleFileName(const std::string& module);
+
+// The names a plug-in `module` is found under in Modules/, its file names
+// without their extension, in the order the host looks for them: `module`
+// and lib`module` on Linux, `module` alone on Windows.
+std::vector<std::string> ModuleNamesFound(const std::string& module);
 
 // The staged installation folder of the build.
 std::filesystem::path StagedRoot();
