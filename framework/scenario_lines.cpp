@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+
+#include "read_number.h"
 
 namespace kyr2 {
 
@@ -54,7 +57,9 @@ void ParseDoubleValue(const char* text, double& value) {
     // "nan" and "inf" are no values of a mechanism or an angle: they would
     // hold it where no rest angle or end is ever met.
     double parsed = value;
-    if (std::sscanf(text, "%lf", &parsed) == 1 && std::isfinite(parsed)) value = parsed;
+    if (kyr2::ReadNumber(text, text + std::strlen(text), parsed) && std::isfinite(parsed)) {
+        value = parsed;
+    }
 }
 
 }  // namespace kyr2

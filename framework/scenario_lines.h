@@ -21,7 +21,8 @@ void WriteMechanismLine(FILEHANDLE scn, const char* key, MechStatus status, doub
 // status beyond 32 bits is held at its nearest end.
 void ParseMechanismValue(const char* text, MechStatus& status, double& progress);
 
-// Parses "%lf" into value; when it does not parse, or is not finite, value
+// Reads the number the text begins with, as "%lf" does (correctly rounded
+// everywhere), into value; when it does not parse, or is not finite, value
 // keeps its value.
 void ParseDoubleValue(const char* text, double& value);
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "paths.h"
 
@@ -156,7 +158,11 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
     } else if (run.root = InstalledRoot(KYR2_INSTALLED_ROOT); !run.root.empty()) {
         run.rootFrom = "the installation kyr2sim was installed with";
     } else {
-        run.root = KYR2_DEFAULT_ROOT;
+        // Whole and in the system's spelling: on Windows the build's folder
+        // is a path on the current drive.
+        std::error_code ec;
+        run.root = std::filesystem::absolute(
+            std::filesystem::path(KYR2_DEFAULT_ROOT).make_preferred(), ec);
         run.rootFrom = "the build's installation folder";
     }
     return parsed;

@@ -11,21 +11,25 @@ const char* const kNotInstalled =
     "This addon require UMMU addon wich is not installed or outdated. See "
     "https://crew-addon.example.org to install it";
 
-// The crew add-on is found under the name of its module file in the headless
-// host and in the simulator's Linux port; then the crew lines are taken.
+// The crew add-on is found under every name of its module file the headless
+// host looks for (those of the simulator's Linux port too); then the crew
+// lines are taken.
 TEST(Messages, StartMessageTellsWhetherTheCrewAddonIsInstalled) {
     struct Case {
         const char* addonModule;  // the add-on's module file, or null when it is absent
         const char* message;
     };
-    const Case cases[] = {{"UMmu", kKeys}, {"libUMmu", kKeys}, {nullptr, kNotInstalled}};
+    std::vector<Case> cases;
+    const std::vector<std::string> names = ModuleNamesFound("UMmu");
+    for (const std::string& name : names) cases.push_back({name.c_str(), kKeys});
+    cases.push_back({nullptr, kNotInstalled});
     const std::string member = "Eng-Mironova_Elena-34-70-60";
     for (const Case& c : cases) {
         const char* what = c.addonModule != nullptr ? c.addonModule : "absent";
         AirlockWorld world;
-        world.root.Remove("Modules/UMmu.so");
+        world.root.Remove("Modules/" + ModuleFileName("UMmu"));
         if (c.addonModule != nullptr) {
-            world.root.AddModule(StagedRoot() / "Modules" / "UMmu.so", c.addonModule);
+            world.root.AddModule(StagedRoot() / "Modules" / ModuleFileName("UMmu"), c.addonModule);
         }
         world.Load({{"A", "Sulm", {CrewLine(member)}}});
         world.Run(kStep);
@@ -40,7 +44,7 @@ TEST(Messages, StartMessageTellsWhetherTheCrewAddonIsInstalled) {
 // moves its hatch; its crew refuses everything.
 TEST(Messages, WithoutTheCrewAddon) {
     AirlockWorld world;
-    world.root.Remove("Modules/UMmu.so");
+    world.root.Remove("Modules/" + ModuleFileName("UMmu"));
     world.Load({{"A", "Sulm", {}}, {"B", "Sulm", {}, {7000000, 0, -10}}});
     world.Dock("B", 1, "A", 0);
     for (const double hatch : {0.1, 0.0}) {
@@ -66,7 +70,7 @@ TEST(Messages, WithoutTheCrewAddonCrewLinesAreKept) {
     std::string saved;
     for (int load = 0; load < 2; ++load) {
         AirlockWorld world;
-        world.root.Remove("Modules/UMmu.so");
+        world.root.Remove("Modules/" + ModuleFileName("UMmu"));
         if (load == 0) {
             world.Load({{"A", "Sulm", lines}});
         } else {

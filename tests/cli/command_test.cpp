@@ -73,7 +73,7 @@ TEST_F(Command, TheDefaultRootIsTheInstallationThatHoldsTheScenario) {
         {Quoted("Scenarios/Deep/Er/one.scn"), 0,
          "root " + root.path().string() + " (the installation the scenario lies in)"},
         {Quoted("Scenarios/Deep/Er/one.scn") + " --root " + Quoted(""), 0,
-         "root " + root.path().string() + "/ (--root)"},
+         "root " + (root.path() / "").string() + " (--root)"},
         {Quoted("empty.scn"), 0, "root " + staged.string() + " (the build's installation folder)"},
     };
     for (const auto& c : cases) {
@@ -165,9 +165,10 @@ TEST_F(Command, AVesselNamedAfterAKeyIsCheckedWhenDue) {
 }
 
 TEST_F(Command, AClassOrPlugInThatCannotBeUsedIsExitOneNamingIt) {
-    const std::filesystem::path sulm = root.path() / "Modules" / "Sulm.so";
-    const std::filesystem::path staged = std::filesystem::canonical(sulm);
-    root.Remove("Modules/Sulm.so");
+    const std::string file = kyr2test::ModuleFileName("Sulm");
+    const std::filesystem::path sulm = root.path() / "Modules" / file;
+    const std::filesystem::path staged = kyr2test::StagedRoot() / "Modules" / file;
+    root.Remove("Modules/" + file);
     std::filesystem::copy_file(staged, sulm);
     std::filesystem::resize_file(sulm, 20000);
     root.Write("Config/Out.cfg", "Module = Dravek\n");

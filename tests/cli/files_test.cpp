@@ -129,10 +129,10 @@ TEST_F(Files, EmptyOrUnresolvableNamesAreClearMessages) {
         int status;
         std::string says;
     } cases[] = {
-        {"--save ''", {}, 2, "--save needs a file"},
-        {"--trace ''", {}, 2, "--trace needs a file"},
-        {"--events ''", {}, 2, "--events needs a file"},
-        {"--root ''", {}, 2, "--root needs a folder"},
+        {"--save " + kyr2test::QuotedPath(""), {}, 2, "--save needs a file"},
+        {"--trace " + kyr2test::QuotedPath(""), {}, 2, "--trace needs a file"},
+        {"--events " + kyr2test::QuotedPath(""), {}, 2, "--events needs a file"},
+        {"--root " + kyr2test::QuotedPath(""), {}, 2, "--root needs a folder"},
         {"--save out.scn", inGoneFolder, 2,
          "--save: 'out.scn' is relative to the current folder, which cannot be found"},
         {"--trace out.csv", inGoneFolder, 2, "--trace: 'out.csv' is relative"},
@@ -154,7 +154,7 @@ TEST_F(Files, EmptyOrUnresolvableNamesAreClearMessages) {
         kyr2test::CommandSetup setup;
         const char* says;
     } scenarios[] = {
-        {"run ''", {}, "SCENARIO: the file name is empty"},
+        {"run " + kyr2test::QuotedPath(""), {}, "SCENARIO: the file name is empty"},
         {"run st.scn", inGoneFolder, "SCENARIO: 'st.scn' is relative"},
     };
     for (const auto& c : scenarios) {

@@ -201,7 +201,7 @@ TEST_P(DockedRefusalTest, MemberStaysAboard) {
     }
     world.Load(ships);
     if (c.withoutAddon) {
-        world.root.Remove("Modules/UMmu.so");
+        world.root.Remove("Modules/" + ModuleFileName("UMmu"));
         world.Create("B", "Sulm", "A", {0, 0, -10});
     }
     world.Dock("B", 1, "A", 0);

@@ -78,5 +78,16 @@ TEST(ParseDoubleValue, KeepsTheValueWhenNothingParses) {
     EXPECT_EQ(value, 0.3);
 }
 
+TEST(ParseDoubleValue, ReadsTheShortestTextBackAsTheSameNumber) {
+    // Not so on a C runtime whose reading is not correctly rounded.
+    double value = 0;
+    ParseDoubleValue(" 0.03585890275254126", value);
+    EXPECT_EQ(value, 0x1.25c191d2f6a75p-5);
+    ParseDoubleValue(" -0x1.8p1 m", value);
+    EXPECT_EQ(value, -3.0);
+    ParseDoubleValue(" 1e-400", value);
+    EXPECT_EQ(value, 0.0);
+}
+
 }  // namespace
 }  // namespace kyr2

@@ -11,6 +11,7 @@
 
 #include "mech_status.h"
 #include "platform_station.h"
+#include "temp_root.h"
 
 namespace kyr2test {
 namespace {
@@ -18,20 +19,20 @@ namespace {
 // A station module alone in a scenario, as vessel "M", with the focus.
 struct Module {
     const char* className;
-    const char* plugin;                     // its file in Modules/
+    const char* plugin;                     // its plug-in module in Modules/
     std::vector<std::string> savedAtStart;  // its module lines before any change
     std::vector<int> loadOrder;             // the animations loading sets, in order
 };
 
 const Module kDravek = {
-    "Kyr2_93/Dravek", "Dravek.so", {"DEPLOY 0 0.0000", "AERIAL 0 0.0000", "SPROTATE 0"}, {1, 0, 2}};
-const Module kTavL3 = {"Kyr2_93/TAV-L3", "TAV_L3.so", {"DEPLOY 1 1.0000", "DOCKROTATE 0.5"}, {0}};
-const Module kTavR1 = {"Kyr2_93/TAV-R1", "TAV_R1.so", {"DEPLOY 1 1.0000", "RADROTATE 0.5"}, {0, 1}};
+    "Kyr2_93/Dravek", "Dravek", {"DEPLOY 0 0.0000", "AERIAL 0 0.0000", "SPROTATE 0"}, {1, 0, 2}};
+const Module kTavL3 = {"Kyr2_93/TAV-L3", "TAV_L3", {"DEPLOY 1 1.0000", "DOCKROTATE 0.5"}, {0}};
+const Module kTavR1 = {"Kyr2_93/TAV-R1", "TAV_R1", {"DEPLOY 1 1.0000", "RADROTATE 0.5"}, {0, 1}};
 const Module kKvru = {
-    "Kyr2_93/KVRU", "KVRU.so", {"DEPLOY 1 1.0000", "SPROTATE_1 0", "SPROTATE_2 0.5"}, {0, 1, 2}};
+    "Kyr2_93/KVRU", "KVRU", {"DEPLOY 1 1.0000", "SPROTATE_1 0", "SPROTATE_2 0.5"}, {0, 1, 2}};
 // The airlock module, loaded from a block whose first line is the host's,
 // starts with nobody aboard: its antenna's line alone.
-const Module kSulm = {"Sulm", "Sulm.so", {"Ant 3 0.0000"}, {0}};
+const Module kSulm = {"Sulm", "Sulm", {"Ant 3 0.0000"}, {0}};
 
 // Every module whose object the host creates: a new module is a new row.
 const Module* const kModules[] = {&kDravek, &kTavL3, &kTavR1, &kKvru, &kSulm};
@@ -45,8 +46,9 @@ TEST(StationModules, DestroyedBeforeItsSetUpFreesOnlyItself) {
     for (const Module* module : kModules) {
         SCOPED_TRACE(module->className);
         Station station(Alone(*module, {}));
-        CreateAndDestroyWithoutSetUp(station.root.path() / "Modules" / module->plugin,
-                                     station.View("M").handle);
+        CreateAndDestroyWithoutSetUp(
+            station.root.path() / "Modules" / ModuleFileName(module->plugin),
+            station.View("M").handle);
     }
 }
 

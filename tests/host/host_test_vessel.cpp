@@ -138,7 +138,7 @@ public:
 private:
     void Note(const char* event) const {
         if (quiet_) return;
-        if (FILE* file = std::fopen(kEventFile, "a")) {
+        if (FILE* file = std::fopen(kEventFile, "ab")) {
             std::fprintf(file, "%s %s\n", GetName(), event);
             std::fclose(file);
         }

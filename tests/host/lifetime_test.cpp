@@ -63,7 +63,8 @@ TEST_F(LifetimeTest, AModuleWithoutItsExportsIsAnErrorNamingTheFile) {
     ASSERT_FALSE(result);
     EXPECT_NE(result.message.find("test.scn:4: vessel X: module "), std::string::npos)
         << result.message;
-    EXPECT_NE(result.message.find("Broken.so does not export ovcExit"), std::string::npos)
+    EXPECT_NE(result.message.find(ModuleFileName("Broken") + " does not export ovcExit"),
+              std::string::npos)
         << result.message;
     EXPECT_TRUE(kyr2host::VesselNames(sim()).empty());
     EXPECT_TRUE(Events().empty());

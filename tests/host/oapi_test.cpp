@@ -114,8 +114,11 @@ TEST_F(OapiTest, ExhaustTexturesHaveOneHandlePerName) {
     EXPECT_NE(oapiRegisterExhaustTexture("Exhaust_atsmb"), oapiRegisterExhaustTexture("Other"));
 }
 
+// Under the last name the host looks for: lib<Module>.so on Linux, as the
+// simulator's Linux port names plug-ins; on Windows <Module>.dll, its only one.
 TEST_F(OapiTest, APlugInNamedLibModuleIsFound) {
-    root_.AddModule(root_.path() / "Modules" / "HostTestVessel.so", "libHostAlias");
+    root_.AddModule(root_.path() / "Modules" / ModuleFileName("HostTestVessel"),
+                    ModuleNamesFound("HostAlias").back());
     root_.Write("Config/Vessels/Alias.cfg", "Module = HostAlias\n");
     ASSERT_TRUE(LoadShips("A:Alias\nEND\n"));
     EXPECT_EQ(View("A").module, "HostAlias");

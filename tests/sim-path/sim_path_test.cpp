@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "ignoring_case.h"
 #include "temp_root.h"
 
 namespace kyr2 {
@@ -25,8 +28,17 @@ TEST(ResolveSimPath, BackslashesAreFoldersAndCaseIsIgnoredWhereNothingMatchesExa
         {"config\\UMmutmpT.cfg", "config/UMmutmpT.cfg"},
         {"Modules\\missing\\UMmu.so", "Modules/missing/UMmu.so"},
     };
+    // Where the file system itself ignores case (Windows), a spelling of
+    // another case already names the file, and is as good as the file's own.
+    const bool caseBlind = std::filesystem::exists(root.path() / "MESHES");
     for (const Case& c : cases) {
-        EXPECT_EQ(ResolveSimPath(base + "\\" + c.simPath), base + "/" + c.resolved) << c.simPath;
+        const std::string resolved = ResolveSimPath(base + "\\" + c.simPath);
+        const std::string expected = (root.path() / c.resolved).make_preferred().string();
+        if (caseBlind) {
+            EXPECT_TRUE(SameIgnoringCase(resolved, expected)) << resolved << " for " << c.simPath;
+        } else {
+            EXPECT_EQ(resolved, expected) << c.simPath;
+        }
     }
 }
 

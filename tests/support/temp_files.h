@@ -8,7 +8,10 @@ namespace kyr2test {
 
 // A new, empty folder of this test's own.
 std::filesystem::path NewTestFolder();
-// `link` made to name the existing file `target` without copying it.
-void LinkFile(const std::filesystem::path& target, const std::filesystem::path& link);
+// `file` made to hold the existing file `target`: a symbolic link to it on
+// POSIX systems; a copy on Windows, where a link to a plug-in that another
+// test's process has loaded cannot be removed, and a symbolic link takes a
+// privilege that a Windows user seldom has.
+void PlaceFile(const std::filesystem::path& target, const std::filesystem::path& file);
 
 }  // namespace kyr2test

@@ -16,8 +16,8 @@ fs::path NewTestFolder() {
     return pattern;
 }
 
-void LinkFile(const fs::path& target, const fs::path& link) {
-    fs::create_symlink(fs::absolute(target), link);
+void PlaceFile(const fs::path& target, const fs::path& file) {
+    fs::create_symlink(fs::absolute(target), file);
 }
 
 }  // namespace kyr2test

@@ -10,9 +10,7 @@ namespace fs = std::filesystem;
 
 namespace kyr2test {
 
-// Beside the staged installation folder, on its drive: a hard link cannot
-// lead to another drive, and making a symbolic link takes a privilege that a
-// Windows user seldom has.
+// Beside the staged installation folder, in the build's own folder.
 fs::path NewTestFolder() {
     const fs::path parent = StagedRoot().parent_path() / "test-folders";
     fs::create_directories(parent);
@@ -25,8 +23,8 @@ fs::path NewTestFolder() {
     throw std::runtime_error("cannot make a test folder");
 }
 
-void LinkFile(const fs::path& target, const fs::path& link) {
-    fs::create_hard_link(target, link);
+void PlaceFile(const fs::path& target, const fs::path& file) {
+    fs::copy_file(target, file);
 }
 
 }  // namespace kyr2test

@@ -30,6 +30,18 @@ void CopyFolderInto(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
+std::string ModuleFileName(const std::string& module) {
+    return kyr2host::SharedLibraryFileNames(module).front();
+}
+
+std::vector<std::string> ModuleNamesFound(const std::string& module) {
+    std::vector<std::string> names;
+    for (const std::string& file : kyr2host::SharedLibraryFileNames(module)) {
+        names.push_back(fs::path(file).stem().string());
+    }
+    return names;
+}
+
 fs::path StagedRoot() {
     // Whole, in the system's spelling: on Windows "/work/..." is a path on
     // the current drive, and the host spells paths with backslashes.
@@ -47,7 +59,7 @@ TempRoot::TempRoot() {
     fs::create_directories(path_ / "Modules");
     fs::create_directories(path_ / "config");
     for (const auto& entry : fs::directory_iterator(staged / "Modules")) {
-        LinkFile(entry.path(), path_ / "Modules" / entry.path().filename());
+        PlaceFile(entry.path(), path_ / "Modules" / entry.path().filename());
     }
 }
 
@@ -57,7 +69,8 @@ TempRoot::~TempRoot() {
 }
 
 fs::path TempRoot::Write(const std::string& relative, const std::string& content) const {
-    const fs::path file = path_ / relative;
+    fs::path file = path_ / relative;
+    file.make_preferred();
     fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out << content;
@@ -65,10 +78,10 @@ fs::path TempRoot::Write(const std::string& relative, const std::string& content
 }
 
 void TempRoot::AddModule(const fs::path& library, const std::string& module) const {
-    const fs::path link = path_ / "Modules" / kyr2host::SharedLibraryFileNames(module).front();
+    const fs::path link = path_ / "Modules" / ModuleFileName(module);
     std::error_code ec;
     fs::remove(link, ec);
-    LinkFile(library, link);
+    PlaceFile(library, link);
 }
 
 void TempRoot::Remove(const std::string& relative) const {

@@ -97,8 +97,11 @@ std::unique_ptr<OutputFile> OutputFile::Open(const fs::path& target, std::string
     if (!exists && errno != ENOENT) return fail(Reason(errno));
     if (exists) {
         if (S_ISDIR(status.st_mode)) return fail(Reason(EISDIR));
-        if (::access(target.string().c_str(), W_OK) != 0) return fail(Reason(errno));
+        // Its mode bits first: what no one may write is read-only for every
+        // user, also where the system's own check refuses it first (a user
+        // not the superuser, or Windows).
         if ((status.st_mode & kAnyWrite) == 0) return fail("the file is read-only");
+        if (::access(target.string().c_str(), W_OK) != 0) return fail(Reason(errno));
         if (!S_ISREG(status.st_mode)) {
             const int fd = ::open(target.string().c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
             if (fd < 0) return fail(Reason(errno));

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
+
+#include "read_number.h"
 
 namespace kyr2host {
 
@@ -64,10 +65,10 @@ std::vector<std::string_view> Words(std::string_view line) {
 }
 
 bool ParseNumber(std::string_view word, double& value) {
-    const std::string text(word);
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(value);
+    const char* last = word.data() + word.size();
+    value = 0;
+    return !word.empty() && kyr2::ReadNumber(word.data(), last, value) == last &&
+           std::isfinite(value);
 }
 
 size_t WriteShortest(double value, char (&text)[kNumberTextSize]) {
