@@ -49,7 +49,8 @@ std::vector<std::string> ModuleFileNames(const std::string& module) {
 #if defined(_WIN32)
     return {module + ".dll"};
 #else
-    return {"lib" + module + ".so", module + ".so"};
+    const size_t folder = module.find_last_of("/\\") + 1;
+    return {module + ".so", module.substr(0, folder) + "lib" + module.substr(folder) + ".so"};
 #endif
 }
 

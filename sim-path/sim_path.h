@@ -13,9 +13,10 @@ namespace kyr2 {
 // nothing (a file still to be created) stay as written.
 std::string ResolveSimPath(const std::string& simPath);
 
-// The file names a plug-in module may have in the simulator on this platform,
-// in the order they are looked for: "UMmu.dll" on Windows; "libUMmu.so" (the
-// Linux port's name) and "UMmu.so" (the headless host's) elsewhere.
+// The file names a plug-in module may have on this platform, in the order the
+// headless host looks for them: "<module>.dll" on Windows; "<module>.so" (the
+// headless host's name) and "lib<module>.so" (the Linux port's; the prefix
+// goes on the last component of a module in a subfolder) elsewhere.
 std::vector<std::string> ModuleFileNames(const std::string& module);
 
 }  // namespace kyr2

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace kyr2host {
 
@@ -19,12 +18,5 @@ void CloseSharedLibrary(void* library);
 void* SharedLibraryBaseOf(const void* address);
 // The exported function `name` of the library that holds `address`, or null.
 void* SharedLibrarySymbolBeside(const void* address, const char* name);
-
-// The file names, in the order they are looked for, that a plug-in `module`
-// has in the headless host's Modules/ folder: "<module>.so" or
-// "lib<module>.so" (as Linux builds of the simulator name them; the prefix
-// goes on the last component of a module in a subfolder) on POSIX
-// systems, "<module>.dll" on Windows.
-std::vector<std::string> SharedLibraryFileNames(const std::string& module);
 
 }  // namespace kyr2host

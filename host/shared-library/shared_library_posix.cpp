@@ -36,10 +36,4 @@ void* SharedLibrarySymbolBeside(const void* address, const char* name) {
     return found;
 }
 
-std::vector<std::string> SharedLibraryFileNames(const std::string& module) {
-    // A module in a subfolder ("Kyr2\\Name") has the prefix on its file name.
-    const size_t folder = module.find_last_of("/\\") + 1;
-    return {module + ".so", module.substr(0, folder) + "lib" + module.substr(folder) + ".so"};
-}
-
 }  // namespace kyr2host

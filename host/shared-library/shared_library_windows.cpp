@@ -67,8 +67,4 @@ void* SharedLibrarySymbolBeside(const void* address, const char* name) {
     return module != nullptr ? AsPointer(GetProcAddress(module, name)) : nullptr;
 }
 
-std::vector<std::string> SharedLibraryFileNames(const std::string& module) {
-    return {module + ".dll"};
-}
-
 }  // namespace kyr2host

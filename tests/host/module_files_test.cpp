@@ -1,6 +1,6 @@
 // Class files and plug-in files that cannot be used: each is refused with its
 // path and the fault, and nothing outside Config/Vessels is taken for a class.
-#include <shared_library.h>
+#include <sim_path.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 // The file name the host looks for first.
 std::string File(const std::string& module) {
-    return kyr2host::SharedLibraryFileNames(module).front();
+    return kyr2::ModuleFileNames(module).front();
 }
 
 class ModuleFilesTest : public HostFixture {

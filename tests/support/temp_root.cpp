@@ -1,7 +1,7 @@
 #include "temp_root.h"
 
 #include <gtest/gtest.h>
-#include <shared_library.h>
+#include <sim_path.h>
 
 #include <fstream>
 #include <sstream>
@@ -31,12 +31,12 @@ void CopyFolderInto(const fs::path& from, const fs::path& to) {
 }  // namespace
 
 std::string ModuleFileName(const std::string& module) {
-    return kyr2host::SharedLibraryFileNames(module).front();
+    return kyr2::ModuleFileNames(module).front();
 }
 
 std::vector<std::string> ModuleNamesFound(const std::string& module) {
     std::vector<std::string> names;
-    for (const std::string& file : kyr2host::SharedLibraryFileNames(module)) {
+    for (const std::string& file : kyr2::ModuleFileNames(module)) {
         names.push_back(fs::path(file).stem().string());
     }
     return names;

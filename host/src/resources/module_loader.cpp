@@ -101,7 +101,7 @@ std::string FindModuleFile(const fs::path& root, const std::string& module,
                            std::string& lookedFor) {
     const std::string folder = (root / "Modules").string() + "/";
     std::string found;
-    for (const std::string& name : SharedLibraryFileNames(module)) {
+    for (const std::string& name : kyr2::ModuleFileNames(module)) {
         const std::string candidate = folder + name;
         lookedFor += (lookedFor.empty() ? "" : " and ") + candidate;
         const std::string resolved = kyr2::ResolveSimPath(candidate);
