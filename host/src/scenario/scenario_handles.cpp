@@ -84,11 +84,25 @@ ScenarioWriter* ScenarioWriter::Find(const void* handle) {
 }
 
 void ScenarioWriter::Item(const char* item, const char* value) {
+    BeginItem(item) += value != nullptr ? value : "";
+    EndItem(Empty::Kept);
+}
+
+std::string& ScenarioWriter::BeginItem(const char* item) {
+    itemStart_ = out_.size();
     out_ += "  ";
     out_ += item != nullptr ? item : "";
     out_ += ' ';
-    out_ += value != nullptr ? value : "";
-    out_ += '\n';
+    valueStart_ = out_.size();
+    return out_;
+}
+
+void ScenarioWriter::EndItem(Empty empty) {
+    if (empty == Empty::Dropped && out_.size() == valueStart_) {
+        out_.resize(itemStart_);
+    } else {
+        out_ += '\n';
+    }
 }
 
 }  // namespace kyr2host

@@ -71,8 +71,16 @@ public:
     // Writes "  ITEM value".
     void Item(const char* item, const char* value);
 
+    // What becomes of an item given no value.
+    enum class Empty { Kept, Dropped };
+    // Writes "  ITEM " and returns the text its value is appended to, which
+    // EndItem ends.
+    std::string& BeginItem(const char* item);
+    void EndItem(Empty empty);
+
 private:
     std::string& out_;
+    size_t itemStart_ = 0, valueStart_ = 0;
 };
 
 }  // namespace kyr2host

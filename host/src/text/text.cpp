@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <limits>
 
 #include "read_number.h"
 
@@ -80,6 +81,24 @@ size_t WriteShortest(double value, char (&text)[kNumberTextSize]) {
 std::string ShortestText(double value) {
     char text[kNumberTextSize];
     return std::string(text, WriteShortest(value, text));
+}
+
+void AppendShortest(std::string& out, double value) {
+    char text[kNumberTextSize];
+    out.append(text, WriteShortest(value, text));
+}
+
+void AppendFixed(std::string& out, double value, int decimals) {
+    // A sign, the digits of the largest double, the point and the decimals.
+    char text[1 + std::numeric_limits<double>::max_exponent10 + 1 + 1 + kMaxFixedDecimals];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
+                                      std::clamp(decimals, 0, kMaxFixedDecimals));
+    out.append(text, result.ptr);
+}
+
+void AppendInteger(std::string& out, long long value) {
+    char text[std::numeric_limits<long long>::digits10 + 2];
+    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 std::string Format(const char* format, ...) {

@@ -1,5 +1,6 @@
 // Small text helpers of the host: trimming, comparison without regard to
-// case, and numbers written as the shortest text that reads back the same.
+// case, and numbers written as the shortest text that reads back the same,
+// with a fixed count of decimals, or whole.
 #pragma once
 
 #include <ignoring_case.h>
@@ -31,6 +32,15 @@ constexpr size_t kNumberTextSize = 32;
 // Writes the shortest text that reads back as the same double; returns its length.
 size_t WriteShortest(double value, char (&text)[kNumberTextSize]);
 std::string ShortestText(double value);
+void AppendShortest(std::string& out, double value);
+
+// Most decimals AppendFixed writes.
+constexpr int kMaxFixedDecimals = 17;
+// Appends the value with `decimals` decimals (0 to kMaxFixedDecimals), as
+// printf's "%.*f" writes it.
+void AppendFixed(std::string& out, double value, int decimals);
+// Appends the whole number in decimal digits.
+void AppendInteger(std::string& out, long long value);
 
 // printf-style formatting into a std::string.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
