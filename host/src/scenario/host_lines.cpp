@@ -346,7 +346,8 @@ const HostLine kHostLines[] = {
 bool ParseHostLine(World& world, VesselRecord& vessel, VesselLoadState& state, const char* line) {
     if (line == nullptr) return true;
     const std::string_view text = Trim(line);
-    const LineWords words = Words(text);
+    LineWords& words = state.words;
+    AssignWords(text, words);
     if (words.empty()) return true;
     for (const HostLine& hostLine : kHostLines) {
         if (SameIgnoringCase(words[0], hostLine.key)) {

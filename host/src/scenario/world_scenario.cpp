@@ -11,13 +11,13 @@ namespace {
 
 // Empty when every block can be created: names free and classes loadable.
 std::string CheckShips(World& world, const ScenarioDocument& doc, std::string_view name) {
-    std::unordered_set<std::string> names;
-    const std::string planet = LowerCase(doc.hasPlanet ? doc.planetName : world.planet().name);
+    std::unordered_set<std::string_view, CaseBlindHash, CaseBlindEqual> names;
+    names.reserve(doc.ships.size());
+    const std::string_view planet = doc.hasPlanet ? doc.planetName : world.planet().name;
     for (const ShipBlock& ship : doc.ships) {
         const std::string fault = VesselNameFault(ship.name);
         if (!fault.empty()) return ScenarioWhere(name, ship.line) + fault;
-        const std::string key = LowerCase(ship.name);
-        if (!names.insert(key).second || key == planet ||
+        if (!names.insert(ship.name).second || SameIgnoringCase(ship.name, planet) ||
             world.ObjectByName(ship.name) != nullptr) {
             return ScenarioWhere(name, ship.line) + "the name " + ship.name + " is taken";
         }
@@ -62,10 +62,10 @@ void ApplyEnvironment(World& world, const ScenarioDocument& doc, std::string_vie
 // As in the simulator, a vessel of a scenario starts with empty tanks, and its
 // PRPLEVEL line fills the ones it names. Empty when every host line of the
 // block was taken, else "NAME:LINE: " and the fault of the first that was not.
-std::string LoadState(World& world, VesselRecord& vessel, const ShipBlock& ship,
-                      std::string_view name) {
+std::string LoadState(World& world, VesselRecord& vessel, const ScenarioDocument& doc,
+                      const ShipBlock& ship, std::string_view name) {
     for (PropellantRecord& tank : vessel.propellants) tank.mass = 0;
-    ScenarioReader reader(vessel, ship, world.planet());
+    ScenarioReader reader(vessel, doc, ship, world.planet());
     if (vessel.callbacks != nullptr) {
         World::CallbackScope scope(world, vessel, "clbkLoadStateEx");
         vessel.callbacks->clbkLoadStateEx(reader.handle(), &reader.state());
@@ -120,7 +120,7 @@ std::string CreateShips(World& world, const ScenarioDocument& doc, std::string_v
             break;
         }
         created.push_back(vessel);
-        fault = LoadState(world, *vessel, ship, name);
+        fault = LoadState(world, *vessel, doc, ship, name);
         if (!fault.empty()) break;
     }
     if (!fault.empty()) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 
@@ -41,6 +42,16 @@ void AssignLowerCase(std::string_view text, std::string& out) {
     std::transform(out.begin(), out.end(), out.begin(), Lower);
 }
 
+size_t CaseBlindHash::operator()(std::string_view text) const {
+    // 64-bit FNV-1a of the lower-case bytes.
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(Lower(c));
+        hash *= 1099511628211ull;
+    }
+    return static_cast<size_t>(hash);
+}
+
 std::string Printable(std::string_view text) {
     std::string shown;
     for (char c : text) {
@@ -55,6 +66,12 @@ std::string Printable(std::string_view text) {
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
+    AssignWords(line, words);
+    return words;
+}
+
+void AssignWords(std::string_view line, std::vector<std::string_view>& words) {
+    words.clear();
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
@@ -62,7 +79,6 @@ std::vector<std::string_view> Words(std::string_view line) {
         while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
         if (i > start) words.push_back(line.substr(start, i - start));
     }
-    return words;
 }
 
 bool ParseNumber(std::string_view word, double& value) {

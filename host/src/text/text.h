@@ -20,12 +20,23 @@ std::string LowerCase(std::string_view text);
 // The lower-case text into `out`, reusing its storage.
 void AssignLowerCase(std::string_view text, std::string& out);
 
+// Hash and equality of names without regard to case, for hashed containers
+// keyed by name without a lower-case copy of each.
+struct CaseBlindHash {
+    size_t operator()(std::string_view text) const;
+};
+struct CaseBlindEqual {
+    bool operator()(std::string_view a, std::string_view b) const { return SameIgnoringCase(a, b); }
+};
+
 // The text with each control character (a tab, a line break, ...) written as
 // \xNN, for showing a name or a line of a file in a one-line message.
 std::string Printable(std::string_view text);
 
 // The words of a line, split at blanks and tabs.
 std::vector<std::string_view> Words(std::string_view line);
+// The same into `words`, reusing its storage.
+void AssignWords(std::string_view line, std::vector<std::string_view>& words);
 
 // Room for the shortest round-trip text of any double, with its end.
 constexpr size_t kNumberTextSize = 32;
