@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <streambuf>
 #include <system_error>
 #include <vector>
@@ -49,7 +48,7 @@ protected:
     // A piece that fills the buffer goes out at once, after what is held.
     std::streamsize xsputn(const char* text, std::streamsize count) override {
         if (count < epptr() - pptr()) {
-            std::memcpy(pptr(), text, static_cast<size_t>(count));
+            std::copy_n(text, count, pptr());
             pbump(static_cast<int>(count));
             return count;
         }
