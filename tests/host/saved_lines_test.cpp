@@ -18,6 +18,10 @@ TEST_F(SavedLinesTest, EachValueIsWrittenInTheFormItReadsBackAs) {
         {"RPOS 6771000 -0.0001 -0.00001",
          "RPOS 6771000.000 0.000 0.000\n  RVEL 0.0000 0.0000 0.0000\n"
          "  AROT 0.000000 0.000000 0.000000\n  SAVED_F"},
+        // Exact halves round to even, and every digit of a large value is written.
+        {"RPOS 6771000.0625 0.1875 1e20",
+         "RPOS 6771000.062 0.188 100000000000000000000.000\n  RVEL 0.0000 0.0000 0.0000\n"
+         "  AROT 0.000000 0.000000 0.000000\n  SAVED_F"},
         {"RVEL -0.00001 0 0",
          "RPOS 6771000.000 0.000 0.000\n  RVEL 0.0000 0.0000 0.0000\n"
          "  AROT 0.000000 0.000000 0.000000\n  SAVED_F"},

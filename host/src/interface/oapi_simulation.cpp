@@ -52,16 +52,16 @@ void oapiWriteScenario_string(FILEHANDLE scn, char* item, char* string) {
 void oapiWriteScenario_int(FILEHANDLE scn, char* item, int i) {
     RecordCall("oapiWriteScenario_int", {static_cast<double>(i)}, {item != nullptr ? item : ""});
     if (kyr2host::ScenarioWriter* writer = kyr2host::ScenarioWriter::Find(scn)) {
-        writer->Item(item, std::to_string(i).c_str());
+        kyr2host::AppendInteger(writer->BeginItem(item), i);
+        writer->EndItem(kyr2host::ScenarioWriter::Empty::Kept);
     }
 }
 
 void oapiWriteScenario_float(FILEHANDLE scn, char* item, double d) {
     RecordCall("oapiWriteScenario_float", {d}, {item != nullptr ? item : ""});
     if (kyr2host::ScenarioWriter* writer = kyr2host::ScenarioWriter::Find(scn)) {
-        char text[kyr2host::kNumberTextSize];
-        kyr2host::WriteShortest(d, text);
-        writer->Item(item, text);
+        kyr2host::AppendShortest(writer->BeginItem(item), d);
+        writer->EndItem(kyr2host::ScenarioWriter::Empty::Kept);
     }
 }
 

@@ -69,8 +69,7 @@ MeshStore::MeshStore(std::filesystem::path root, LogFunction log)
     : root_(std::move(root)), log_(std::move(log)) {}
 
 MeshRecord* MeshStore::Load(const std::string& name) {
-    const std::string key = LowerCase(name);
-    if (auto it = byName_.find(key); it != byName_.end()) return it->second.get();
+    if (auto it = byName_.find(name); it != byName_.end()) return it->second.get();
     const std::string lookedFor = (root_ / "Meshes").string() + "/" + name + ".msh";
     const std::string path = kyr2::ResolveSimPath(lookedFor);
     std::error_code ec;
@@ -91,7 +90,7 @@ MeshRecord* MeshStore::Load(const std::string& name) {
     record->groupCount = groups;
     MeshRecord* handle = record.get();
     handles_.insert(handle);
-    byName_.emplace(key, std::move(record));
+    byName_.emplace(name, std::move(record));
     return handle;
 }
 

@@ -14,6 +14,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "text/text.h"
+
 namespace kyr2host {
 
 struct MeshRecord {
@@ -33,7 +35,8 @@ public:
 private:
     std::filesystem::path root_;
     LogFunction log_;
-    std::unordered_map<std::string, std::unique_ptr<MeshRecord>> byName_;  // lower-case name
+    std::unordered_map<std::string, std::unique_ptr<MeshRecord>, CaseBlindHash, CaseBlindEqual>
+        byName_;
     std::unordered_set<const void*> handles_;
 };
 

@@ -120,8 +120,7 @@ ModuleLoader::~ModuleLoader() {
 }
 
 ClassRecord* ModuleLoader::LoadClass(const std::string& className, std::string& error) {
-    const std::string key = LowerCase(className);
-    if (auto it = classes_.find(key); it != classes_.end()) return it->second.get();
+    if (auto it = classes_.find(className); it != classes_.end()) return it->second.get();
     const std::string lookedFor =
         (root_ / "Config" / "Vessels").string() + "/" + className + ".cfg";
     const std::string file = IsSafeClassName(className) ? kyr2::ResolveSimPath(lookedFor) : "";
@@ -148,7 +147,7 @@ ClassRecord* ModuleLoader::LoadClass(const std::string& className, std::string& 
     }
     record->module = LoadModule(module, file, error);
     if (record->module == nullptr) return nullptr;
-    return classes_.emplace(key, std::move(record)).first->second.get();
+    return classes_.emplace(className, std::move(record)).first->second.get();
 }
 
 ModuleRecord* ModuleLoader::LoadModule(const std::string& module, const std::string& classFile,

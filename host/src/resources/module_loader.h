@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "text/text.h"
+
 namespace kyr2host {
 
 struct ModuleRecord {
@@ -70,8 +72,9 @@ private:
 
     std::filesystem::path root_;
     LogFunction log_;
-    std::unordered_map<std::string, std::unique_ptr<ClassRecord>> classes_;  // lower-case name
-    std::vector<std::unique_ptr<ModuleRecord>> modules_;                     // in load order
+    std::unordered_map<std::string, std::unique_ptr<ClassRecord>, CaseBlindHash, CaseBlindEqual>
+        classes_;
+    std::vector<std::unique_ptr<ModuleRecord>> modules_;  // in load order
     ModuleRecord* loading_ = nullptr;
 };
 

@@ -112,43 +112,60 @@ bool ParseChannels(const std::vector<std::string_view>& words, size_t least, siz
     return true;
 }
 
-// A value with `decimals` decimals, never "-0.000": the text a value that
-// rounds to zero reads back as.
-std::string FixedText(double value, int decimals) {
-    std::string text = Format("%.*f", decimals, value);
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
-        text.erase(0, 1);
+// Appends a value with `decimals` decimals, never "-0.000": the text a value
+// that rounds to zero reads back as.
+void AppendFixedValue(std::string& out, double value, int decimals) {
+    const size_t start = out.size();
+    AppendFixed(out, value, decimals);
+    if (out[start] == '-' && out.find_first_not_of("-0.", start) == std::string::npos) {
+        out.erase(start, 1);
     }
+}
+
+std::string FixedText(double value, int decimals) {
+    std::string text;
+    AppendFixedValue(text, value, decimals);
     return text;
 }
 
-std::string VectorText(const VECTOR3& v, int decimals) {
-    return FixedText(v.x, decimals) + " " + FixedText(v.y, decimals) + " " +
-           FixedText(v.z, decimals);
+void AppendVector(std::string& out, const VECTOR3& v, int decimals) {
+    AppendFixedValue(out, v.x, decimals);
+    out += ' ';
+    AppendFixedValue(out, v.y, decimals);
+    out += ' ';
+    AppendFixedValue(out, v.z, decimals);
 }
 
 // Decimals of the angles of an AROT line.
 constexpr int kAngleDecimals = 6;
 
-// An angle of (-180, 180] degrees as written: -180 is written as 180, the
-// text that 180 reads back as.
-std::string TurnText(double degrees) {
-    const std::string text = FixedText(degrees, kAngleDecimals);
-    return text == FixedText(-180, kAngleDecimals) ? FixedText(180, kAngleDecimals) : text;
+// Appends an angle of (-180, 180] degrees as written: -180 is written as 180,
+// the text that 180 reads back as.
+void AppendTurn(std::string& out, double degrees) {
+    static const std::string backHalfTurn = FixedText(-180, kAngleDecimals);
+    const size_t start = out.size();
+    AppendFixedValue(out, degrees, kAngleDecimals);
+    if (out.compare(start, std::string::npos, backHalfTurn) == 0) out.erase(start, 1);
 }
 
-// The AROT line of a rotation in the one form that reads back as itself.
-// A pitch written as +-90 degrees reads back in gimbal lock, where the whole
-// turn about the one remaining axis is gamma's; so it is written that way
-// already (alpha 0), not as another split of the same orientation.
-std::string RotationText(const MATRIX3& rotation) {
+// Appends the AROT line of a rotation in the one form that reads back as
+// itself. A pitch written as +-90 degrees reads back in gimbal lock, where the
+// whole turn about the one remaining axis is gamma's; so it is written that
+// way already (alpha 0), not as another split of the same orientation.
+void AppendRotation(std::string& out, const MATRIX3& rotation) {
+    static const std::string up = FixedText(90, kAngleDecimals);
+    static const std::string down = FixedText(-90, kAngleDecimals);
     VECTOR3 angles = AnglesFromRotation(rotation) * DEG;
     const std::string beta = FixedText(angles.y, kAngleDecimals);
-    if (beta == FixedText(90, kAngleDecimals) || beta == FixedText(-90, kAngleDecimals)) {
+    if (beta == up || beta == down) {
         angles.x = 0;
         angles.z = std::atan2(-rotation.m21, rotation.m22) * DEG;
     }
-    return TurnText(angles.x) + " " + beta + " " + TurnText(angles.z);
+    AppendTurn(out, angles.x);
+    out += ' ';
+    out += beta;
+    out += ' ';
+    AppendTurn(out, angles.z);
 }
 
 // What a host line's reader works on: the vessel, and the state being read
@@ -233,71 +250,95 @@ bool ReadTransponder(LineTarget& target, const LineWords& words) {
     return ParseChannels(words, 1, 1, target.vessel.transponderChannel);
 }
 
-std::string StatusText(const World& world, const VesselRecord& vessel) {
-    return (vessel.landed ? "Landed " : "Orbiting ") + world.planet().name;
+void WriteStatus(const World& world, const VesselRecord& vessel, std::string& out) {
+    out += vessel.landed ? "Landed " : "Orbiting ";
+    out += world.planet().name;
 }
 
-std::string PositionText(const World& world, const VesselRecord& vessel) {
-    return VectorText(vessel.pos - world.planet().pos, 3);
+void WritePosition(const World& world, const VesselRecord& vessel, std::string& out) {
+    AppendVector(out, vessel.pos - world.planet().pos, 3);
 }
 
-std::string VelocityText(const World& world, const VesselRecord& vessel) {
-    return VectorText(vessel.vel - world.planet().vel, 4);
+void WriteVelocity(const World& world, const VesselRecord& vessel, std::string& out) {
+    AppendVector(out, vessel.vel - world.planet().vel, 4);
 }
 
-std::string AnglesText(const World&, const VesselRecord& vessel) {
-    return RotationText(vessel.rotation);
+void WriteAngles(const World&, const VesselRecord& vessel, std::string& out) {
+    AppendRotation(out, vessel.rotation);
 }
+
+// Decimals of a VROT line.
+constexpr int kTurnRateDecimals = 4;
 
 // A turn too slow to show in the line's decimals reads back as none.
-std::string TurnRateText(const World&, const VesselRecord& vessel) {
-    const std::string turn = VectorText(vessel.angularVel * DEG, 4);
-    return turn != VectorText(VECTOR3{0, 0, 0}, 4) ? turn : std::string();
+void WriteTurnRate(const World&, const VesselRecord& vessel, std::string& out) {
+    static const std::string none = [] {
+        std::string text;
+        AppendVector(text, VECTOR3{0, 0, 0}, kTurnRateDecimals);
+        return text;
+    }();
+    const size_t start = out.size();
+    AppendVector(out, vessel.angularVel * DEG, kTurnRateDecimals);
+    if (out.compare(start, std::string::npos, none) == 0) out.resize(start);
 }
 
-std::string PropellantText(const World&, const VesselRecord& vessel) {
-    std::string value;
+// Decimals of a tank's level, and the level of one the simulator leaves out.
+constexpr int kLevelDecimals = 6;
+constexpr std::string_view kEmptyLevel = "0.000000";
+
+void WritePropellant(const World&, const VesselRecord& vessel, std::string& out) {
+    const size_t start = out.size();
     for (const PropellantRecord& tank : vessel.propellants) {
-        const std::string level = Format("%.6f", tank.maxMass > 0 ? tank.mass / tank.maxMass : 0.0);
-        if (level == "0.000000") continue;  // the simulator leaves out empty tanks
-        value += Format("%s%u:%s", value.empty() ? "" : " ", tank.index, level.c_str());
+        const size_t item = out.size();
+        if (item > start) out += ' ';
+        AppendInteger(out, tank.index);
+        out += ':';
+        const size_t level = out.size();
+        AppendFixed(out, tank.maxMass > 0 ? tank.mass / tank.maxMass : 0.0, kLevelDecimals);
+        if (out.compare(level, std::string::npos, kEmptyLevel) == 0) out.resize(item);
     }
-    return value;
 }
 
-std::string DocksText(const World&, const VesselRecord& vessel) {
-    std::string value;
+void WriteDocks(const World&, const VesselRecord& vessel, std::string& out) {
+    const size_t start = out.size();
     for (const DockRecord& dock : vessel.docks) {
         if (dock.mate == nullptr) continue;
-        value += Format("%s%u:%d,%s", value.empty() ? "" : " ", dock.index, dock.matePort,
-                        dock.mate->name.c_str());
+        if (out.size() > start) out += ' ';
+        AppendInteger(out, dock.index);
+        out += ':';
+        AppendInteger(out, dock.matePort);
+        out += ',';
+        out += dock.mate->name;
     }
-    return value;
 }
 
-std::string NavFrequenciesText(const World&, const VesselRecord& vessel) {
-    return vessel.navFrequencies;
+void WriteNavFrequencies(const World&, const VesselRecord& vessel, std::string& out) {
+    out += vessel.navFrequencies;
 }
 
-std::string TransponderText(const World&, const VesselRecord& vessel) {
-    return vessel.transponderChannel;
+void WriteTransponder(const World&, const VesselRecord& vessel, std::string& out) {
+    out += vessel.transponderChannel;
 }
 
 // The host's lines in the order they are written: the key, how its words are
-// read (false: a value the host cannot take), and the value written for a
-// vessel (empty: the line is left out).
+// read (false: a value the host cannot take), and how the value of a vessel
+// is appended (nothing appended: the line is left out).
 struct HostLine {
     const char* key;
     bool (*read)(LineTarget& target, const LineWords& words);
-    std::string (*write)(const World& world, const VesselRecord& vessel);
+    void (*write)(const World& world, const VesselRecord& vessel, std::string& out);
 };
 
 const HostLine kHostLines[] = {
-    {"STATUS", ReadStatus, StatusText},         {"RPOS", ReadPosition, PositionText},
-    {"RVEL", ReadVelocity, VelocityText},       {"AROT", ReadAngles, AnglesText},
-    {"VROT", ReadTurn, TurnRateText},           {"PRPLEVEL", ReadPropellant, PropellantText},
-    {"DOCKINFO", ReadDocks, DocksText},         {"NAVFREQ", ReadNavFrequencies, NavFrequenciesText},
-    {"XPDR", ReadTransponder, TransponderText},
+    {"STATUS", ReadStatus, WriteStatus},
+    {"RPOS", ReadPosition, WritePosition},
+    {"RVEL", ReadVelocity, WriteVelocity},
+    {"AROT", ReadAngles, WriteAngles},
+    {"VROT", ReadTurn, WriteTurnRate},
+    {"PRPLEVEL", ReadPropellant, WritePropellant},
+    {"DOCKINFO", ReadDocks, WriteDocks},
+    {"NAVFREQ", ReadNavFrequencies, WriteNavFrequencies},
+    {"XPDR", ReadTransponder, WriteTransponder},
 };
 
 }  // namespace
@@ -305,7 +346,8 @@ const HostLine kHostLines[] = {
 bool ParseHostLine(World& world, VesselRecord& vessel, VesselLoadState& state, const char* line) {
     if (line == nullptr) return true;
     const std::string_view text = Trim(line);
-    const LineWords words = Words(text);
+    LineWords& words = state.words;
+    AssignWords(text, words);
     if (words.empty()) return true;
     for (const HostLine& hostLine : kHostLines) {
         if (SameIgnoringCase(words[0], hostLine.key)) {
@@ -323,8 +365,8 @@ std::string BadLineMessage(const VesselRecord& vessel, std::string_view line) {
 
 void WriteDefaultState(const World& world, const VesselRecord& vessel, ScenarioWriter& writer) {
     for (const HostLine& hostLine : kHostLines) {
-        const std::string value = hostLine.write(world, vessel);
-        if (!value.empty()) writer.Item(hostLine.key, value.c_str());
+        hostLine.write(world, vessel, writer.BeginItem(hostLine.key));
+        writer.EndItem(ScenarioWriter::Empty::Dropped);
     }
 }
 

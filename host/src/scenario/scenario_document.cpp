@@ -180,8 +180,8 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
             } else if (line == "END_SHIPS") {
                 return unclosed(*block);
             } else {
-                block->lines.emplace_back(line);
-                block->lineNumbers.push_back(reader.number());
+                doc.shipLines.push_back(BlockLine{line, reader.number()});
+                ++block->lineCount;
             }
             continue;
         }
@@ -213,8 +213,8 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
                 return reader.Where() + "a vessel block starts with NAME:CLASS, not '" +
                        Printable(line) + "'";
             }
-            doc.ships.push_back(
-                ShipBlock{std::string(vessel), std::string(vesselClass), reader.number(), {}, {}});
+            doc.ships.push_back(ShipBlock{std::string(vessel), std::string(vesselClass),
+                                          reader.number(), doc.shipLines.size(), 0});
             block = &doc.ships.back();
         }
     }

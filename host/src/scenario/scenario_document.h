@@ -31,11 +31,17 @@ namespace kyr2host {
 // Longest scenario line kept, in characters.
 constexpr size_t kMaxScenarioLine = 255;
 
+// A line of a vessel's block, leading and trailing blanks removed, as it
+// stands in the text read, and its number in the file.
+struct BlockLine {
+    std::string_view text;
+    int number = 0;
+};
+
 struct ShipBlock {
     std::string name, className;
-    int line = 0;                    // of the "NAME:CLASS" line
-    std::vector<std::string> lines;  // leading and trailing blanks removed
-    std::vector<int> lineNumbers;    // each line's number in the file
+    int line = 0;                         // of the "NAME:CLASS" line
+    size_t firstLine = 0, lineCount = 0;  // its lines in ScenarioDocument::shipLines
 };
 
 struct ScenarioDocument {
@@ -54,14 +60,16 @@ struct ScenarioDocument {
     std::vector<std::string> environmentLines;  // Script and Help, trimmed
     std::string focus;
     std::vector<ShipBlock> ships;
+    std::vector<BlockLine> shipLines;  // every block's, in the file's order
     std::vector<KeptSection> sections;
 };
 
 // "NAME:LINE: ", the start of a message about a line of the scenario NAME.
 std::string ScenarioWhere(std::string_view name, int line);
 
-// Fills `doc`; on a fault returns "NAME:LINE: what", else an empty text.
-// Warnings (cut lines, unknown environment lines) go to `warn`.
+// Fills `doc`, whose block lines point into `text`; on a fault returns
+// "NAME:LINE: what", else an empty text. Warnings (cut lines, unknown
+// environment lines) go to `warn`.
 std::string ParseScenario(std::string_view text, std::string_view name, ScenarioDocument& doc,
                           const std::function<void(const std::string&)>& warn);
 

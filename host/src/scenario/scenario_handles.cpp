@@ -1,7 +1,8 @@
 #include "scenario/scenario_handles.h"
 
+#include <algorithm>
 #include <cstring>
-#include <unordered_set>
+#include <vector>
 
 #include "text/text.h"
 #include "world/rotation.h"
@@ -11,23 +12,32 @@ namespace kyr2host {
 
 namespace {
 
-std::unordered_set<const void*>& OpenFiles() {
-    static std::unordered_set<const void*> files;
+// The files open now: a few at most, the one of the vessel being loaded or
+// saved and any its plug-in's callback opens meanwhile.
+std::vector<const void*>& OpenFiles() {
+    static std::vector<const void*> files;
     return files;
 }
+
+// The words of a vector's line: its key and three values.
+constexpr size_t kVectorLineWords = 4;
 
 }  // namespace
 
 OpenFile::OpenFile() {
-    OpenFiles().insert(this);
+    OpenFiles().push_back(this);
 }
 
 OpenFile::~OpenFile() {
-    OpenFiles().erase(this);
+    std::vector<const void*>& files = OpenFiles();
+    files.erase(std::find(files.begin(), files.end(), this));
 }
 
 OpenFile* OpenFile::Find(const void* handle) {
-    if (handle == nullptr || OpenFiles().count(handle) == 0) return nullptr;
+    const std::vector<const void*>& files = OpenFiles();
+    if (handle == nullptr || std::find(files.begin(), files.end(), handle) == files.end()) {
+        return nullptr;
+    }
     return static_cast<OpenFile*>(const_cast<void*>(handle));
 }
 
@@ -37,7 +47,9 @@ VesselLoadState::VesselLoadState(const VesselRecord& vessel, const ObjectRecord&
       rvel(vessel.vel - planet.vel),
       angularVel(vessel.angularVel),
       rotation(vessel.rotation),
-      landed(vessel.landed) {}
+      landed(vessel.landed) {
+    words.reserve(kVectorLineWords);
+}
 
 void VesselLoadState::Apply(VesselRecord& vessel) const {
     vessel.pos = body->pos + rpos;
@@ -47,9 +59,12 @@ void VesselLoadState::Apply(VesselRecord& vessel) const {
     vessel.landed = landed;
 }
 
-ScenarioReader::ScenarioReader(VesselRecord& vessel, const ShipBlock& block,
-                               const ObjectRecord& planet)
-    : vessel_(vessel), block_(block), state_(vessel, planet) {
+ScenarioReader::ScenarioReader(VesselRecord& vessel, const ScenarioDocument& doc,
+                               const ShipBlock& block, const ObjectRecord& planet)
+    : vessel_(vessel),
+      lines_(doc.shipLines.data() + block.firstLine),
+      lineCount_(block.lineCount),
+      state_(vessel, planet) {
     vessel_.reader = this;
 }
 
@@ -62,8 +77,8 @@ ScenarioReader* ScenarioReader::Find(const void* handle) {
 }
 
 bool ScenarioReader::Next(char*& line) {
-    if (next_ >= block_.lines.size()) return false;
-    const std::string& text = block_.lines[next_++];
+    if (next_ >= lineCount_) return false;
+    const std::string_view text = lines_[next_++].text;
     const size_t length = std::min(text.size(), kMaxScenarioLine);
     std::memcpy(buffer_.data(), text.data(), length);
     buffer_[length] = '\0';
@@ -73,8 +88,8 @@ bool ScenarioReader::Next(char*& line) {
 
 void ScenarioReader::MarkBad() {
     if (next_ == 0 || badLineNumber_ != 0) return;
-    badLineNumber_ = block_.lineNumbers[next_ - 1];
-    badLine_ = block_.lines[next_ - 1];
+    badLineNumber_ = lines_[next_ - 1].number;
+    badLine_ = lines_[next_ - 1].text;
 }
 
 ScenarioWriter::ScenarioWriter(std::string& out) : out_(out) {}
@@ -84,11 +99,25 @@ ScenarioWriter* ScenarioWriter::Find(const void* handle) {
 }
 
 void ScenarioWriter::Item(const char* item, const char* value) {
+    BeginItem(item) += value != nullptr ? value : "";
+    EndItem(Empty::Kept);
+}
+
+std::string& ScenarioWriter::BeginItem(const char* item) {
+    itemStart_ = out_.size();
     out_ += "  ";
     out_ += item != nullptr ? item : "";
     out_ += ' ';
-    out_ += value != nullptr ? value : "";
-    out_ += '\n';
+    valueStart_ = out_.size();
+    return out_;
+}
+
+void ScenarioWriter::EndItem(Empty empty) {
+    if (empty == Empty::Dropped && out_.size() == valueStart_) {
+        out_.resize(itemStart_);
+    } else {
+        out_ += '\n';
+    }
 }
 
 }  // namespace kyr2host

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scenario/scenario_document.h"
@@ -23,6 +24,8 @@ struct VesselLoadState {
     VECTOR3 rpos, rvel, angularVel;
     MATRIX3 rotation;
     bool landed;
+    // The words of the line being read; its storage serves every line.
+    std::vector<std::string_view> words;
 };
 
 // A file the host has open for a plug-in; its address is the FILEHANDLE.
@@ -39,8 +42,10 @@ public:
 
 class ScenarioReader final : public OpenFile {
 public:
-    // The vessel's reader (VesselRecord::reader) while it lives.
-    ScenarioReader(VesselRecord& vessel, const ShipBlock& block, const ObjectRecord& planet);
+    // The vessel's reader (VesselRecord::reader) while it lives, of the
+    // block's lines in `doc`.
+    ScenarioReader(VesselRecord& vessel, const ScenarioDocument& doc, const ShipBlock& block,
+                   const ObjectRecord& planet);
     ~ScenarioReader() override;
 
     static ScenarioReader* Find(const void* handle);
@@ -51,14 +56,15 @@ public:
     void MarkBad();
     // The number in the file of the line marked bad, or 0 when none was.
     int badLineNumber() const { return badLineNumber_; }
-    const std::string& badLine() const { return badLine_; }
+    std::string_view badLine() const { return badLine_; }
 
 private:
     VesselRecord& vessel_;
-    const ShipBlock& block_;
+    const BlockLine* lines_;
+    size_t lineCount_;
     size_t next_ = 0;
     int badLineNumber_ = 0;
-    std::string badLine_;
+    std::string_view badLine_;
     std::array<char, kMaxScenarioLine + 1> buffer_{};
     VesselLoadState state_;
 };
@@ -71,8 +77,16 @@ public:
     // Writes "  ITEM value".
     void Item(const char* item, const char* value);
 
+    // What becomes of an item given no value.
+    enum class Empty { Kept, Dropped };
+    // Writes "  ITEM " and returns the text its value is appended to, which
+    // EndItem ends.
+    std::string& BeginItem(const char* item);
+    void EndItem(Empty empty);
+
 private:
     std::string& out_;
+    size_t itemStart_ = 0, valueStart_ = 0;
 };
 
 }  // namespace kyr2host

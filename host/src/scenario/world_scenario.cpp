@@ -1,5 +1,6 @@
 #include "scenario/world_scenario.h"
 
+#include <initializer_list>
 #include <unordered_set>
 
 #include "world/world.h"
@@ -10,13 +11,13 @@ namespace {
 
 // Empty when every block can be created: names free and classes loadable.
 std::string CheckShips(World& world, const ScenarioDocument& doc, std::string_view name) {
-    std::unordered_set<std::string> names;
-    const std::string planet = LowerCase(doc.hasPlanet ? doc.planetName : world.planet().name);
+    std::unordered_set<std::string_view, CaseBlindHash, CaseBlindEqual> names;
+    names.reserve(doc.ships.size());
+    const std::string_view planet = doc.hasPlanet ? doc.planetName : world.planet().name;
     for (const ShipBlock& ship : doc.ships) {
         const std::string fault = VesselNameFault(ship.name);
         if (!fault.empty()) return ScenarioWhere(name, ship.line) + fault;
-        const std::string key = LowerCase(ship.name);
-        if (!names.insert(key).second || key == planet ||
+        if (!names.insert(ship.name).second || SameIgnoringCase(ship.name, planet) ||
             world.ObjectByName(ship.name) != nullptr) {
             return ScenarioWhere(name, ship.line) + "the name " + ship.name + " is taken";
         }
@@ -61,10 +62,10 @@ void ApplyEnvironment(World& world, const ScenarioDocument& doc, std::string_vie
 // As in the simulator, a vessel of a scenario starts with empty tanks, and its
 // PRPLEVEL line fills the ones it names. Empty when every host line of the
 // block was taken, else "NAME:LINE: " and the fault of the first that was not.
-std::string LoadState(World& world, VesselRecord& vessel, const ShipBlock& ship,
-                      std::string_view name) {
+std::string LoadState(World& world, VesselRecord& vessel, const ScenarioDocument& doc,
+                      const ShipBlock& ship, std::string_view name) {
     for (PropellantRecord& tank : vessel.propellants) tank.mass = 0;
-    ScenarioReader reader(vessel, ship, world.planet());
+    ScenarioReader reader(vessel, doc, ship, world.planet());
     if (vessel.callbacks != nullptr) {
         World::CallbackScope scope(world, vessel, "clbkLoadStateEx");
         vessel.callbacks->clbkLoadStateEx(reader.handle(), &reader.state());
@@ -79,15 +80,29 @@ std::string LoadState(World& world, VesselRecord& vessel, const ShipBlock& ship,
     return ScenarioWhere(name, reader.badLineNumber()) + BadLineMessage(vessel, reader.badLine());
 }
 
+// Appends the text and a line end.
+void AppendLine(std::string& out, std::string_view line) {
+    out += line;
+    out += '\n';
+}
+
 // The kept sections that stood before the ships section, or after it.
 void WriteKeptSections(const Environment& environment, bool afterShips, std::string& out) {
     for (const KeptSection& section : environment.sections) {
         if (section.afterShips != afterShips) continue;
-        if (afterShips) out += "\n";
-        out += section.begin + "\n";
-        for (const std::string& line : section.lines) out += line + "\n";
-        out += section.end + "\n";
-        if (!afterShips) out += "\n";
+        if (afterShips) out += '\n';
+        AppendLine(out, section.begin);
+        for (const std::string& line : section.lines) AppendLine(out, line);
+        AppendLine(out, section.end);
+        if (!afterShips) out += '\n';
+    }
+}
+
+// Appends " " and the shortest text of each value.
+void AppendValues(std::string& out, std::initializer_list<double> values) {
+    for (const double value : values) {
+        out += ' ';
+        AppendShortest(out, value);
     }
 }
 
@@ -105,7 +120,7 @@ std::string CreateShips(World& world, const ScenarioDocument& doc, std::string_v
             break;
         }
         created.push_back(vessel);
-        fault = LoadState(world, *vessel, ship, name);
+        fault = LoadState(world, *vessel, doc, ship, name);
         if (!fault.empty()) break;
     }
     if (!fault.empty()) {
@@ -165,28 +180,37 @@ std::string SaveScenario(World& world) {
     std::string out;
     if (environment.hasDescription) {
         out += "BEGIN_DESC\n";
-        for (const std::string& line : environment.description) out += line + "\n";
+        for (const std::string& line : environment.description) AppendLine(out, line);
         out += "END_DESC\n\n";
     }
     const BodyRecord& sun = world.sun();
     const BodyRecord& planet = world.planet();
-    out += "BEGIN_ENVIRONMENT\n";
-    out += "  System " + environment.system + "\n";
-    out += "  Date MJD " + ShortestText(world.mjd()) + "\n";
-    for (const std::string& line : environment.lines) out += "  " + line + "\n";
+    out += "BEGIN_ENVIRONMENT\n  System ";
+    AppendLine(out, environment.system);
+    out += "  Date MJD";
+    AppendValues(out, {world.mjd()});
+    out += '\n';
+    for (const std::string& line : environment.lines) {
+        out += "  ";
+        AppendLine(out, line);
+    }
     if (environment.hasSun) {
-        out += "  Sun " + ShortestText(sun.pos.x) + " " + ShortestText(sun.pos.y) + " " +
-               ShortestText(sun.pos.z) + "\n";
+        out += "  Sun";
+        AppendValues(out, {sun.pos.x, sun.pos.y, sun.pos.z});
+        out += '\n';
     }
     if (environment.hasPlanet) {
-        out += "  Planet " + planet.name + " " + ShortestText(planet.pos.x) + " " +
-               ShortestText(planet.pos.y) + " " + ShortestText(planet.pos.z) + " " +
-               ShortestText(planet.radius) +
-               (environment.planetGmGiven ? " " + ShortestText(planet.gm) : "") + "\n";
+        out += "  Planet ";
+        out += planet.name;
+        AppendValues(out, {planet.pos.x, planet.pos.y, planet.pos.z, planet.radius});
+        if (environment.planetGmGiven) AppendValues(out, {planet.gm});
+        out += '\n';
     }
     out += "END_ENVIRONMENT\n\n";
     if (world.focus() != nullptr) {
-        out += "BEGIN_FOCUS\n  Ship " + world.focus()->name + "\nEND_FOCUS\n\n";
+        out += "BEGIN_FOCUS\n  Ship ";
+        AppendLine(out, world.focus()->name);
+        out += "END_FOCUS\n\n";
     }
     WriteKeptSections(environment, false, out);
     out += "BEGIN_SHIPS\n";
@@ -194,7 +218,9 @@ std::string SaveScenario(World& world) {
         const World::DeletionsHeld held(world);
         for (VesselRecord* vessel : std::vector<VesselRecord*>(world.vessels())) {
             if (vessel->deleted) continue;
-            out += vessel->name + ":" + vessel->className + "\n";
+            out += vessel->name;
+            out += ':';
+            AppendLine(out, vessel->className);
             ScenarioWriter writer(out);
             if (vessel->callbacks != nullptr) {
                 World::CallbackScope scope(world, *vessel, "clbkSaveState");

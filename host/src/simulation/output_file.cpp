@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <streambuf>
 #include <system_error>
@@ -14,7 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kBufferSize = 1 << 16;  // bytes held before a write
+constexpr size_t kBufferSize = 1 << 16;   // bytes held before a write
+constexpr size_t kMostWritten = 1 << 30;  // bytes one write is given, within every system's count
 constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as open() gives a new file
 
@@ -37,23 +39,24 @@ public:
 
     // Writes out what is held; false once any write has failed.
     bool Drain() {
-        const char* next = pbase();
-        size_t left = static_cast<size_t>(pptr() - pbase());
-        while (left > 0 && error_ == 0) {
-            const ssize_t written = ::write(fd_, next, left);
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) {
-                error_ = written < 0 ? errno : EIO;
-                break;
-            }
-            next += written;
-            left -= static_cast<size_t>(written);
-        }
+        WriteOut(pbase(), static_cast<size_t>(pptr() - pbase()));
         Reset();
         return error_ == 0;
     }
 
 protected:
+    // A piece that fills the buffer goes out at once, after what is held.
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        if (count < epptr() - pptr()) {
+            std::copy_n(text, count, pptr());
+            pbump(static_cast<int>(count));
+            return count;
+        }
+        if (!Drain()) return 0;
+        WriteOut(text, static_cast<size_t>(count));
+        return error_ == 0 ? count : 0;
+    }
+
     int_type overflow(int_type c) override {
         if (!Drain()) return traits_type::eof();
         if (!traits_type::eq_int_type(c, traits_type::eof())) {
@@ -66,6 +69,19 @@ protected:
 
 private:
     void Reset() { setp(data_.data(), data_.data() + data_.size()); }
+
+    void WriteOut(const char* next, size_t left) {
+        while (left > 0 && error_ == 0) {
+            const ssize_t written = ::write(fd_, next, std::min(left, kMostWritten));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                error_ = written < 0 ? errno : EIO;
+                break;
+            }
+            next += written;
+            left -= static_cast<size_t>(written);
+        }
+    }
 
     int fd_;
     int error_ = 0;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "scenario/world_scenario.h"
@@ -79,9 +78,12 @@ Result Simulation::LoadScenario(const fs::path& file) {
     if (file.is_relative() && !fs::exists(path, ec)) path = file;
     std::ifstream in(path, std::ios::binary);
     if (!in || fs::is_directory(path, ec)) return Result::Fail(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadScenarioText(text.str(), file.string());
+    std::string text;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+    }
+    return LoadScenarioText(text, file.string());
 }
 
 Result Simulation::LoadScenarioText(std::string_view text, std::string_view name) {

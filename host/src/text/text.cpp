@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "read_number.h"
 
@@ -40,6 +42,16 @@ void AssignLowerCase(std::string_view text, std::string& out) {
     std::transform(out.begin(), out.end(), out.begin(), Lower);
 }
 
+size_t CaseBlindHash::operator()(std::string_view text) const {
+    // 64-bit FNV-1a of the lower-case bytes.
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(Lower(c));
+        hash *= 1099511628211ull;
+    }
+    return static_cast<size_t>(hash);
+}
+
 std::string Printable(std::string_view text) {
     std::string shown;
     for (char c : text) {
@@ -54,6 +66,12 @@ std::string Printable(std::string_view text) {
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
+    AssignWords(line, words);
+    return words;
+}
+
+void AssignWords(std::string_view line, std::vector<std::string_view>& words) {
+    words.clear();
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
@@ -61,7 +79,6 @@ std::vector<std::string_view> Words(std::string_view line) {
         while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
         if (i > start) words.push_back(line.substr(start, i - start));
     }
-    return words;
 }
 
 bool ParseNumber(std::string_view word, double& value) {
@@ -80,6 +97,24 @@ size_t WriteShortest(double value, char (&text)[kNumberTextSize]) {
 std::string ShortestText(double value) {
     char text[kNumberTextSize];
     return std::string(text, WriteShortest(value, text));
+}
+
+void AppendShortest(std::string& out, double value) {
+    char text[kNumberTextSize];
+    out.append(text, WriteShortest(value, text));
+}
+
+void AppendFixed(std::string& out, double value, int decimals) {
+    // A sign, the digits of the largest double, the point and the decimals.
+    char text[1 + std::numeric_limits<double>::max_exponent10 + 1 + 1 + kMaxFixedDecimals];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
+                                      std::clamp(decimals, 0, kMaxFixedDecimals));
+    out.append(text, result.ptr);
+}
+
+void AppendInteger(std::string& out, long long value) {
+    char text[std::numeric_limits<long long>::digits10 + 2];
+    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 std::string Format(const char* format, ...) {

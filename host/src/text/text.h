@@ -1,5 +1,6 @@
 // Small text helpers of the host: trimming, comparison without regard to
-// case, and numbers written as the shortest text that reads back the same.
+// case, and numbers written as the shortest text that reads back the same,
+// with a fixed count of decimals, or whole.
 #pragma once
 
 #include <ignoring_case.h>
@@ -19,18 +20,38 @@ std::string LowerCase(std::string_view text);
 // The lower-case text into `out`, reusing its storage.
 void AssignLowerCase(std::string_view text, std::string& out);
 
+// Hash and equality of names without regard to case, for hashed containers
+// keyed by name without a lower-case copy of each.
+struct CaseBlindHash {
+    size_t operator()(std::string_view text) const;
+};
+struct CaseBlindEqual {
+    bool operator()(std::string_view a, std::string_view b) const { return SameIgnoringCase(a, b); }
+};
+
 // The text with each control character (a tab, a line break, ...) written as
 // \xNN, for showing a name or a line of a file in a one-line message.
 std::string Printable(std::string_view text);
 
 // The words of a line, split at blanks and tabs.
 std::vector<std::string_view> Words(std::string_view line);
+// The same into `words`, reusing its storage.
+void AssignWords(std::string_view line, std::vector<std::string_view>& words);
 
 // Room for the shortest round-trip text of any double, with its end.
 constexpr size_t kNumberTextSize = 32;
 // Writes the shortest text that reads back as the same double; returns its length.
 size_t WriteShortest(double value, char (&text)[kNumberTextSize]);
 std::string ShortestText(double value);
+void AppendShortest(std::string& out, double value);
+
+// Most decimals AppendFixed writes.
+constexpr int kMaxFixedDecimals = 17;
+// Appends the value with `decimals` decimals (0 to kMaxFixedDecimals), as
+// printf's "%.*f" writes it.
+void AppendFixed(std::string& out, double value, int decimals);
+// Appends the whole number in decimal digits.
+void AppendInteger(std::string& out, long long value);
 
 // printf-style formatting into a std::string.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
