@@ -80,9 +80,11 @@ int VESSEL::Dock(OBJHANDLE target, UINT port, UINT targetPort, UINT mode) const 
             self.world->Log("dock refused: " + error);
         }
     }
-    self.Record("Dock", {self.world != nullptr ? self.world->HandleNumber(target) : -1,
-                         static_cast<double>(port), static_cast<double>(targetPort),
-                         static_cast<double>(mode), static_cast<double>(result)});
+    if (World* recorder = CallRecorder(self.world)) {
+        recorder->Record("Dock", {recorder->HandleNumber(target), static_cast<double>(port),
+                                  static_cast<double>(targetPort), static_cast<double>(mode),
+                                  static_cast<double>(result)});
+    }
     return result;
 }
 
