@@ -1,5 +1,8 @@
 // Thrust, propellant use, spin, and the reference planet.
 #include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <string>
 
 #include "host_fixture.h"
 
@@ -66,6 +69,39 @@ TEST_F(ThrustTest, GroundContactAndTheHorizonAirspeedAreTakenAgainstThePlanet) {
     ASSERT_TRUE(high->GetHorizonAirspeedVector(air));
     EXPECT_DOUBLE_EQ(air.y, -3.5);
     EXPECT_DOUBLE_EQ(std::abs(air.x) + std::abs(air.z), 3);
+}
+
+// At or below the surface to the last bit: each height of a vessel without
+// touchdown points, on the z axis of the default planet (radius 6371000 m, at
+// the origin), from a hair's breadth to well clear of the surface.
+TEST_F(ThrustTest, GroundContactIsDecidedToTheLastBitAtTheSurface) {
+    const double radius = 6371000;
+    struct Height {
+        double z;
+        bool contact;
+    };
+    const Height heights[] = {
+        {radius, true},
+        {std::nextafter(radius, 0), true},
+        {std::nextafter(radius, 2 * radius), false},
+        {radius * (1 - std::ldexp(1, -34)), true},
+        {radius * (1 + std::ldexp(1, -34)), false},
+        {radius * (1 - std::ldexp(1, -26)), true},
+        {radius * (1 + std::ldexp(1, -26)), false},
+        {radius / 2, true},
+        {radius * 2, false},
+    };
+    std::string ships;
+    for (size_t i = 0; i < std::size(heights); ++i) {
+        char line[96];
+        std::snprintf(line, sizeof line, "V%zu:HostTest\n  RPOS 0 0 %.17g\nEND\n", i, heights[i].z);
+        ships += line;
+    }
+    ASSERT_TRUE(LoadShips(ships));
+    for (size_t i = 0; i < std::size(heights); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(View("V" + std::to_string(i)).iface->GroundContact(), heights[i].contact);
+    }
 }
 
 }  // namespace

@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <cstring>
 
-#include "interface/vessel_access.h"
+#include "interface/call_recorder.h"
 #include "world/physics.h"
 
+using kyr2host::CallRecorder;
 using kyr2host::CurrentWorld;
-using kyr2host::RecordCall;
 using kyr2host::VesselRecord;
 using kyr2host::World;
 
 namespace {
 
-double Number(const void* handle) {
-    World* world = CurrentWorld();
-    return world != nullptr ? world->HandleNumber(handle) : -1;
+// A handle's number for a recorded call: taken before the call acts, and
+// only when it is recorded.
+double NumberBefore(const World* recorder, const void* handle) {
+    return recorder != nullptr ? recorder->HandleNumber(handle) : -1;
 }
 
 VesselRecord* LiveVessel(const void* handle) {
@@ -29,8 +30,10 @@ void GetObjectVector(const char* call, OBJHANDLE hObj, VECTOR3 kyr2host::ObjectR
     World* world = CurrentWorld();
     const kyr2host::ObjectRecord* object = world != nullptr ? world->FindObject(hObj) : nullptr;
     if (object != nullptr && out != nullptr) *out = object->*field;
-    const VECTOR3 v = object != nullptr ? object->*field : VECTOR3{0, 0, 0};
-    RecordCall(call, {Number(hObj), v.x, v.y, v.z});
+    if (World* recorder = CallRecorder(world)) {
+        const VECTOR3 v = object != nullptr ? object->*field : VECTOR3{0, 0, 0};
+        recorder->Record(call, {recorder->HandleNumber(hObj), v.x, v.y, v.z});
+    }
 }
 
 }  // namespace
@@ -38,7 +41,10 @@ void GetObjectVector(const char* call, OBJHANDLE hObj, VECTOR3 kyr2host::ObjectR
 OBJHANDLE oapiGetObjectByName(const char* name) {
     World* world = CurrentWorld();
     OBJHANDLE object = world != nullptr && name != nullptr ? world->ObjectByName(name) : nullptr;
-    RecordCall("oapiGetObjectByName", {Number(object)}, {name != nullptr ? name : ""});
+    if (World* recorder = CallRecorder(world)) {
+        recorder->Record("oapiGetObjectByName", {recorder->HandleNumber(object)},
+                         {name != nullptr ? name : ""});
+    }
     return object;
 }
 
@@ -52,8 +58,11 @@ void oapiGetObjectName(OBJHANDLE hObj, char* name, int n) {
         std::memcpy(name, text.data(), length);
         name[length] = '\0';
     }
-    RecordCall("oapiGetObjectName", {Number(hObj), static_cast<double>(n)},
-               {object != nullptr ? std::string_view(object->name) : std::string_view()});
+    if (World* recorder = CallRecorder(world)) {
+        recorder->Record("oapiGetObjectName",
+                         {recorder->HandleNumber(hObj), static_cast<double>(n)},
+                         {object != nullptr ? std::string_view(object->name) : std::string_view()});
+    }
 }
 
 void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3* pos) {
@@ -66,15 +75,20 @@ void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3* vel) {
 
 VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel) {
     VesselRecord* vessel = LiveVessel(hVessel);
-    RecordCall("oapiGetVesselInterface",
-               {Number(hVessel), vessel != nullptr && vessel->iface ? 1.0 : 0.0});
+    if (World* recorder = CallRecorder()) {
+        recorder->Record(
+            "oapiGetVesselInterface",
+            {recorder->HandleNumber(hVessel), vessel != nullptr && vessel->iface ? 1.0 : 0.0});
+    }
     return vessel != nullptr ? vessel->iface : nullptr;
 }
 
 DWORD oapiGetVesselCount() {
     World* world = CurrentWorld();
     const DWORD count = world != nullptr ? static_cast<DWORD>(world->vessels().size()) : 0;
-    RecordCall("oapiGetVesselCount", {static_cast<double>(count)});
+    if (World* recorder = CallRecorder(world)) {
+        recorder->Record("oapiGetVesselCount", {static_cast<double>(count)});
+    }
     return count;
 }
 
@@ -84,14 +98,20 @@ OBJHANDLE oapiGetVesselByIndex(int index) {
     if (world != nullptr && index >= 0 && static_cast<size_t>(index) < world->vessels().size()) {
         vessel = world->vessels()[static_cast<size_t>(index)];
     }
-    RecordCall("oapiGetVesselByIndex", {static_cast<double>(index), Number(vessel)});
+    if (World* recorder = CallRecorder(world)) {
+        recorder->Record("oapiGetVesselByIndex",
+                         {static_cast<double>(index), recorder->HandleNumber(vessel)});
+    }
     return vessel;
 }
 
 OBJHANDLE oapiGetVesselByName(const char* name) {
     World* world = CurrentWorld();
     OBJHANDLE vessel = world != nullptr && name != nullptr ? world->VesselByName(name) : nullptr;
-    RecordCall("oapiGetVesselByName", {Number(vessel)}, {name != nullptr ? name : ""});
+    if (World* recorder = CallRecorder(world)) {
+        recorder->Record("oapiGetVesselByName", {recorder->HandleNumber(vessel)},
+                         {name != nullptr ? name : ""});
+    }
     return vessel;
 }
 
@@ -101,46 +121,61 @@ OBJHANDLE oapiCreateVessel(const char* name, const char* classname, const VESSEL
     const std::string className = classname != nullptr ? classname : "";
     VesselRecord* vessel =
         world != nullptr ? world->CreateFromStatus(vesselName, className, status) : nullptr;
-    RecordCall("oapiCreateVessel",
-               {status.rpos.x, status.rpos.y, status.rpos.z, status.rvel.x, status.rvel.y,
-                status.rvel.z, status.arot.x, status.arot.y, status.arot.z, status.fuel,
-                static_cast<double>(status.status), Number(vessel)},
-               {vesselName, className});
+    if (World* recorder = CallRecorder(world)) {
+        recorder->Record("oapiCreateVessel",
+                         {status.rpos.x, status.rpos.y, status.rpos.z, status.rvel.x, status.rvel.y,
+                          status.rvel.z, status.arot.x, status.arot.y, status.arot.z, status.fuel,
+                          static_cast<double>(status.status), recorder->HandleNumber(vessel)},
+                         {vesselName, className});
+    }
     return vessel;
 }
 
 bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget) {
     World* world = CurrentWorld();
-    const double number = Number(hVessel);
+    World* recorder = CallRecorder(world);
+    const double number = NumberBefore(recorder, hVessel);
     const bool deleted = world != nullptr && world->DeleteVessel(LiveVessel(hVessel));
-    RecordCall("oapiDeleteVessel", {number, Number(hAlternativeCameraTarget), deleted ? 1.0 : 0.0});
+    if (recorder != nullptr) {
+        recorder->Record(
+            "oapiDeleteVessel",
+            {number, recorder->HandleNumber(hAlternativeCameraTarget), deleted ? 1.0 : 0.0});
+    }
     return deleted;
 }
 
 OBJHANDLE oapiGetFocusObject() {
     World* world = CurrentWorld();
     OBJHANDLE focus = world != nullptr ? world->focus() : nullptr;
-    RecordCall("oapiGetFocusObject", {Number(focus)});
+    if (World* recorder = CallRecorder(world)) {
+        recorder->Record("oapiGetFocusObject", {recorder->HandleNumber(focus)});
+    }
     return focus;
 }
 
 OBJHANDLE oapiSetFocusObject(OBJHANDLE hVessel) {
     World* world = CurrentWorld();
-    const double number = Number(hVessel);
+    World* recorder = CallRecorder(world);
+    const double number = NumberBefore(recorder, hVessel);
     VesselRecord* vessel = LiveVessel(hVessel);
     OBJHANDLE old = world != nullptr && vessel != nullptr ? world->SetFocus(vessel) : nullptr;
-    RecordCall("oapiSetFocusObject", {number, Number(old)});
+    if (recorder != nullptr)
+        recorder->Record("oapiSetFocusObject", {number, recorder->HandleNumber(old)});
     return old;
 }
 
 double oapiGetEmptyMass(OBJHANDLE hVessel) {
     const VesselRecord* vessel = LiveVessel(hVessel);
     const double mass = vessel != nullptr ? vessel->emptyMass : 0;
-    RecordCall("oapiGetEmptyMass", {Number(hVessel), mass});
+    if (World* recorder = CallRecorder()) {
+        recorder->Record("oapiGetEmptyMass", {recorder->HandleNumber(hVessel), mass});
+    }
     return mass;
 }
 
 void oapiSetEmptyMass(OBJHANDLE hVessel, double mass) {
-    RecordCall("oapiSetEmptyMass", {Number(hVessel), mass});
+    if (World* recorder = CallRecorder()) {
+        recorder->Record("oapiSetEmptyMass", {recorder->HandleNumber(hVessel), mass});
+    }
     if (VesselRecord* vessel = LiveVessel(hVessel)) vessel->emptyMass = mass;
 }

@@ -1,10 +1,13 @@
 // VESSEL: identity, class definition and meshes.
+#include "interface/call_recorder.h"
 #include "interface/vessel_access.h"
 #include "world/physics.h"
 
+using kyr2host::CallRecorder;
 using kyr2host::LookUpVessel;
 using kyr2host::MeshRecord;
 using kyr2host::MeshSlot;
+using kyr2host::World;
 
 VESSEL::VESSEL(OBJHANDLE hVessel, int fmodel) : vessel_(hVessel), version_(0) {
     if (auto self = LookUpVessel(vessel_)) {
@@ -20,7 +23,9 @@ int VESSEL::Version() const {
 
 OBJHANDLE VESSEL::GetHandle() const {
     auto self = LookUpVessel(vessel_);
-    self.Record("GetHandle", {self.world != nullptr ? self.world->HandleNumber(vessel_) : -1});
+    if (World* recorder = CallRecorder(self.world)) {
+        recorder->Record("GetHandle", {recorder->HandleNumber(vessel_)});
+    }
     return self ? vessel_ : nullptr;
 }
 

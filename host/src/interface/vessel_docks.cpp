@@ -1,10 +1,13 @@
 // VESSEL: docking ports.
+#include "interface/call_recorder.h"
 #include "interface/vessel_access.h"
 
+using kyr2host::CallRecorder;
 using kyr2host::DockRecord;
 using kyr2host::HandleKind;
 using kyr2host::IndexNumber;
 using kyr2host::LookUpVessel;
+using kyr2host::World;
 
 namespace {
 
@@ -47,8 +50,9 @@ OBJHANDLE VESSEL::GetDockStatus(DOCKHANDLE hDock) const {
     auto self = LookUpVessel(vessel_);
     const DockRecord* dock = FindDock(self, hDock);
     OBJHANDLE mate = dock != nullptr ? dock->mate : nullptr;
-    self.Record("GetDockStatus",
-                {IndexNumber(dock), self.world != nullptr ? self.world->HandleNumber(mate) : -1});
+    if (World* recorder = CallRecorder(self.world)) {
+        recorder->Record("GetDockStatus", {IndexNumber(dock), recorder->HandleNumber(mate)});
+    }
     return mate;
 }
 
@@ -76,9 +80,11 @@ int VESSEL::Dock(OBJHANDLE target, UINT port, UINT targetPort, UINT mode) const 
             self.world->Log("dock refused: " + error);
         }
     }
-    self.Record("Dock", {self.world != nullptr ? self.world->HandleNumber(target) : -1,
-                         static_cast<double>(port), static_cast<double>(targetPort),
-                         static_cast<double>(mode), static_cast<double>(result)});
+    if (World* recorder = CallRecorder(self.world)) {
+        recorder->Record("Dock", {recorder->HandleNumber(target), static_cast<double>(port),
+                                  static_cast<double>(targetPort), static_cast<double>(mode),
+                                  static_cast<double>(result)});
+    }
     return result;
 }
 

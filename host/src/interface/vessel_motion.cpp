@@ -8,6 +8,30 @@
 using kyr2host::LookUpVessel;
 using kyr2host::VesselRecord;
 
+namespace {
+
+// Radii whose squares, scaled by 1 +- kSquareMargin, stay normal numbers,
+// each rounding in them moving them by a relative 2^-53 at most.
+constexpr double kSquareRangeLow = 0x1p-500, kSquareRangeHigh = 0x1p500;
+// A relative gap between two squares that rounding cannot bridge, by far:
+// inside it the square root decides.
+constexpr double kSquareMargin = 0x1p-30;
+
+// length(offset) <= radius, to the last bit: where the squares of the two lie
+// clear of each other by more than rounding could move them, they decide
+// without a square root.
+bool WithinRadius(const VECTOR3& offset, double radius) {
+    const double square = dotp(offset, offset);
+    if (radius >= kSquareRangeLow && radius <= kSquareRangeHigh) {
+        const double radiusSquare = radius * radius;
+        if (square > radiusSquare * (1 + kSquareMargin)) return false;
+        if (square < radiusSquare * (1 - kSquareMargin)) return true;
+    }
+    return std::sqrt(square) <= radius;
+}
+
+}  // namespace
+
 void VESSEL::GetGlobalPos(VECTOR3& pos) const {
     auto self = LookUpVessel(vessel_);
     if (self) pos = self.vessel->pos;
@@ -135,7 +159,8 @@ bool VESSEL::GroundContact() const {
         const kyr2host::BodyRecord& planet = self.world->planet();
         const VesselRecord& vessel = *self.vessel;
         auto below = [&](const VECTOR3& local) {
-            return length(mul(vessel.rotation, local) + vessel.pos - planet.pos) <= planet.radius;
+            return WithinRadius(mul(vessel.rotation, local) + vessel.pos - planet.pos,
+                                planet.radius);
         };
         if (vessel.touchdown.empty()) {
             contact = below(VECTOR3{0, 0, 0});
