@@ -183,19 +183,6 @@ struct VesselRecord : ObjectRecord {
     // The reader of its scenario block while clbkLoadStateEx runs, else null.
     ScenarioReader* reader = nullptr;
     std::vector<RecordedCall> calls;  // kept only while calls are recorded
-
-    // Scratch of the step's integration; the assembly's sums sit on its root.
-    VesselRecord* assemblyRoot = nullptr;
-    VECTOR3 momentum{0, 0, 0};  // kg m/s at the start of the step
-    VECTOR3 impulse{0, 0, 0};   // of the thrust over the step, global frame (N s)
-    VECTOR3 massPos{0, 0, 0};   // sum of mass times position (kg m)
-    double assemblyMass = 0;
-    int assemblySize = 0;
-    bool held = false;          // a member is landed: the ground holds it
-    VECTOR3 driftVel{0, 0, 0};  // velocity at the middle of the step
-    VECTOR3 endVel{0, 0, 0};    // velocity at the end of the step
-    VECTOR3 torque{0, 0, 0};    // of the own thrusters, vessel frame
-    double mass = 0;            // at the start of the step
 };
 
 }  // namespace kyr2host
