@@ -1,7 +1,7 @@
 // The host's records of the simulated objects: celestial bodies and vessels
 // with everything a plug-in defines on them. An OBJHANDLE is a pointer to an
 // ObjectRecord; every other handle a plug-in holds is a pointer to one element
-// of its vessel, kept in a std::deque so that it stays valid as more are made.
+// of its vessel, kept in a StableList so that it stays valid as more are made.
 #pragma once
 
 #include <Orbitersdk.h>
@@ -9,9 +9,10 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <string>
 #include <vector>
+
+#include "world/stable_list.h"
 
 namespace kyr2host {
 
@@ -72,7 +73,7 @@ struct AnimationRecord {
     double defaultState = 0;  // the state it was created with: the mesh is modelled at it
     double state = 0;
     int setCount = 0;
-    std::deque<ComponentRecord> components;
+    StableList<ComponentRecord> components;
     // For the log's motion lines: whether the state changed since the last
     // step's check, from which state that change started, and whether it
     // changed up to the last check.
@@ -165,15 +166,15 @@ struct VesselRecord : ObjectRecord {
     std::string navFrequencies, transponderChannel;
 
     std::vector<MeshSlot> meshes;
-    std::deque<DockRecord> docks;
-    std::deque<AnimationRecord> animations;
+    StableList<DockRecord> docks;
+    StableList<AnimationRecord> animations;
     UINT componentCount = 0;
-    std::deque<PropellantRecord> propellants;
-    std::deque<ThrusterRecord> thrusters;
-    std::deque<ThrusterGroupRecord> groups;
+    StableList<PropellantRecord> propellants;
+    StableList<ThrusterRecord> thrusters;
+    StableList<ThrusterGroupRecord> groups;
     std::array<ThrusterGroupRecord*, kNamedGroupTypes> groupByType{};
     std::vector<ExhaustRecord> exhausts;
-    std::deque<AttachmentRecord> attachments;
+    StableList<AttachmentRecord> attachments;
     std::vector<AttachmentRecord*> parentAttachments, childAttachments;
 
     int index = -1;              // in the host's vessel list; -1 once deleted
