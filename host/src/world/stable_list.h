@@ -21,7 +21,7 @@ class StableList {
         T* items() { return reinterpret_cast<T*>(this + 1); }
     };
     static_assert(alignof(T) <= alignof(Chunk), "the elements follow the chunk's header");
-    static constexpr size_t kFirstCapacity = 2;
+    static constexpr size_t kFirstCapacity = 1;
 
     template <bool Const>
     class Iterator {
@@ -65,8 +65,7 @@ public:
     StableList(StableList&& other) noexcept
         : head_(std::exchange(other.head_, nullptr)),
           tail_(std::exchange(other.tail_, nullptr)),
-          size_(std::exchange(other.size_, 0)),
-          capacity_(std::exchange(other.capacity_, 0)) {}
+          size_(std::exchange(other.size_, 0)) {}
     StableList(const StableList&) = delete;
     StableList& operator=(const StableList&) = delete;
     ~StableList() {
@@ -94,7 +93,7 @@ public:
 
     template <typename... Args>
     T& emplace_back(Args&&... args) {
-        if (size_ == capacity_) Grow();
+        if (size_ == Capacity()) Grow();
         T* item = new (Slot(size_)) T(std::forward<Args>(args)...);
         ++size_;
         return *item;
@@ -107,9 +106,11 @@ public:
     }
 
 private:
+    // Of all chunks: each holds as many as all before it and the first one more.
+    size_t Capacity() const { return tail_ != nullptr ? 2 * tail_->capacity - kFirstCapacity : 0; }
     // Where element `index` (below the capacity) lives.
     T* Slot(size_t index) const {
-        const size_t tailStart = capacity_ - tail_->capacity;
+        const size_t tailStart = tail_->capacity - kFirstCapacity;
         if (index >= tailStart) return tail_->items() + (index - tailStart);
         Chunk* chunk = head_;
         while (index >= chunk->capacity) {
@@ -124,13 +125,11 @@ private:
         Chunk* chunk = new (memory) Chunk{nullptr, capacity};
         (tail_ != nullptr ? tail_->next : head_) = chunk;
         tail_ = chunk;
-        capacity_ += capacity;
     }
 
     Chunk* head_ = nullptr;
     Chunk* tail_ = nullptr;  // the last chunk made
     size_t size_ = 0;
-    size_t capacity_ = 0;  // of all chunks
 };
 
 }  // namespace kyr2host
