@@ -56,13 +56,6 @@ MotionStep::Thrust Burn(VesselRecord& vessel, double dt) {
     return ThrustOf(vessel);
 }
 
-bool Docked(const VesselRecord& vessel) {
-    for (const DockRecord& dock : vessel.docks) {
-        if (dock.mate != nullptr) return true;
-    }
-    return false;
-}
-
 bool IsZero(const VECTOR3& v) {
     return v.x == 0 && v.y == 0 && v.z == 0;
 }
@@ -149,28 +142,13 @@ void Move(VesselRecord& vessel, const MotionStep::Sums& sums, const MotionStep::
 
 }  // namespace
 
-double VesselMass(const VesselRecord& vessel) {
-    double mass = vessel.emptyMass;
-    for (const PropellantRecord& tank : vessel.propellants) mass += tank.mass;
-    return mass;
-}
-
-VECTOR3 PlanetGravity(const BodyRecord& planet, const VECTOR3& pos) {
-    if (planet.gm <= 0) return VECTOR3{0, 0, 0};
-    const VECTOR3 d = pos - planet.pos;
-    const double r = length(d);
-    if (r == 0) return VECTOR3{0, 0, 0};
-    const double reach = std::max(r, planet.radius);
-    return d * (-planet.gm / (reach * reach * reach));
-}
-
 void MotionStep::Integrate(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet,
                            double dt) {
     members_.clear();
     for (VesselRecord* vessel : vessels) {
         const double mass = VesselMass(*vessel);
         const Thrust thrust = Burn(*vessel, dt);
-        if (Docked(*vessel)) {
+        if (vessel->dockedPorts > 0) {
             if (slotOf_.size() < vessels.size()) slotOf_.resize(vessels.size());
             slotOf_[static_cast<size_t>(vessel->index)] = static_cast<int>(members_.size());
             members_.push_back(

@@ -30,6 +30,7 @@
 //   and their angular velocity is not applied.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "world/records.h"
@@ -83,9 +84,21 @@ private:
 
 // The planet's pull at a global position (m/s^2): -GM d / |d|^3 outside its
 // radius; inside, that of a uniform sphere, falling to zero at the centre.
-VECTOR3 PlanetGravity(const BodyRecord& planet, const VECTOR3& pos);
+// Inline, as the motion step takes it twice a vessel.
+inline VECTOR3 PlanetGravity(const BodyRecord& planet, const VECTOR3& pos) {
+    if (planet.gm <= 0) return VECTOR3{0, 0, 0};
+    const VECTOR3 d = pos - planet.pos;
+    const double r = length(d);
+    if (r == 0) return VECTOR3{0, 0, 0};
+    const double reach = std::max(r, planet.radius);
+    return d * (-planet.gm / (reach * reach * reach));
+}
 
 // Empty mass plus all propellant (kg).
-double VesselMass(const VesselRecord& vessel);
+inline double VesselMass(const VesselRecord& vessel) {
+    double mass = vessel.emptyMass;
+    for (const PropellantRecord& tank : vessel.propellants) mass += tank.mass;
+    return mass;
+}
 
 }  // namespace kyr2host

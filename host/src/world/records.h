@@ -169,6 +169,7 @@ struct VesselRecord : ObjectRecord {
     StableList<DockRecord> docks;
     StableList<AnimationRecord> animations;
     UINT componentCount = 0;
+    int dockedPorts = 0;  // of its ports, those docked to a mate
     StableList<PropellantRecord> propellants;
     StableList<ThrusterRecord> thrusters;
     StableList<ThrusterGroupRecord> groups;
