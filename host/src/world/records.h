@@ -86,8 +86,9 @@ struct PropellantRecord {
     VesselRecord* owner = nullptr;
     UINT index = 0;
     double maxMass = 0, mass = 0, efficiency = 1;  // kg
-    double demand = 0;                             // kg wanted by its thrusters in the current step
-    double feedFraction = 0;                       // share of that demand it could feed
+    // Of the last step in which one of its vessel's thrusters was lit: the
+    // kg its thrusters wanted, and the share of that it could feed.
+    double demand = 0, feedFraction = 0;
 };
 
 struct ThrusterRecord {
