@@ -1,11 +1,13 @@
 // A list whose elements keep their addresses while it grows, for the
 // elements of a vessel that plug-ins hold handles to. The elements sit in
 // chunks, each twice the size of the one before, and no chunk ever moves; an
-// empty list holds no memory. Indexing walks the chunks, a few for the short
-// lists a vessel has.
+// empty list holds no memory. An index in the last chunk, which holds about
+// half of the elements, is found at once; one before it by walking the
+// chunks, a few for the short lists a vessel has.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <new>
 #include <type_traits>
@@ -65,7 +67,8 @@ public:
     StableList(StableList&& other) noexcept
         : head_(std::exchange(other.head_, nullptr)),
           tail_(std::exchange(other.tail_, nullptr)),
-          size_(std::exchange(other.size_, 0)) {}
+          size_(std::exchange(other.size_, 0)),
+          tailStart_(std::exchange(other.tailStart_, 0)) {}
     StableList(const StableList&) = delete;
     StableList& operator=(const StableList&) = delete;
     ~StableList() {
@@ -93,7 +96,7 @@ public:
 
     template <typename... Args>
     T& emplace_back(Args&&... args) {
-        if (size_ == Capacity()) Grow();
+        if (tail_ == nullptr || size_ == tailStart_ + tail_->capacity) Grow();
         T* item = new (Slot(size_)) T(std::forward<Args>(args)...);
         ++size_;
         return *item;
@@ -106,12 +109,9 @@ public:
     }
 
 private:
-    // Of all chunks: each holds as many as all before it and the first one more.
-    size_t Capacity() const { return tail_ != nullptr ? 2 * tail_->capacity - kFirstCapacity : 0; }
     // Where element `index` (below the capacity) lives.
     T* Slot(size_t index) const {
-        const size_t tailStart = tail_->capacity - kFirstCapacity;
-        if (index >= tailStart) return tail_->items() + (index - tailStart);
+        if (index >= tailStart_) return tail_->items() + (index - tailStart_);
         Chunk* chunk = head_;
         while (index >= chunk->capacity) {
             index -= chunk->capacity;
@@ -123,13 +123,19 @@ private:
         const size_t capacity = tail_ != nullptr ? 2 * tail_->capacity : kFirstCapacity;
         void* memory = ::operator new(sizeof(Chunk) + capacity * sizeof(T));
         Chunk* chunk = new (memory) Chunk{nullptr, capacity};
-        (tail_ != nullptr ? tail_->next : head_) = chunk;
+        if (tail_ != nullptr) {
+            tailStart_ += static_cast<uint32_t>(tail_->capacity);
+            tail_->next = chunk;
+        } else {
+            head_ = chunk;
+        }
         tail_ = chunk;
     }
 
     Chunk* head_ = nullptr;
     Chunk* tail_ = nullptr;  // the last chunk made
-    size_t size_ = 0;
+    uint32_t size_ = 0;
+    uint32_t tailStart_ = 0;  // index of the last chunk's first element
 };
 
 }  // namespace kyr2host
