@@ -32,9 +32,9 @@ MotionStep::Thrust ThrustOf(const VesselRecord& vessel) {
     MotionStep::Thrust thrust;
     for (const ThrusterRecord& thruster : vessel.thrusters) {
         if (thruster.level <= 0 || thruster.tank == nullptr || thruster.isp <= 0) continue;
-        const double level = thruster.level * thruster.maxThrust * thruster.tank->feedFraction;
-        if (level == 0) continue;
-        const VECTOR3 f = thruster.unitDir * level;
+        const double magnitude = thruster.level * thruster.maxThrust * thruster.tank->feedFraction;
+        if (magnitude == 0) continue;
+        const VECTOR3 f = thruster.unitDir * magnitude;
         thrust.force = thrust.force + f;
         thrust.torque = thrust.torque + crossp(f, thruster.pos);
     }
@@ -89,8 +89,9 @@ VECTOR3 SpunVelocity(const VECTOR3& w, const VECTOR3& inertia, const VECTOR3& to
 }
 
 void Turn(VesselRecord& vessel, const VECTOR3& torque, double mass, double dt) {
-    // At rest and without torque it stays at rest: no rate, no turn.
-    if (IsZero(vessel.angularVel) && IsZero(torque)) {
+    // At rest and without torque it stays at rest over a step forward: the
+    // rates below come out +0, and there is no turn.
+    if (IsZero(vessel.angularVel) && IsZero(torque) && dt > 0) {
         vessel.angularVel = VECTOR3{0, 0, 0};
         return;
     }
