@@ -55,6 +55,9 @@ TEST_F(DockingTest, DockedVesselsMoveTogetherAndUndockingParts) {
     const VECTOR3 apart = View("B").globalPos - View("A").globalPos;
     ExpectNear(apart, _V(0, 0, 4.1));
     EXPECT_FALSE(sim().Undock("A", 0));
+    // Apart, the burn moves A alone.
+    for (int i = 0; i < 10; ++i) sim().Step(0.1);
+    EXPECT_GT(View("A").globalVel.z - View("B").globalVel.z, 0.5 * View("A").globalVel.z);
     const auto events = Events();
     EXPECT_NE(std::find(events.begin(), events.end(), "B clbkDockEvent 1 mate"), events.end());
     EXPECT_NE(std::find(events.begin(), events.end(), "A clbkDockEvent 0 free"), events.end());

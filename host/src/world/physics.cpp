@@ -8,26 +8,6 @@ namespace kyr2host {
 
 namespace {
 
-VesselRecord* Root(VesselRecord* vessel) {
-    while (vessel->assemblyRoot != vessel) {
-        vessel->assemblyRoot = vessel->assemblyRoot->assemblyRoot;
-        vessel = vessel->assemblyRoot;
-    }
-    return vessel;
-}
-
-void JoinDocked(const std::vector<VesselRecord*>& vessels) {
-    for (VesselRecord* vessel : vessels) vessel->assemblyRoot = vessel;
-    for (VesselRecord* vessel : vessels) {
-        for (const DockRecord& dock : vessel->docks) {
-            if (dock.mate == nullptr) continue;
-            VesselRecord* a = Root(vessel);
-            VesselRecord* b = Root(dock.mate);
-            if (a != b) b->assemblyRoot = a;
-        }
-    }
-}
-
 // Propellant drawn by the vessel's thrusters in this step; sets each tank's
 // share of its demand that it can feed.
 void DrawPropellant(VesselRecord& vessel, double dt) {
@@ -48,17 +28,36 @@ void DrawPropellant(VesselRecord& vessel, double dt) {
     }
 }
 
-void ThrustOf(const VesselRecord& vessel, VECTOR3& force, VECTOR3& torque) {
-    force = VECTOR3{0, 0, 0};
-    torque = VECTOR3{0, 0, 0};
+MotionStep::Thrust ThrustOf(const VesselRecord& vessel) {
+    MotionStep::Thrust thrust;
     for (const ThrusterRecord& thruster : vessel.thrusters) {
         if (thruster.level <= 0 || thruster.tank == nullptr || thruster.isp <= 0) continue;
-        const double thrust = thruster.level * thruster.maxThrust * thruster.tank->feedFraction;
-        if (thrust == 0) continue;
-        const VECTOR3 f = thruster.unitDir * thrust;
-        force = force + f;
-        torque = torque + crossp(f, thruster.pos);
+        const double magnitude = thruster.level * thruster.maxThrust * thruster.tank->feedFraction;
+        if (magnitude == 0) continue;
+        const VECTOR3 f = thruster.unitDir * magnitude;
+        thrust.force = thrust.force + f;
+        thrust.torque = thrust.torque + crossp(f, thruster.pos);
     }
+    return thrust;
+}
+
+bool AnyLit(const VesselRecord& vessel) {
+    for (const ThrusterRecord& thruster : vessel.thrusters) {
+        if (thruster.level > 0) return true;
+    }
+    return false;
+}
+
+// The propellant burnt in the step and the thrust it gives; nothing of either
+// while no thruster is lit (the tanks' figures of the last burn stay).
+MotionStep::Thrust Burn(VesselRecord& vessel, double dt) {
+    if (!AnyLit(vessel)) return {};
+    DrawPropellant(vessel, dt);
+    return ThrustOf(vessel);
+}
+
+bool IsZero(const VECTOR3& v) {
+    return v.x == 0 && v.y == 0 && v.z == 0;
 }
 
 // dw/dt = (torque + w x (I w)) / I per axis (the simulator's sign of w).
@@ -90,6 +89,12 @@ VECTOR3 SpunVelocity(const VECTOR3& w, const VECTOR3& inertia, const VECTOR3& to
 }
 
 void Turn(VesselRecord& vessel, const VECTOR3& torque, double mass, double dt) {
+    // At rest and without torque it stays at rest over a step forward: the
+    // rates below come out +0, and there is no turn.
+    if (IsZero(vessel.angularVel) && IsZero(torque) && dt > 0) {
+        vessel.angularVel = VECTOR3{0, 0, 0};
+        return;
+    }
     const VECTOR3 inertia = vessel.pmi * mass;
     const VECTOR3 before = vessel.angularVel;
     vessel.angularVel = SpunVelocity(before, inertia, torque, dt);
@@ -101,67 +106,101 @@ void Turn(VesselRecord& vessel, const VECTOR3& torque, double mass, double dt) {
     vessel.rotation = Orthonormalize(mul(vessel.rotation, turn));
 }
 
+void Add(MotionStep::Sums& sums, const VesselRecord& vessel, double mass, const VECTOR3& force,
+         double dt) {
+    sums.momentum = sums.momentum + vessel.vel * mass;
+    if (!IsZero(force)) sums.impulse = sums.impulse + mul(vessel.rotation, force) * dt;
+    sums.massPos = sums.massPos + vessel.pos * mass;
+    sums.mass += mass;
+    sums.size += 1;
+    sums.held = sums.held || vessel.landed;
+}
+
+// Velocity Verlet for the centre of mass, the thrust's change of velocity
+// split over the two half kicks; `root` stands for a massless assembly.
+MotionStep::Drift Verlet(const MotionStep::Sums& sums, const VesselRecord& root,
+                         const BodyRecord& planet, double dt) {
+    const double m = sums.mass;
+    const VECTOR3 start = m > 0 ? sums.momentum / m : root.vel;
+    const VECTOR3 push = m > 0 ? sums.impulse / (2 * m) : VECTOR3{0, 0, 0};
+    const VECTOR3 centre = m > 0 ? sums.massPos / m : root.pos;
+    const auto pull = [&](const VECTOR3& at) {
+        return sums.held ? VECTOR3{0, 0, 0} : PlanetGravity(planet, at) * (dt / 2);
+    };
+    MotionStep::Drift drift;
+    drift.middle = start + push + pull(centre);
+    drift.end = drift.middle + push + pull(centre + drift.middle * dt);
+    return drift;
+}
+
+// A member takes its assembly's drift; a vessel on its own turns as well.
+void Move(VesselRecord& vessel, const MotionStep::Sums& sums, const MotionStep::Drift& drift,
+          const VECTOR3& torque, double mass, double dt) {
+    if (sums.size == 1) Turn(vessel, torque, mass, dt);
+    vessel.pos = vessel.pos + drift.middle * dt;
+    vessel.vel = drift.end;
+}
+
 }  // namespace
 
-double VesselMass(const VesselRecord& vessel) {
-    double mass = vessel.emptyMass;
-    for (const PropellantRecord& tank : vessel.propellants) mass += tank.mass;
-    return mass;
-}
-
-VECTOR3 PlanetGravity(const BodyRecord& planet, const VECTOR3& pos) {
-    const VECTOR3 d = pos - planet.pos;
-    const double r = length(d);
-    if (planet.gm <= 0 || r == 0) return VECTOR3{0, 0, 0};
-    const double reach = std::max(r, planet.radius);
-    return d * (-planet.gm / (reach * reach * reach));
-}
-
-void IntegrateMotion(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet,
-                     double dt) {
-    JoinDocked(vessels);
-    for (VesselRecord* vessel : vessels) {
-        vessel->momentum = VECTOR3{0, 0, 0};
-        vessel->impulse = VECTOR3{0, 0, 0};
-        vessel->massPos = VECTOR3{0, 0, 0};
-        vessel->assemblyMass = 0;
-        vessel->assemblySize = 0;
-        vessel->held = false;
-    }
+void MotionStep::Integrate(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet,
+                           double dt) {
+    members_.clear();
     for (VesselRecord* vessel : vessels) {
         const double mass = VesselMass(*vessel);
-        DrawPropellant(*vessel, dt);
-        VECTOR3 force, torque;
-        ThrustOf(*vessel, force, torque);
-        VesselRecord* root = Root(vessel);
-        root->momentum = root->momentum + vessel->vel * mass;
-        root->impulse = root->impulse + mul(vessel->rotation, force) * dt;
-        root->massPos = root->massPos + vessel->pos * mass;
-        root->assemblyMass += mass;
-        root->assemblySize += 1;
-        root->held = root->held || vessel->landed;
-        vessel->torque = torque;
-        vessel->mass = mass;
+        const Thrust thrust = Burn(*vessel, dt);
+        if (vessel->dockedPorts > 0) {
+            if (slotOf_.size() < vessels.size()) slotOf_.resize(vessels.size());
+            slotOf_[static_cast<size_t>(vessel->index)] = static_cast<int>(members_.size());
+            members_.push_back(
+                Member{vessel, static_cast<int>(members_.size()), mass, thrust, Sums{}, Drift{}});
+            continue;
+        }
+        Sums sums;
+        Add(sums, *vessel, mass, thrust.force, dt);
+        Move(*vessel, sums, Verlet(sums, *vessel, planet, dt), thrust.torque, mass, dt);
     }
-    // Velocity Verlet for each assembly's centre of mass, the thrust's
-    // change of velocity split over the two half kicks.
-    for (VesselRecord* vessel : vessels) {
-        if (Root(vessel) != vessel) continue;
-        const double m = vessel->assemblyMass;
-        const VECTOR3 start = m > 0 ? vessel->momentum / m : vessel->vel;
-        const VECTOR3 push = m > 0 ? vessel->impulse / (2 * m) : VECTOR3{0, 0, 0};
-        const VECTOR3 centre = m > 0 ? vessel->massPos / m : vessel->pos;
-        const auto pull = [&](const VECTOR3& at) {
-            return vessel->held ? VECTOR3{0, 0, 0} : PlanetGravity(planet, at) * (dt / 2);
-        };
-        vessel->driftVel = start + push + pull(centre);
-        vessel->endVel = vessel->driftVel + push + pull(centre + vessel->driftVel * dt);
+    if (!members_.empty()) MoveAssemblies(planet, dt);
+}
+
+int MotionStep::Root(int slot) {
+    while (members_[static_cast<size_t>(slot)].root != slot) {
+        Member& member = members_[static_cast<size_t>(slot)];
+        member.root = members_[static_cast<size_t>(member.root)].root;
+        slot = member.root;
     }
-    for (VesselRecord* vessel : vessels) {
-        const VesselRecord* root = Root(vessel);
-        if (root->assemblySize == 1) Turn(*vessel, vessel->torque, vessel->mass, dt);
-        vessel->pos = vessel->pos + root->driftVel * dt;
-        vessel->vel = root->endVel;
+    return slot;
+}
+
+void MotionStep::JoinDocked() {
+    for (size_t slot = 0; slot < members_.size(); ++slot) {
+        for (const DockRecord& dock : members_[slot].vessel->docks) {
+            if (dock.mate == nullptr) continue;
+            const int a = Root(static_cast<int>(slot));
+            const int b = Root(slotOf_[static_cast<size_t>(dock.mate->index)]);
+            if (a != b) members_[static_cast<size_t>(b)].root = a;
+        }
+    }
+}
+
+// Docked vessels move as one: every member's share summed on its root, in
+// index order, then the root's drift given to all.
+void MotionStep::MoveAssemblies(const BodyRecord& planet, double dt) {
+    JoinDocked();
+    const int count = static_cast<int>(members_.size());
+    for (int slot = 0; slot < count; ++slot) {
+        const Member& member = members_[static_cast<size_t>(slot)];
+        Add(members_[static_cast<size_t>(Root(slot))].sums, *member.vessel, member.mass,
+            member.thrust.force, dt);
+    }
+    for (int slot = 0; slot < count; ++slot) {
+        Member& member = members_[static_cast<size_t>(slot)];
+        if (member.root == slot) member.drift = Verlet(member.sums, *member.vessel, planet, dt);
+    }
+    for (int slot = 0; slot < count; ++slot) {
+        const Member& member = members_[static_cast<size_t>(slot)];
+        const Member& root = members_[static_cast<size_t>(Root(slot))];
+        Move(*member.vessel, root.sums, root.drift, member.thrust.torque, member.mass, dt);
     }
 }
 

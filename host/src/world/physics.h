@@ -30,20 +30,75 @@
 //   and their angular velocity is not applied.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "world/records.h"
 
 namespace kyr2host {
 
-void IntegrateMotion(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet,
-                     double dt);
+// The motion of the world's vessels, step by step. A lone vessel moves with
+// what it computes on the way; only docked ones leave their shares in the
+// scratch below, which keeps its room from step to step, so that a step
+// allocates nothing once no more vessels dock than before.
+class MotionStep {
+public:
+    void Integrate(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet, double dt);
+
+    // What an assembly (or a lone vessel) sums over its members.
+    struct Sums {
+        VECTOR3 momentum{0, 0, 0};  // kg m/s at the start of the step
+        VECTOR3 impulse{0, 0, 0};   // of the thrust over the step, global frame (N s)
+        VECTOR3 massPos{0, 0, 0};   // sum of mass times position (kg m)
+        double mass = 0;
+        int size = 0;
+        bool held = false;  // a member is landed: the ground holds it
+    };
+    // The velocities of an assembly's centre of mass in the step.
+    struct Drift {
+        VECTOR3 middle{0, 0, 0}, end{0, 0, 0};
+    };
+    // What a vessel's own thrusters give (vessel frame).
+    struct Thrust {
+        VECTOR3 force{0, 0, 0}, torque{0, 0, 0};
+    };
+
+private:
+    // A docked vessel's share of the step; its assembly's sums and drift sit
+    // on the slot of the assembly's root.
+    struct Member {
+        VesselRecord* vessel;
+        int root;     // slot of the root, or on the way to it
+        double mass;  // at the start of the step
+        Thrust thrust;
+        Sums sums;
+        Drift drift;
+    };
+    int Root(int slot);
+    void JoinDocked();
+    void MoveAssemblies(const BodyRecord& planet, double dt);
+
+    std::vector<Member> members_;  // the docked vessels, in index order
+    std::vector<int> slotOf_;      // a docked vessel's slot by its index
+};
 
 // The planet's pull at a global position (m/s^2): -GM d / |d|^3 outside its
 // radius; inside, that of a uniform sphere, falling to zero at the centre.
-VECTOR3 PlanetGravity(const BodyRecord& planet, const VECTOR3& pos);
+// Inline, as the motion step takes it twice a vessel.
+inline VECTOR3 PlanetGravity(const BodyRecord& planet, const VECTOR3& pos) {
+    if (planet.gm <= 0) return VECTOR3{0, 0, 0};
+    const VECTOR3 d = pos - planet.pos;
+    const double r = length(d);
+    if (r == 0) return VECTOR3{0, 0, 0};
+    const double reach = std::max(r, planet.radius);
+    return d * (-planet.gm / (reach * reach * reach));
+}
 
 // Empty mass plus all propellant (kg).
-double VesselMass(const VesselRecord& vessel);
+inline double VesselMass(const VesselRecord& vessel) {
+    double mass = vessel.emptyMass;
+    for (const PropellantRecord& tank : vessel.propellants) mass += tank.mass;
+    return mass;
+}
 
 }  // namespace kyr2host

@@ -1,7 +1,7 @@
 // The host's records of the simulated objects: celestial bodies and vessels
 // with everything a plug-in defines on them. An OBJHANDLE is a pointer to an
 // ObjectRecord; every other handle a plug-in holds is a pointer to one element
-// of its vessel, kept in a std::deque so that it stays valid as more are made.
+// of its vessel, kept in a StableList so that it stays valid as more are made.
 #pragma once
 
 #include <Orbitersdk.h>
@@ -9,9 +9,10 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <string>
 #include <vector>
+
+#include "world/stable_list.h"
 
 namespace kyr2host {
 
@@ -72,7 +73,7 @@ struct AnimationRecord {
     double defaultState = 0;  // the state it was created with: the mesh is modelled at it
     double state = 0;
     int setCount = 0;
-    std::deque<ComponentRecord> components;
+    StableList<ComponentRecord> components;
     // For the log's motion lines: whether the state changed since the last
     // step's check, from which state that change started, and whether it
     // changed up to the last check.
@@ -85,8 +86,9 @@ struct PropellantRecord {
     VesselRecord* owner = nullptr;
     UINT index = 0;
     double maxMass = 0, mass = 0, efficiency = 1;  // kg
-    double demand = 0;                             // kg wanted by its thrusters in the current step
-    double feedFraction = 0;                       // share of that demand it could feed
+    // Of the last step in which one of its vessel's thrusters was lit: the
+    // kg its thrusters wanted, and the share of that it could feed.
+    double demand = 0, feedFraction = 0;
 };
 
 struct ThrusterRecord {
@@ -165,15 +167,16 @@ struct VesselRecord : ObjectRecord {
     std::string navFrequencies, transponderChannel;
 
     std::vector<MeshSlot> meshes;
-    std::deque<DockRecord> docks;
-    std::deque<AnimationRecord> animations;
+    StableList<DockRecord> docks;
+    StableList<AnimationRecord> animations;
     UINT componentCount = 0;
-    std::deque<PropellantRecord> propellants;
-    std::deque<ThrusterRecord> thrusters;
-    std::deque<ThrusterGroupRecord> groups;
+    int dockedPorts = 0;  // of its ports, those docked to a mate
+    StableList<PropellantRecord> propellants;
+    StableList<ThrusterRecord> thrusters;
+    StableList<ThrusterGroupRecord> groups;
     std::array<ThrusterGroupRecord*, kNamedGroupTypes> groupByType{};
     std::vector<ExhaustRecord> exhausts;
-    std::deque<AttachmentRecord> attachments;
+    StableList<AttachmentRecord> attachments;
     std::vector<AttachmentRecord*> parentAttachments, childAttachments;
 
     int index = -1;              // in the host's vessel list; -1 once deleted
@@ -183,19 +186,6 @@ struct VesselRecord : ObjectRecord {
     // The reader of its scenario block while clbkLoadStateEx runs, else null.
     ScenarioReader* reader = nullptr;
     std::vector<RecordedCall> calls;  // kept only while calls are recorded
-
-    // Scratch of the step's integration; the assembly's sums sit on its root.
-    VesselRecord* assemblyRoot = nullptr;
-    VECTOR3 momentum{0, 0, 0};  // kg m/s at the start of the step
-    VECTOR3 impulse{0, 0, 0};   // of the thrust over the step, global frame (N s)
-    VECTOR3 massPos{0, 0, 0};   // sum of mass times position (kg m)
-    double assemblyMass = 0;
-    int assemblySize = 0;
-    bool held = false;          // a member is landed: the ground holds it
-    VECTOR3 driftVel{0, 0, 0};  // velocity at the middle of the step
-    VECTOR3 endVel{0, 0, 0};    // velocity at the end of the step
-    VECTOR3 torque{0, 0, 0};    // of the own thrusters, vessel frame
-    double mass = 0;            // at the start of the step
 };
 
 }  // namespace kyr2host

@@ -24,6 +24,7 @@
 #include "resources/module_loader.h"
 #include "text/text.h"
 #include "world/environment.h"
+#include "world/physics.h"
 #include "world/records.h"
 
 namespace kyr2host {
@@ -209,6 +210,7 @@ private:
     std::vector<VesselRecord*> round_;  // the vessels of the running callback round
     VesselRecord* focus_ = nullptr;
     VesselRecord* context_ = nullptr;
+    MotionStep motion_;
 
     MeshStore meshes_;
     ModuleLoader modules_;

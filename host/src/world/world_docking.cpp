@@ -99,6 +99,8 @@ std::string World::Link(VesselRecord& vessel, int port, VesselRecord& other, int
     a.matePort = otherPort;
     b.mate = &vessel;
     b.matePort = port;
+    ++vessel.dockedPorts;
+    ++other.dockedPorts;
     return {};
 }
 
@@ -111,6 +113,8 @@ void World::DockEvent(VesselRecord& vessel, int port, VesselRecord* mate) {
 
 void World::Unlink(DockRecord& dock) {
     DockRecord& mateDock = dock.mate->docks[static_cast<size_t>(dock.matePort)];
+    --dock.mate->dockedPorts;
+    --dock.owner->dockedPorts;
     mateDock.mate = nullptr;
     mateDock.matePort = -1;
     dock.mate = nullptr;

@@ -26,7 +26,7 @@ void World::Step(double dt) {
             CallbackScope scope(*this, *vessel, "clbkPreStep", {simTime_, dt, date});
             vessel->callbacks->clbkPreStep(simTime_, dt, date);
         }
-        IntegrateMotion(vessels_, planet_, dt);
+        motion_.Integrate(vessels_, planet_, dt);
         for (VesselRecord* vessel : round_) {
             if (vessel->deleted || vessel->callbacks == nullptr) continue;
             CallbackScope scope(*this, *vessel, "clbkPostStep", {simTime_, dt, date});

@@ -1,0 +1,141 @@
+// A list whose elements keep their addresses while it grows, for the
+// elements of a vessel that plug-ins hold handles to. The elements sit in
+// chunks, each twice the size of the one before, and no chunk ever moves; an
+// empty list holds no memory. An index in the last chunk, which holds about
+// half of the elements, is found at once; one before it by walking the
+// chunks, a few for the short lists a vessel has.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace kyr2host {
+
+template <typename T>
+class StableList {
+    struct Chunk {
+        Chunk* next;
+        size_t capacity;
+        T* items() { return reinterpret_cast<T*>(this + 1); }
+    };
+    static_assert(alignof(T) <= alignof(Chunk), "the elements follow the chunk's header");
+    static constexpr size_t kFirstCapacity = 1;
+
+    template <bool Const>
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = std::conditional_t<Const, const T*, T*>;
+        using reference = std::conditional_t<Const, const T&, T&>;
+
+        Iterator(Chunk* chunk, size_t left) : chunk_(chunk), left_(left) {}
+        reference operator*() const { return chunk_->items()[offset_]; }
+        pointer operator->() const { return &**this; }
+        Iterator& operator++() {
+            --left_;
+            if (++offset_ == chunk_->capacity) {
+                chunk_ = chunk_->next;
+                offset_ = 0;
+            }
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return left_ == other.left_; }
+        bool operator!=(const Iterator& other) const { return left_ != other.left_; }
+
+    private:
+        Chunk* chunk_;
+        size_t offset_ = 0;
+        size_t left_;  // elements from this one to the end
+    };
+
+public:
+    using iterator = Iterator<false>;
+    using const_iterator = Iterator<true>;
+
+    StableList() = default;
+    StableList(StableList&& other) noexcept
+        : head_(std::exchange(other.head_, nullptr)),
+          tail_(std::exchange(other.tail_, nullptr)),
+          size_(std::exchange(other.size_, 0)),
+          tailStart_(std::exchange(other.tailStart_, 0)) {}
+    StableList(const StableList&) = delete;
+    StableList& operator=(const StableList&) = delete;
+    ~StableList() {
+        for (T& item : *this) item.~T();
+        while (head_ != nullptr) {
+            Chunk* next = head_->next;
+            ::operator delete(head_);
+            head_ = next;
+        }
+    }
+
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    T& operator[](size_t index) { return *Slot(index); }
+    const T& operator[](size_t index) const { return *Slot(index); }
+    T& front() { return *Slot(0); }
+    const T& front() const { return *Slot(0); }
+    T& back() { return *Slot(size_ - 1); }
+    const T& back() const { return *Slot(size_ - 1); }
+
+    iterator begin() { return iterator(head_, size_); }
+    iterator end() { return iterator(nullptr, 0); }
+    const_iterator begin() const { return const_iterator(head_, size_); }
+    const_iterator end() const { return const_iterator(nullptr, 0); }
+
+    template <typename... Args>
+    T& emplace_back(Args&&... args) {
+        if (tail_ == nullptr || size_ == tailStart_ + tail_->capacity) Grow();
+        T* item = new (Slot(size_)) T(std::forward<Args>(args)...);
+        ++size_;
+        return *item;
+    }
+    void push_back(const T& item) { emplace_back(item); }
+    void push_back(T&& item) { emplace_back(std::move(item)); }
+    void pop_back() {
+        Slot(size_ - 1)->~T();
+        --size_;
+    }
+
+private:
+    // Where element `index` (below the capacity) lives.
+    T* Slot(size_t index) const {
+        if (index >= tailStart_) return tail_->items() + (index - tailStart_);
+        Chunk* chunk = head_;
+        while (index >= chunk->capacity) {
+            index -= chunk->capacity;
+            chunk = chunk->next;
+        }
+        return chunk->items() + index;
+    }
+    void Grow() {
+        const size_t capacity = tail_ != nullptr ? 2 * tail_->capacity : kFirstCapacity;
+        void* memory = ::operator new(sizeof(Chunk) + capacity * sizeof(T));
+        Chunk* chunk = new (memory) Chunk{nullptr, capacity};
+        if (tail_ != nullptr) {
+            tailStart_ += static_cast<uint32_t>(tail_->capacity);
+            tail_->next = chunk;
+        } else {
+            head_ = chunk;
+        }
+        tail_ = chunk;
+    }
+
+    Chunk* head_ = nullptr;
+    Chunk* tail_ = nullptr;  // the last chunk made
+    uint32_t size_ = 0;
+    uint32_t tailStart_ = 0;  // index of the last chunk's first element
+};
+
+}  // namespace kyr2host

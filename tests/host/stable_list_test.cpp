@@ -1,0 +1,70 @@
+// The list of a vessel's elements: addresses kept as it grows, the same
+// elements by index and in order, each element made and ended once.
+#include "world/stable_list.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kyr2host::StableList;
+
+// Counts the elements alive, to see each end exactly once.
+struct Counted {
+    explicit Counted(int v, int& alive) : value(v), alive_(&alive) { ++*alive_; }
+    Counted(Counted&& other) noexcept : value(other.value), alive_(other.alive_) { ++*alive_; }
+    Counted(const Counted&) = delete;
+    ~Counted() { --*alive_; }
+    int value;
+
+private:
+    int* alive_;
+};
+
+TEST(StableList, KeepsEveryAddressAsItGrows) {
+    StableList<std::string> list;
+    std::vector<const std::string*> addresses;
+    for (int i = 0; i < 100; ++i) {
+        list.push_back("element " + std::to_string(i));
+        addresses.push_back(&list.back());
+    }
+    ASSERT_EQ(list.size(), 100u);
+    size_t index = 0;
+    for (const std::string& item : list) {
+        EXPECT_EQ(&item, addresses[index]);
+        EXPECT_EQ(&list[index], addresses[index]);
+        EXPECT_EQ(item, "element " + std::to_string(index));
+        ++index;
+    }
+    EXPECT_EQ(index, 100u);
+    EXPECT_EQ(&list.front(), addresses.front());
+}
+
+TEST(StableList, EndsEachElementOnceAndPopsFromTheBack) {
+    int alive = 0;
+    {
+        StableList<Counted> list;
+        EXPECT_TRUE(list.empty());
+        EXPECT_EQ(list.begin(), list.end());
+        for (int i = 0; i < 7; ++i) list.emplace_back(i, alive);
+        EXPECT_EQ(alive, 7);
+        list.pop_back();
+        list.pop_back();
+        EXPECT_EQ(alive, 5);
+        EXPECT_EQ(list.back().value, 4);
+        list.emplace_back(9, alive);
+        EXPECT_EQ(list[5].value, 9);
+        StableList<Counted> moved(std::move(list));
+        EXPECT_TRUE(list.empty());
+        EXPECT_EQ(moved.size(), 6u);
+        EXPECT_TRUE(std::any_of(moved.begin(), moved.end(),
+                                [](const Counted& item) { return item.value == 9; }));
+        EXPECT_EQ(alive, 6);
+    }
+    EXPECT_EQ(alive, 0);
+}
+
+}  // namespace
