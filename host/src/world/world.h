@@ -12,24 +12,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
-#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "resources/mesh_store.h"
 #include "resources/module_loader.h"
 #include "text/text.h"
 #include "world/environment.h"
+#include "world/object_registry.h"
 #include "world/records.h"
 
 namespace kyr2host {
-
-// The kinds of element handle a plug-in holds, for checking a handle it gives back.
-enum class HandleKind { Dock, Propellant, Thruster, ThrusterGroup, Attachment, Component };
 
 // Why `name` cannot name a vessel, or an empty text when it can. A name may
 // hold blanks, but not at its ends, and neither a ':' nor a control character
@@ -53,28 +48,30 @@ public:
     // as from Earth; a scenario's Sun line holds it where it says instead.
     void PlaceSun();
     // The record behind a handle, or null when it is no live object.
-    ObjectRecord* FindObject(const void* handle) const;
-    VesselRecord* FindLiveVessel(const void* handle) const;
+    ObjectRecord* FindObject(const void* handle) const { return registry_.FindObject(handle); }
+    VesselRecord* FindLiveVessel(const void* handle) const {
+        return registry_.FindLiveVessel(handle);
+    }
     // A vessel record that still exists (live, or deleted with its exit pending).
-    VesselRecord* FindVesselRecord(const void* handle) const;
-    ObjectRecord* ObjectByName(std::string_view name) const;
+    VesselRecord* FindVesselRecord(const void* handle) const {
+        return registry_.FindVesselRecord(handle);
+    }
+    ObjectRecord* ObjectByName(std::string_view name) const { return registry_.ObjectByName(name); }
     VesselRecord* VesselByName(std::string_view name) const;
-    const std::vector<VesselRecord*>& vessels() const { return vessels_; }
+    const std::vector<VesselRecord*>& vessels() const { return registry_.vessels(); }
     int IndexOf(const VesselRecord* vessel) const;
     // A number for an object handle in recorded calls: a vessel's index, -2 for
     // the Sun, -3 for the planet, -1 for none.
     double HandleNumber(const void* handle) const;
 
     // --- element handles
-    void RegisterHandle(const void* handle, HandleKind kind, VesselRecord* owner);
+    void RegisterHandle(const void* handle, HandleKind kind, VesselRecord* owner) {
+        registry_.RegisterHandle(handle, kind, owner);
+    }
     // The element if `handle` is one of `owner`'s of that kind, else null.
     template <typename T>
     T* Element(const void* handle, HandleKind kind, const VesselRecord* owner) const {
-        auto it = handles_.find(handle);
-        if (it == handles_.end() || it->second.kind != kind || it->second.owner != owner) {
-            return nullptr;
-        }
-        return static_cast<T*>(const_cast<void*>(handle));
+        return registry_.Element<T>(handle, kind, owner);
     }
 
     // --- vessel lifetime
@@ -122,8 +119,8 @@ public:
     void Log(const std::string& text) const;
     MeshStore& meshes() { return meshes_; }
     ModuleLoader& modules() { return modules_; }
-    void* RegisterTexture(const char* name);
-    std::string TextureName(const void* texture) const;
+    void* RegisterTexture(const char* name) { return registry_.RegisterTexture(name); }
+    std::string TextureName(const void* texture) const { return registry_.TextureName(texture); }
     double Random();
     char* debugString() { return debug_.data(); }
     const char* debugString() const { return debug_.data(); }
@@ -170,8 +167,6 @@ public:
                 std::initializer_list<std::string_view> texts = {});
 
 private:
-    void AddObjectNames(ObjectRecord& object);
-    void RemoveFromLookups(VesselRecord& vessel);
     void VisualDestroyed(VesselRecord& vessel);
     void ExitVessel(VesselRecord& vessel);
     void ReleaseDocks(VesselRecord& vessel);
@@ -179,7 +174,6 @@ private:
     void Unlink(DockRecord& dock);
     // clbkDockEvent of a vessel not deleted: its port docked to `mate`, or undocked (null).
     void DockEvent(VesselRecord& vessel, int port, VesselRecord* mate);
-    void DestroyRecord(VesselRecord& vessel);
     // clbkFocusChanged of a vessel that takes the focus with no live vessel
     // losing it: none had it, or it was deleted.
     void FocusGainedFromNone(VesselRecord& vessel);
@@ -192,19 +186,7 @@ private:
     bool ending_ = false;  // the run is ending: vessels are neither created nor deleted
     Environment environment_;
     BodyRecord sun_, planet_;
-    std::vector<VesselRecord*> vessels_;  // live, in index order
-    std::unordered_map<const VesselRecord*, std::unique_ptr<VesselRecord>> records_;
-    // Records of deleted vessels, kept to the end of the run so that no later
-    // vessel (or element of one) takes the address a stale handle holds.
-    std::vector<std::unique_ptr<VesselRecord>> retired_;
-    std::unordered_set<const void*> live_;
-    std::unordered_map<std::string, ObjectRecord*> names_;  // lower-case name
-    mutable std::string nameKey_;
-    struct HandleInfo {
-        HandleKind kind;
-        const VesselRecord* owner;
-    };
-    std::unordered_map<const void*, HandleInfo> handles_;
+    ObjectRegistry registry_;
     std::vector<VesselRecord*> pendingExit_;
     std::vector<VesselRecord*> round_;  // the vessels of the running callback round
     VesselRecord* focus_ = nullptr;
@@ -212,8 +194,6 @@ private:
 
     MeshStore meshes_;
     ModuleLoader modules_;
-    std::unordered_map<std::string, std::unique_ptr<std::string>> textures_;
-    std::unordered_set<const void*> textureHandles_;
 
     uint64_t stepCount_ = 0;
     double simTime_ = 0, simStep_ = 0;
