@@ -23,7 +23,7 @@ uint64_t NameHash(std::string_view name) {
 // --- bodies
 
 void ObjectRegistry::AddBody(BodyRecord& body) {
-    bodies_.push_back(&body);
+    objects_.Set(&body, ObjectState::Body);
     AddName(body);
 }
 
@@ -36,10 +36,11 @@ void ObjectRegistry::RenameBody(BodyRecord& body, const std::string& name) {
 // --- vessels
 
 VesselRecord& ObjectRegistry::AddVessel(const std::string& name) {
-    VesselRecord& vessel = records_.Make();
+    VesselRecord& vessel = *records_.emplace_back(std::make_unique<VesselRecord>());
     vessel.name = name;
     vessel.index = static_cast<int>(vessels_.size());
     vessels_.push_back(&vessel);
+    objects_.Set(&vessel, ObjectState::LiveVessel);
     AddName(vessel);
     return vessel;
 }
@@ -52,17 +53,17 @@ void ObjectRegistry::Leave(VesselRecord& vessel) {
         }
         vessel.index = -1;
     }
-    records_.SetState(vessel, RecordState::Leaving);
+    objects_.Set(&vessel, ObjectState::Leaving);
     RemoveName(vessel);
 }
 
 void ObjectRegistry::Retire(VesselRecord& vessel) {
-    records_.SetState(vessel, RecordState::Retired);
+    objects_.Erase(&vessel);
 }
 
 void ObjectRegistry::RetireAll() {
     for (VesselRecord* vessel : vessels_) {
-        records_.SetState(*vessel, RecordState::Retired);
+        objects_.Erase(vessel);
         RemoveName(*vessel);
     }
     vessels_.clear();

@@ -2,10 +2,9 @@
 // and by name, the vessels in index order, the record of every vessel made
 // in the run, and the handles of the vessels' elements and of textures.
 //
-// A handle is the address of what it stands for; the registry checks it
-// against the bodies, the blocks of vessel records or a flat table of element
-// handles before anything follows it, so that a stale or foreign handle gives
-// null. The record of a deleted vessel is kept to the end of the run, so that
+// A handle is the address of what it stands for; the registry looks it up in
+// a flat table before anything follows it, so that a stale or foreign handle
+// gives null. The record of a deleted vessel is kept to the end of the run, so that
 // no later vessel or element takes the address a stale handle holds. A
 // look-up allocates nothing and reads a few cache lines, however many objects
 // there are.
@@ -23,7 +22,6 @@
 #include "world/flat_table.h"
 #include "world/pointer_table.h"
 #include "world/records.h"
-#include "world/vessel_pool.h"
 
 namespace kyr2host {
 
@@ -62,18 +60,20 @@ public:
     // --- look-ups
     // The record behind a handle, or null when it is no live object.
     ObjectRecord* FindObject(const void* handle) const {
-        for (BodyRecord* body : bodies_) {
-            if (handle == body) return body;
-        }
-        return FindLiveVessel(handle);
+        const ObjectState* state = objects_.Find(handle);
+        if (state == nullptr || *state == ObjectState::Leaving) return nullptr;
+        return Object(handle);
     }
     VesselRecord* FindLiveVessel(const void* handle) const {
-        return records_.Find(handle, [](RecordState state) { return state == RecordState::Live; });
+        const ObjectState* state = objects_.Find(handle);
+        if (state == nullptr || *state != ObjectState::LiveVessel) return nullptr;
+        return static_cast<VesselRecord*>(Object(handle));
     }
     // A vessel record that is still found (live, or deleted with its exit pending).
     VesselRecord* FindVesselRecord(const void* handle) const {
-        return records_.Find(handle,
-                             [](RecordState state) { return state != RecordState::Retired; });
+        const ObjectState* state = objects_.Find(handle);
+        if (state == nullptr || *state == ObjectState::Body) return nullptr;
+        return static_cast<VesselRecord*>(Object(handle));
     }
     // The live object of that name, without regard to case.
     ObjectRecord* ObjectByName(std::string_view name) const;
@@ -95,6 +95,7 @@ public:
     std::string TextureName(const void* texture) const;
 
 private:
+    enum class ObjectState : unsigned char { Body, LiveVessel, Leaving };
     // An object under its name: the slot keeps the name's hash, so that a
     // look-up compares a name only where the hashes agree.
     struct NameSlot {
@@ -104,13 +105,16 @@ private:
         uint64_t Hash() const { return hash; }
     };
 
+    static ObjectRecord* Object(const void* handle) {
+        return static_cast<ObjectRecord*>(const_cast<void*>(handle));
+    }
     void AddName(ObjectRecord& object);
     void RemoveName(const ObjectRecord& object);
 
-    std::vector<BodyRecord*> bodies_;
+    PointerTable<ObjectState> objects_;  // the objects found by handle
     FlatTable<NameSlot> names_;
-    std::vector<VesselRecord*> vessels_;  // live, in index order
-    VesselPool records_;                  // every vessel made in the run
+    std::vector<VesselRecord*> vessels_;                  // live, in index order
+    std::vector<std::unique_ptr<VesselRecord>> records_;  // every vessel made in the run
     // The owner of each element handle (null for a texture), by kind.
     std::array<PointerTable<const VesselRecord*>, kHandleKinds> handles_;
     std::unordered_map<std::string, std::unique_ptr<std::string>> textures_;  // by name

@@ -28,6 +28,10 @@ public:
         }
     }
 
+    void Erase(const void* key) {
+        if (const Entry* found = Lookup(key)) table_.Remove(found);
+    }
+
 private:
     struct Entry {
         const void* key = nullptr;

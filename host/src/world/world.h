@@ -1,9 +1,11 @@
-// The world and its motion: the objects and their records, vessel lifetime,
-// docking, the step and its integration, the Sun and the planet.
+// The world and its motion: the objects, their records and their registry,
+// vessel lifetime, docking, the step and its integration, the Sun and the
+// planet.
 //
-// The host's inner state: the objects, the loaded plug-ins, the clock and the
-// step loop. One World belongs to one Simulation; the oapi functions and the
-// VESSEL methods reach the current one through CurrentWorld().
+// The host's inner state: the objects (kept by its ObjectRegistry), the loaded
+// plug-ins, the clock and the step loop. One World belongs to one Simulation;
+// the oapi functions and the VESSEL methods reach the current one through
+// CurrentWorld().
 #pragma once
 
 #include <kyr2host/simulation.h>
@@ -54,6 +56,9 @@ public:
     }
     // A vessel record that still exists (live, or deleted with its exit pending).
     VesselRecord* FindVesselRecord(const void* handle) const {
+        // A module mostly asks about the vessel whose callback runs, whose
+        // record exists as long as it runs: no table to look into for it.
+        if (handle != nullptr && handle == context_) return context_;
         return registry_.FindVesselRecord(handle);
     }
     ObjectRecord* ObjectByName(std::string_view name) const { return registry_.ObjectByName(name); }
