@@ -1,5 +1,7 @@
 // The simulator's lifetime order, plug-in loading and its faults.
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "host_fixture.h"
 
@@ -112,6 +114,41 @@ TEST_F(LifetimeTest, TheHandleOfADeletedVesselNamesNoLaterVessel) {
         EXPECT_NE(last, old);
         EXPECT_EQ(oapiGetVesselInterface(old), nullptr);
     }
+}
+
+TEST_F(LifetimeTest, ManyVesselsMadeAndDeletedAreFoundExactlyWhileTheyLive) {
+    ASSERT_TRUE(LoadShips("A:HostTest\n  QUIET\nEND\n"));
+    const VESSELSTATUS status{};
+    std::vector<OBJHANDLE> kept{oapiGetVesselByName("A")}, deleted;
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = "Unit " + std::to_string(i);
+        const OBJHANDLE vessel = sim().CreateVessel(name, "HostTest", status);
+        ASSERT_NE(vessel, nullptr) << name;
+        kept.push_back(vessel);
+    }
+    for (size_t i = 1; i < kept.size(); i += 3) {
+        ASSERT_TRUE(oapiDeleteVessel(kept[i], nullptr));
+        deleted.push_back(kept[i]);
+        kept[i] = nullptr;
+    }
+    kept.erase(std::remove(kept.begin(), kept.end(), nullptr), kept.end());
+    ASSERT_EQ(oapiGetVesselCount(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(oapiGetVesselByIndex(static_cast<int>(i)), kept[i]);
+        char name[32];
+        oapiGetObjectName(kept[i], name, sizeof name);
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(oapiGetVesselByName(name), kept[i]) << name;
+        EXPECT_NE(oapiGetVesselInterface(kept[i]), nullptr);
+        // An address inside a live vessel's record is no handle.
+        EXPECT_EQ(oapiGetVesselInterface(static_cast<char*>(kept[i]) + 8), nullptr);
+    }
+    for (OBJHANDLE old : deleted) {
+        EXPECT_EQ(oapiGetVesselInterface(old), nullptr);
+        EXPECT_EQ(oapiGetEmptyMass(old), 0);
+    }
+    EXPECT_EQ(oapiGetVesselByName("Unit 0"), nullptr);
+    EXPECT_EQ(oapiGetVesselByName("unit 2"), kept[2]);
 }
 
 TEST_F(LifetimeTest, DateCodes) {

@@ -48,49 +48,19 @@ World::World(SimulationOptions options)
     planet_.radius = kEarthRadius;
     planet_.gm = kEarthGm;
     PlaceSun();
-    AddObjectNames(sun_);
-    AddObjectNames(planet_);
+    registry_.AddBody(sun_);
+    registry_.AddBody(planet_);
     if (options_.trace != nullptr) *options_.trace << "time,vessel,animation,state,name\n";
 }
 
 // --- objects
-
-void World::AddObjectNames(ObjectRecord& object) {
-    live_.insert(&object);
-    names_.emplace(LowerCase(object.name), &object);
-}
 
 void World::PlaceSun() {
     if (!environment_.hasSun) sun_.pos = planet_.pos + SunSeenFromEarth(mjd());
 }
 
 void World::RenamePlanet(const std::string& name) {
-    names_.erase(LowerCase(planet_.name));
-    planet_.name = name;
-    names_.emplace(LowerCase(name), &planet_);
-}
-
-ObjectRecord* World::FindObject(const void* handle) const {
-    if (handle == nullptr || live_.count(handle) == 0) return nullptr;
-    return static_cast<ObjectRecord*>(const_cast<void*>(handle));
-}
-
-VesselRecord* World::FindLiveVessel(const void* handle) const {
-    ObjectRecord* object = FindObject(handle);
-    if (object == nullptr || object->kind != ObjectRecord::Kind::Vessel) return nullptr;
-    return static_cast<VesselRecord*>(object);
-}
-
-VesselRecord* World::FindVesselRecord(const void* handle) const {
-    auto it = records_.find(static_cast<const VesselRecord*>(handle));
-    return it == records_.end() ? nullptr : it->second.get();
-}
-
-ObjectRecord* World::ObjectByName(std::string_view name) const {
-    // The key is built in a kept buffer, so that a look-up allocates nothing.
-    AssignLowerCase(name, nameKey_);
-    auto it = names_.find(nameKey_);
-    return it == names_.end() ? nullptr : it->second;
+    registry_.RenameBody(planet_, name);
 }
 
 VesselRecord* World::VesselByName(std::string_view name) const {
@@ -110,29 +80,10 @@ double World::HandleNumber(const void* handle) const {
     return -1;
 }
 
-void World::RegisterHandle(const void* handle, HandleKind kind, VesselRecord* owner) {
-    handles_[handle] = HandleInfo{kind, owner};
-}
-
 // --- services
 
 void World::Log(const std::string& text) const {
     if (options_.log) options_.log(simTime_, text);
-}
-
-void* World::RegisterTexture(const char* name) {
-    const std::string key = name != nullptr ? name : "";
-    auto& slot = textures_[key];
-    if (!slot) {
-        slot = std::make_unique<std::string>(key);
-        textureHandles_.insert(slot.get());
-    }
-    return slot.get();
-}
-
-std::string World::TextureName(const void* texture) const {
-    if (texture == nullptr || textureHandles_.count(texture) == 0) return {};
-    return *static_cast<const std::string*>(texture);
 }
 
 double World::Random() {

@@ -1,9 +1,11 @@
-// The world and its motion: the objects and their records, vessel lifetime,
-// docking, the step and its integration, the Sun and the planet.
+// The world and its motion: the objects, their records and their registry,
+// vessel lifetime, docking, the step and its integration, the Sun and the
+// planet.
 //
-// The host's inner state: the objects, the loaded plug-ins, the clock and the
-// step loop. One World belongs to one Simulation; the oapi functions and the
-// VESSEL methods reach the current one through CurrentWorld().
+// The host's inner state: the objects (kept by its ObjectRegistry), the loaded
+// plug-ins, the clock and the step loop. One World belongs to one Simulation;
+// the oapi functions and the VESSEL methods reach the current one through
+// CurrentWorld().
 #pragma once
 
 #include <kyr2host/simulation.h>
@@ -12,25 +14,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
-#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "resources/mesh_store.h"
 #include "resources/module_loader.h"
 #include "text/text.h"
 #include "world/environment.h"
+#include "world/object_registry.h"
 #include "world/physics.h"
 #include "world/records.h"
 
 namespace kyr2host {
-
-// The kinds of element handle a plug-in holds, for checking a handle it gives back.
-enum class HandleKind { Dock, Propellant, Thruster, ThrusterGroup, Attachment, Component };
 
 // Why `name` cannot name a vessel, or an empty text when it can. A name may
 // hold blanks, but not at its ends, and neither a ':' nor a control character
@@ -54,28 +51,33 @@ public:
     // as from Earth; a scenario's Sun line holds it where it says instead.
     void PlaceSun();
     // The record behind a handle, or null when it is no live object.
-    ObjectRecord* FindObject(const void* handle) const;
-    VesselRecord* FindLiveVessel(const void* handle) const;
+    ObjectRecord* FindObject(const void* handle) const { return registry_.FindObject(handle); }
+    VesselRecord* FindLiveVessel(const void* handle) const {
+        return registry_.FindLiveVessel(handle);
+    }
     // A vessel record that still exists (live, or deleted with its exit pending).
-    VesselRecord* FindVesselRecord(const void* handle) const;
-    ObjectRecord* ObjectByName(std::string_view name) const;
+    VesselRecord* FindVesselRecord(const void* handle) const {
+        // A module mostly asks about the vessel whose callback runs, whose
+        // record exists as long as it runs: no table to look into for it.
+        if (handle != nullptr && handle == context_) return context_;
+        return registry_.FindVesselRecord(handle);
+    }
+    ObjectRecord* ObjectByName(std::string_view name) const { return registry_.ObjectByName(name); }
     VesselRecord* VesselByName(std::string_view name) const;
-    const std::vector<VesselRecord*>& vessels() const { return vessels_; }
+    const std::vector<VesselRecord*>& vessels() const { return registry_.vessels(); }
     int IndexOf(const VesselRecord* vessel) const;
     // A number for an object handle in recorded calls: a vessel's index, -2 for
     // the Sun, -3 for the planet, -1 for none.
     double HandleNumber(const void* handle) const;
 
     // --- element handles
-    void RegisterHandle(const void* handle, HandleKind kind, VesselRecord* owner);
+    void RegisterHandle(const void* handle, HandleKind kind, VesselRecord* owner) {
+        registry_.RegisterHandle(handle, kind, owner);
+    }
     // The element if `handle` is one of `owner`'s of that kind, else null.
     template <typename T>
     T* Element(const void* handle, HandleKind kind, const VesselRecord* owner) const {
-        auto it = handles_.find(handle);
-        if (it == handles_.end() || it->second.kind != kind || it->second.owner != owner) {
-            return nullptr;
-        }
-        return static_cast<T*>(const_cast<void*>(handle));
+        return registry_.Element<T>(handle, kind, owner);
     }
 
     // --- vessel lifetime
@@ -123,8 +125,8 @@ public:
     void Log(const std::string& text) const;
     MeshStore& meshes() { return meshes_; }
     ModuleLoader& modules() { return modules_; }
-    void* RegisterTexture(const char* name);
-    std::string TextureName(const void* texture) const;
+    void* RegisterTexture(const char* name) { return registry_.RegisterTexture(name); }
+    std::string TextureName(const void* texture) const { return registry_.TextureName(texture); }
     double Random();
     char* debugString() { return debug_.data(); }
     const char* debugString() const { return debug_.data(); }
@@ -171,8 +173,6 @@ public:
                 std::initializer_list<std::string_view> texts = {});
 
 private:
-    void AddObjectNames(ObjectRecord& object);
-    void RemoveFromLookups(VesselRecord& vessel);
     void VisualDestroyed(VesselRecord& vessel);
     void ExitVessel(VesselRecord& vessel);
     void ReleaseDocks(VesselRecord& vessel);
@@ -180,7 +180,6 @@ private:
     void Unlink(DockRecord& dock);
     // clbkDockEvent of a vessel not deleted: its port docked to `mate`, or undocked (null).
     void DockEvent(VesselRecord& vessel, int port, VesselRecord* mate);
-    void DestroyRecord(VesselRecord& vessel);
     // clbkFocusChanged of a vessel that takes the focus with no live vessel
     // losing it: none had it, or it was deleted.
     void FocusGainedFromNone(VesselRecord& vessel);
@@ -193,19 +192,7 @@ private:
     bool ending_ = false;  // the run is ending: vessels are neither created nor deleted
     Environment environment_;
     BodyRecord sun_, planet_;
-    std::vector<VesselRecord*> vessels_;  // live, in index order
-    std::unordered_map<const VesselRecord*, std::unique_ptr<VesselRecord>> records_;
-    // Records of deleted vessels, kept to the end of the run so that no later
-    // vessel (or element of one) takes the address a stale handle holds.
-    std::vector<std::unique_ptr<VesselRecord>> retired_;
-    std::unordered_set<const void*> live_;
-    std::unordered_map<std::string, ObjectRecord*> names_;  // lower-case name
-    mutable std::string nameKey_;
-    struct HandleInfo {
-        HandleKind kind;
-        const VesselRecord* owner;
-    };
-    std::unordered_map<const void*, HandleInfo> handles_;
+    ObjectRegistry registry_;
     std::vector<VesselRecord*> pendingExit_;
     std::vector<VesselRecord*> round_;  // the vessels of the running callback round
     VesselRecord* focus_ = nullptr;
@@ -214,8 +201,6 @@ private:
 
     MeshStore meshes_;
     ModuleLoader modules_;
-    std::unordered_map<std::string, std::unique_ptr<std::string>> textures_;
-    std::unordered_set<const void*> textureHandles_;
 
     uint64_t stepCount_ = 0;
     double simTime_ = 0, simStep_ = 0;

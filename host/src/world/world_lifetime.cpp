@@ -38,10 +38,9 @@ std::string VesselNameFault(std::string_view name) {
 World::~World() {
     FlushDeletions();
     ending_ = true;
-    for (VesselRecord* vessel : vessels_) VisualDestroyed(*vessel);
-    for (VesselRecord* vessel : vessels_) ExitVessel(*vessel);
-    vessels_.clear();
-    records_.clear();
+    for (VesselRecord* vessel : vessels()) VisualDestroyed(*vessel);
+    for (VesselRecord* vessel : vessels()) ExitVessel(*vessel);
+    registry_.RetireAll();
     modules_.UnloadAll();
 }
 
@@ -56,26 +55,20 @@ VesselRecord* World::CreateRecord(const std::string& name, const std::string& cl
     ClassRecord* vesselClass = modules_.LoadClass(className, error);
     if (vesselClass == nullptr) return nullptr;
 
-    auto owned = std::make_unique<VesselRecord>();
-    VesselRecord& vessel = *owned;
-    vessel.name = name;
+    VesselRecord& vessel = registry_.AddVessel(name);
     vessel.className = className;
     vessel.classKey = LowerCase(className);
     vessel.module = vesselClass->module;
     vessel.animationNames = &vesselClass->animationNames;
     vessel.pos = planet_.pos;
-    records_.emplace(&vessel, std::move(owned));
-    vessel.index = static_cast<int>(vessels_.size());
-    vessels_.push_back(&vessel);
-    AddObjectNames(vessel);
     {
         CallbackScope scope(*this, vessel, "ovcInit", {static_cast<double>(vessel.flightModel)});
         vessel.iface = vessel.module->ovcInit(&vessel, vessel.flightModel);
     }
     if (vessel.iface == nullptr) {
         error = "module " + vessel.module->name + " made no vessel for " + name;
-        RemoveFromLookups(vessel);
-        DestroyRecord(vessel);
+        registry_.Leave(vessel);
+        registry_.Retire(vessel);
         return nullptr;
     }
     if (vessel.iface->Version() >= 1) vessel.callbacks = static_cast<VESSEL2*>(vessel.iface);
@@ -151,13 +144,13 @@ bool World::DeleteVessel(VesselRecord* vessel) {
     if (vessel == nullptr || vessel->deleted || ending_) return false;
     {
         const DeletionsHeld held(*this);
-        RemoveFromLookups(*vessel);
+        registry_.Leave(*vessel);
         vessel->deleted = true;
         pendingExit_.push_back(vessel);
         Log("deleted " + vessel->name);
         ReleaseDocks(*vessel);
         if (focus_ == vessel) {
-            focus_ = vessels_.empty() ? nullptr : vessels_.front();
+            focus_ = vessels().empty() ? nullptr : vessels().front();
             if (focus_ != nullptr) {
                 Log("focus: " + focus_->name + " (" + vessel->name + " was deleted)");
                 FocusGainedFromNone(*focus_);
@@ -166,18 +159,6 @@ bool World::DeleteVessel(VesselRecord* vessel) {
     }
     FlushDeletions();
     return true;
-}
-
-void World::RemoveFromLookups(VesselRecord& vessel) {
-    if (vessel.index >= 0) {
-        vessels_.erase(vessels_.begin() + vessel.index);
-        for (size_t i = static_cast<size_t>(vessel.index); i < vessels_.size(); ++i) {
-            vessels_[i]->index = static_cast<int>(i);
-        }
-        vessel.index = -1;
-    }
-    live_.erase(&vessel);
-    names_.erase(LowerCase(vessel.name));
 }
 
 void World::ReleaseDocks(VesselRecord& vessel) {
@@ -200,7 +181,7 @@ void World::FlushDeletions() {
             VisualDestroyed(*vessel);
             ExitVessel(*vessel);
         }
-        DestroyRecord(*vessel);
+        registry_.Retire(*vessel);
     }
 }
 
@@ -215,21 +196,6 @@ void World::ExitVessel(VesselRecord& vessel) {
     if (vessel.iface != nullptr) vessel.module->ovcExit(vessel.iface);
     vessel.iface = nullptr;
     vessel.callbacks = nullptr;
-}
-
-void World::DestroyRecord(VesselRecord& vessel) {
-    for (const DockRecord& dock : vessel.docks) handles_.erase(&dock);
-    for (const PropellantRecord& tank : vessel.propellants) handles_.erase(&tank);
-    for (const ThrusterRecord& thruster : vessel.thrusters) handles_.erase(&thruster);
-    for (const ThrusterGroupRecord& group : vessel.groups) handles_.erase(&group);
-    for (const AttachmentRecord& attachment : vessel.attachments) handles_.erase(&attachment);
-    for (const AnimationRecord& animation : vessel.animations) {
-        for (const ComponentRecord& component : animation.components) handles_.erase(&component);
-    }
-    auto record = records_.find(&vessel);
-    if (record == records_.end()) return;
-    retired_.push_back(std::move(record->second));
-    records_.erase(record);
 }
 
 // --- focus

@@ -20,13 +20,13 @@ void World::Step(double dt) {
         simStep_ = dt;
         const double date = mjd();
         PlaceSun();
-        round_.assign(vessels_.begin(), vessels_.end());
+        round_.assign(vessels().begin(), vessels().end());
         for (VesselRecord* vessel : round_) {
             if (vessel->deleted || vessel->callbacks == nullptr) continue;
             CallbackScope scope(*this, *vessel, "clbkPreStep", {simTime_, dt, date});
             vessel->callbacks->clbkPreStep(simTime_, dt, date);
         }
-        motion_.Integrate(vessels_, planet_, dt);
+        motion_.Integrate(vessels(), planet_, dt);
         for (VesselRecord* vessel : round_) {
             if (vessel->deleted || vessel->callbacks == nullptr) continue;
             CallbackScope scope(*this, *vessel, "clbkPostStep", {simTime_, dt, date});
@@ -56,7 +56,7 @@ std::string AnimationLabel(const VesselRecord& vessel, UINT id) {
 // name the animations. Vessels in index
 // order, animations by id, so that the log is the same on every run.
 void World::LogMotion() {
-    for (VesselRecord* vessel : vessels_) {
+    for (VesselRecord* vessel : vessels()) {
         UINT id = 0;
         for (AnimationRecord& animation : vessel->animations) {
             if (animation.changed && !animation.moving) {

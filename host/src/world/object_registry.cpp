@@ -1,0 +1,112 @@
+#include "world/object_registry.h"
+
+#include "text/text.h"
+
+namespace kyr2host {
+
+namespace {
+
+// FNV-1a over the name's bytes with bit 5 set, so that letters which differ
+// only in case hash alike (so do a few other pairs, which the compare then
+// tells apart).
+uint64_t NameHash(std::string_view name) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c) | 0x20u;
+        hash *= 1099511628211ull;
+    }
+    return SpreadBits(hash);
+}
+
+}  // namespace
+
+// --- bodies
+
+void ObjectRegistry::AddBody(BodyRecord& body) {
+    objects_.Set(&body, ObjectState::Body);
+    AddName(body);
+}
+
+void ObjectRegistry::RenameBody(BodyRecord& body, const std::string& name) {
+    RemoveName(body);
+    body.name = name;
+    AddName(body);
+}
+
+// --- vessels
+
+VesselRecord& ObjectRegistry::AddVessel(const std::string& name) {
+    VesselRecord& vessel = *records_.emplace_back(std::make_unique<VesselRecord>());
+    vessel.name = name;
+    vessel.index = static_cast<int>(vessels_.size());
+    vessels_.push_back(&vessel);
+    objects_.Set(&vessel, ObjectState::LiveVessel);
+    AddName(vessel);
+    return vessel;
+}
+
+void ObjectRegistry::Leave(VesselRecord& vessel) {
+    if (vessel.index >= 0) {
+        vessels_.erase(vessels_.begin() + vessel.index);
+        for (size_t i = static_cast<size_t>(vessel.index); i < vessels_.size(); ++i) {
+            vessels_[i]->index = static_cast<int>(i);
+        }
+        vessel.index = -1;
+    }
+    objects_.Set(&vessel, ObjectState::Leaving);
+    RemoveName(vessel);
+}
+
+void ObjectRegistry::Retire(VesselRecord& vessel) {
+    objects_.Erase(&vessel);
+}
+
+void ObjectRegistry::RetireAll() {
+    for (VesselRecord* vessel : vessels_) {
+        objects_.Erase(vessel);
+        RemoveName(*vessel);
+    }
+    vessels_.clear();
+}
+
+// --- names
+
+ObjectRecord* ObjectRegistry::ObjectByName(std::string_view name) const {
+    // A name asked for as it was given (the usual case) needs no case-blind compare.
+    const uint64_t hash = NameHash(name);
+    const NameSlot* slot = names_.Find(hash, [hash, name](const NameSlot& entry) {
+        return entry.hash == hash &&
+               (entry.object->name == name || SameIgnoringCase(entry.object->name, name));
+    });
+    return slot != nullptr ? slot->object : nullptr;
+}
+
+void ObjectRegistry::AddName(ObjectRecord& object) {
+    if (ObjectByName(object.name) == nullptr) names_.Add(NameSlot{NameHash(object.name), &object});
+}
+
+void ObjectRegistry::RemoveName(const ObjectRecord& object) {
+    const NameSlot* slot = names_.Find(NameHash(object.name), [&object](const NameSlot& entry) {
+        return entry.object == &object;
+    });
+    if (slot != nullptr) names_.Remove(slot);
+}
+
+// --- textures
+
+void* ObjectRegistry::RegisterTexture(const char* name) {
+    const std::string key = name != nullptr ? name : "";
+    auto& slot = textures_[key];
+    if (!slot) {
+        slot = std::make_unique<std::string>(key);
+        RegisterHandle(slot.get(), HandleKind::Texture, nullptr);
+    }
+    return slot.get();
+}
+
+std::string ObjectRegistry::TextureName(const void* texture) const {
+    const std::string* name = Element<const std::string>(texture, HandleKind::Texture, nullptr);
+    return name != nullptr ? *name : std::string();
+}
+
+}  // namespace kyr2host

@@ -1,0 +1,123 @@
+// The registry of the world's objects: the live bodies and vessels by handle
+// and by name, the vessels in index order, the record of every vessel made
+// in the run, and the handles of the vessels' elements and of textures.
+//
+// A handle is the address of what it stands for; the registry looks it up in
+// a flat table before anything follows it, so that a stale or foreign handle
+// gives null. The record of a deleted vessel is kept to the end of the run, so that
+// no later vessel or element takes the address a stale handle holds. A
+// look-up allocates nothing and reads a few cache lines, however many objects
+// there are.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "world/flat_table.h"
+#include "world/pointer_table.h"
+#include "world/records.h"
+
+namespace kyr2host {
+
+// The kinds of handle a plug-in holds besides object handles, for checking
+// one it gives back: elements of a vessel, and textures (of no vessel).
+enum class HandleKind { Dock, Propellant, Thruster, ThrusterGroup, Attachment, Component, Texture };
+constexpr size_t kHandleKinds = 7;
+
+class ObjectRegistry {
+public:
+    ObjectRegistry() = default;
+    ObjectRegistry(const ObjectRegistry&) = delete;
+    ObjectRegistry& operator=(const ObjectRegistry&) = delete;
+
+    // --- bodies
+    // Enters a body, live to the end of the run, under its name.
+    void AddBody(BodyRecord& body);
+    // Gives a body a new name; it is found under it unless an object has it.
+    void RenameBody(BodyRecord& body, const std::string& name);
+
+    // --- vessels
+    // A new vessel record, live, last in index order and found under `name`,
+    // which no object may have.
+    VesselRecord& AddVessel(const std::string& name);
+    // Takes a vessel out of the index order and the look-ups of live objects;
+    // its record is still found (its exit is pending).
+    void Leave(VesselRecord& vessel);
+    // Its record is found no more; it stays in memory to the end of the run,
+    // and its elements' handles stay entered as its own, which no look-up
+    // through a found vessel matches.
+    void Retire(VesselRecord& vessel);
+    // The run ends: no vessel is found any more, by handle, by name or in the
+    // index order.
+    void RetireAll();
+
+    // --- look-ups
+    // The record behind a handle, or null when it is no live object.
+    ObjectRecord* FindObject(const void* handle) const {
+        const ObjectState* state = objects_.Find(handle);
+        if (state == nullptr || *state == ObjectState::Leaving) return nullptr;
+        return Object(handle);
+    }
+    VesselRecord* FindLiveVessel(const void* handle) const {
+        const ObjectState* state = objects_.Find(handle);
+        if (state == nullptr || *state != ObjectState::LiveVessel) return nullptr;
+        return static_cast<VesselRecord*>(Object(handle));
+    }
+    // A vessel record that is still found (live, or deleted with its exit pending).
+    VesselRecord* FindVesselRecord(const void* handle) const {
+        const ObjectState* state = objects_.Find(handle);
+        if (state == nullptr || *state == ObjectState::Body) return nullptr;
+        return static_cast<VesselRecord*>(Object(handle));
+    }
+    // The live object of that name, without regard to case.
+    ObjectRecord* ObjectByName(std::string_view name) const;
+    const std::vector<VesselRecord*>& vessels() const { return vessels_; }
+
+    // --- element handles and textures
+    void RegisterHandle(const void* handle, HandleKind kind, const VesselRecord* owner) {
+        handles_[static_cast<size_t>(kind)].Set(handle, owner);
+    }
+    // The element if `handle` is one of `owner`'s of that kind, else null.
+    template <typename T>
+    T* Element(const void* handle, HandleKind kind, const VesselRecord* owner) const {
+        const VesselRecord* const* entered = handles_[static_cast<size_t>(kind)].Find(handle);
+        if (entered == nullptr || *entered != owner) return nullptr;
+        return static_cast<T*>(const_cast<void*>(handle));
+    }
+    // The handle of the texture of that name, the same for every request.
+    void* RegisterTexture(const char* name);
+    std::string TextureName(const void* texture) const;
+
+private:
+    enum class ObjectState : unsigned char { Body, LiveVessel, Leaving };
+    // An object under its name: the slot keeps the name's hash, so that a
+    // look-up compares a name only where the hashes agree.
+    struct NameSlot {
+        uint64_t hash = 0;
+        ObjectRecord* object = nullptr;
+        bool Used() const { return object != nullptr; }
+        uint64_t Hash() const { return hash; }
+    };
+
+    static ObjectRecord* Object(const void* handle) {
+        return static_cast<ObjectRecord*>(const_cast<void*>(handle));
+    }
+    void AddName(ObjectRecord& object);
+    void RemoveName(const ObjectRecord& object);
+
+    PointerTable<ObjectState> objects_;  // the objects found by handle
+    FlatTable<NameSlot> names_;
+    std::vector<VesselRecord*> vessels_;                  // live, in index order
+    std::vector<std::unique_ptr<VesselRecord>> records_;  // every vessel made in the run
+    // The owner of each element handle (null for a texture), by kind.
+    std::array<PointerTable<const VesselRecord*>, kHandleKinds> handles_;
+    std::unordered_map<std::string, std::unique_ptr<std::string>> textures_;  // by name
+};
+
+}  // namespace kyr2host
