@@ -7,9 +7,11 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "host_test_class.h"
 #include "run_command.h"
+#include "temp_files.h"
 #include "temp_root.h"
 
 namespace {
@@ -21,6 +23,13 @@ const char kScenario[] =
     "BEGIN_SHIPS\nEND_SHIPS\n";
 const char kEvents[] = "0 key D\n";
 const char kOld[] = "a file of the user's\n";
+// Permissions a target has before a save; a Windows file's only one is
+// whether it may be written.
+#ifdef _WIN32
+const fs::perms kKeptPermissions = fs::perms(0666);
+#else
+const fs::perms kKeptPermissions = fs::perms(0640);
+#endif
 
 class Files : public ::testing::Test {
 protected:
@@ -42,7 +51,7 @@ protected:
 };
 
 TEST_F(Files, AnOutputThatNamesAnInputOrAnotherOutputIsAUsageErrorAndTouchesNothing) {
-    fs::create_symlink(root.path() / "st.scn", root.path() / "link.scn");
+    kyr2test::LinkFile(root.path() / "st.scn", root.path() / "link.scn");
     root.Write("onto-scenario.events", "0 save " + (root.path() / "st.scn").string() + "\n");
     root.Write("onto-itself.events", "0 key D\n1 save onto-itself.events\n");
     const struct {
@@ -115,8 +124,36 @@ TEST_F(Files, AFailedRunLeavesTheOutputsAsTheyWere) {
     }
 }
 
-TEST_F(Files, EmptyOrUnresolvableNamesAreClearMessages) {
+TEST_F(Files, EmptyNamesAreClearMessages) {
     root.Write("empty-save.events", "0 save \"\"\n");
+    const struct {
+        std::string arguments;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"--save " + kyr2test::QuotedPath(""), 2, "--save needs a file"},
+        {"--trace " + kyr2test::QuotedPath(""), 2, "--trace needs a file"},
+        {"--events " + kyr2test::QuotedPath(""), 2, "--events needs a file"},
+        {"--root " + kyr2test::QuotedPath(""), 2, "--root needs a folder"},
+        {"--events " + Quoted("empty-save.events"), 1,
+         (root.path() / "empty-save.events").string() + ":1: save: the file name is empty"},
+    };
+    for (const auto& c : cases) {
+        const kyr2test::CommandOutcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.status, c.status) << c.arguments << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
+    }
+    const kyr2test::CommandOutcome scenario =
+        kyr2test::RunKyr2sim("run " + kyr2test::QuotedPath(""));
+    EXPECT_EQ(scenario.status, 2) << scenario.output;
+    EXPECT_NE(scenario.output.find("SCENARIO: the file name is empty"), std::string::npos)
+        << scenario.output;
+}
+
+TEST_F(Files, RelativeNamesInACurrentFolderThatIsGoneAreClearMessages) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows does not delete a folder that a process works in";
+#endif
     root.Write("relative-save.events", "0 key D\n0 save out.scn\n");
     const std::string gone = (root.path() / "gone").string();
     const kyr2test::CommandSetup inGoneFolder{"mkdir " + kyr2test::QuotedPath(gone) + " && cd " +
@@ -125,43 +162,25 @@ TEST_F(Files, EmptyOrUnresolvableNamesAreClearMessages) {
                                               ""};
     const struct {
         std::string arguments;
-        kyr2test::CommandSetup setup;
         int status;
         std::string says;
     } cases[] = {
-        {"--save " + kyr2test::QuotedPath(""), {}, 2, "--save needs a file"},
-        {"--trace " + kyr2test::QuotedPath(""), {}, 2, "--trace needs a file"},
-        {"--events " + kyr2test::QuotedPath(""), {}, 2, "--events needs a file"},
-        {"--root " + kyr2test::QuotedPath(""), {}, 2, "--root needs a folder"},
-        {"--save out.scn", inGoneFolder, 2,
+        {"--save out.scn", 2,
          "--save: 'out.scn' is relative to the current folder, which cannot be found"},
-        {"--trace out.csv", inGoneFolder, 2, "--trace: 'out.csv' is relative"},
-        {"--events st.events", inGoneFolder, 2, "--events: 'st.events' is relative"},
-        {"--events " + Quoted("empty-save.events"),
-         {},
-         1,
-         (root.path() / "empty-save.events").string() + ":1: save: the file name is empty"},
-        {"--events " + Quoted("relative-save.events"), inGoneFolder, 1,
+        {"--trace out.csv", 2, "--trace: 'out.csv' is relative"},
+        {"--events st.events", 2, "--events: 'st.events' is relative"},
+        {"--events " + Quoted("relative-save.events"), 1,
          (root.path() / "relative-save.events").string() + ":2: save: 'out.scn' is relative"},
     };
     for (const auto& c : cases) {
-        const kyr2test::CommandOutcome outcome = Run(c.arguments, c.setup);
+        const kyr2test::CommandOutcome outcome = Run(c.arguments, inGoneFolder);
         EXPECT_EQ(outcome.status, c.status) << c.arguments << "\n" << outcome.output;
         EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
     }
-    const struct {
-        std::string arguments;
-        kyr2test::CommandSetup setup;
-        const char* says;
-    } scenarios[] = {
-        {"run " + kyr2test::QuotedPath(""), {}, "SCENARIO: the file name is empty"},
-        {"run st.scn", inGoneFolder, "SCENARIO: 'st.scn' is relative"},
-    };
-    for (const auto& c : scenarios) {
-        const kyr2test::CommandOutcome outcome = kyr2test::RunKyr2sim(c.arguments, c.setup);
-        EXPECT_EQ(outcome.status, 2) << c.arguments << "\n" << outcome.output;
-        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
-    }
+    const kyr2test::CommandOutcome scenario = kyr2test::RunKyr2sim("run st.scn", inGoneFolder);
+    EXPECT_EQ(scenario.status, 2) << scenario.output;
+    EXPECT_NE(scenario.output.find("SCENARIO: 'st.scn' is relative"), std::string::npos)
+        << scenario.output;
 }
 
 TEST_F(Files, AWriteThatFailsIsExitOneWithTheSystemsReason) {
@@ -202,7 +221,7 @@ TEST_F(Files, AWriteThatFailsIsExitOneWithTheSystemsReason) {
 TEST_F(Files, TheSaveKeepsTheTargetsPermissionsAndTheUsersFiles) {
     root.Write("mine.scn.tmp", kOld);
     root.Write("kept.scn", kOld);
-    fs::permissions(root.path() / "kept.scn", fs::perms(0640));
+    fs::permissions(root.path() / "kept.scn", kKeptPermissions);
     const kyr2test::CommandOutcome saved =
         Run("--save " + Quoted("mine.scn") + " --trace " + Quoted("kept.scn"));
     ASSERT_EQ(saved.status, 0) << saved.output;
@@ -212,15 +231,7 @@ TEST_F(Files, TheSaveKeepsTheTargetsPermissionsAndTheUsersFiles) {
     EXPECT_EQ(fs::status(root.path() / "mine.scn").permissions(),
               fs::status(root.path() / "st.scn").permissions());
     EXPECT_EQ(root.Read("kept.scn"), "time,vessel,animation,state,name\n");
-    EXPECT_EQ(fs::status(root.path() / "kept.scn").permissions(), fs::perms(0640));
-
-    // A link keeps leading to the file it named, which takes the save.
-    root.Write("real.scn", kOld);
-    fs::create_symlink("real.scn", root.path() / "link.scn");
-    const kyr2test::CommandOutcome linked = Run("--save " + Quoted("link.scn"));
-    ASSERT_EQ(linked.status, 0) << linked.output;
-    EXPECT_TRUE(fs::is_symlink(root.path() / "link.scn"));
-    EXPECT_NE(root.Read("real.scn").find("BEGIN_SHIPS"), std::string::npos);
+    EXPECT_EQ(fs::status(root.path() / "kept.scn").permissions(), kKeptPermissions);
 
     // Refused by its mode bits, so the superuser, whom they do not stop, is
     // refused too.
@@ -236,6 +247,21 @@ TEST_F(Files, TheSaveKeepsTheTargetsPermissionsAndTheUsersFiles) {
         EXPECT_EQ(root.Read("read-only.scn"), kOld);
         EXPECT_EQ(fs::status(root.path() / "read-only.scn").permissions(), fs::perms(0444));
     }
+}
+
+// A symbolic link keeps leading to the file it named, which takes the save.
+TEST_F(Files, ASaveThroughASymbolicLinkGoesToTheFileItNames) {
+    root.Write("real.scn", kOld);
+    std::error_code ec;
+    fs::create_symlink("real.scn", root.path() / "link.scn", ec);
+    if (ec) {
+        // Windows gives the right to make one to few users, and wine to none.
+        GTEST_SKIP() << "this system makes no symbolic link: " << ec.message();
+    }
+    const kyr2test::CommandOutcome linked = Run("--save " + Quoted("link.scn"));
+    ASSERT_EQ(linked.status, 0) << linked.output;
+    EXPECT_TRUE(fs::is_symlink(root.path() / "link.scn"));
+    EXPECT_NE(root.Read("real.scn").find("BEGIN_SHIPS"), std::string::npos);
 }
 
 TEST_F(Files, ASignalStopsTheRunAtTheEndOfTheStepWithItsFilesComplete) {
