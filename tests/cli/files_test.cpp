@@ -184,6 +184,9 @@ TEST_F(Files, RelativeNamesInACurrentFolderThatIsGoneAreClearMessages) {
 }
 
 TEST_F(Files, AWriteThatFailsIsExitOneWithTheSystemsReason) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no device that is always full";
+#endif
     root.Write("full.events", "0 save /dev/full\n");
     const struct {
         std::string arguments;
@@ -209,13 +212,21 @@ TEST_F(Files, AWriteThatFailsIsExitOneWithTheSystemsReason) {
         log.output.find("the log cannot be written to standard output: No space left on device"),
         std::string::npos)
         << log.output;
-    // Devices and pipes are written, not replaced.
+}
+
+TEST_F(Files, DevicesAndPipesAreWrittenNotReplaced) {
+#ifdef _WIN32
+    // The null device; standard output has no name there.
+    const kyr2test::CommandOutcome discarded = Run("--trace NUL --save NUL");
+    EXPECT_EQ(discarded.status, 0) << discarded.output;
+#else
     const kyr2test::CommandOutcome discarded = Run("--trace /dev/null --save /dev/null");
     EXPECT_EQ(discarded.status, 0) << discarded.output;
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     const kyr2test::CommandOutcome piped = Run("--trace /dev/stdout");
     EXPECT_EQ(piped.status, 0) << piped.output;
     EXPECT_EQ(piped.output, "time,vessel,animation,state,name\n");
+#endif
 }
 
 TEST_F(Files, TheSaveKeepsTheTargetsPermissionsAndTheUsersFiles) {
