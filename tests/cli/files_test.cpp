@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "host_test_class.h"
 #include "run_command.h"
@@ -41,11 +42,26 @@ protected:
         return kyr2test::QuotedPath((root.path() / relative).string());
     }
     // "run st.scn --root ROOT --steps 4 --quiet" and `more`.
+    std::string RunArguments(const std::string& more) const {
+        return "run " + Quoted("st.scn") + " --root " + Quoted("") + " --steps 4 --quiet " + more;
+    }
     kyr2test::CommandOutcome Run(const std::string& more,
                                  const kyr2test::CommandSetup& setup = {}) const {
-        return kyr2test::RunKyr2sim(
-            "run " + Quoted("st.scn") + " --root " + Quoted("") + " --steps 4 --quiet " + more,
-            setup);
+        return kyr2test::RunKyr2sim(RunArguments(more), setup);
+    }
+    struct Message {
+        std::string arguments;  // kyr2sim's, whole
+        int status;
+        std::string says;
+    };
+    // Each run, after `setup`, ends with its status and says what it should.
+    static void ExpectMessages(const std::vector<Message>& messages,
+                               const kyr2test::CommandSetup& setup = {}) {
+        for (const Message& m : messages) {
+            const kyr2test::CommandOutcome outcome = kyr2test::RunKyr2sim(m.arguments, setup);
+            EXPECT_EQ(outcome.status, m.status) << m.arguments << "\n" << outcome.output;
+            EXPECT_NE(outcome.output.find(m.says), std::string::npos) << outcome.output;
+        }
     }
     kyr2test::TempRoot root;
 };
@@ -126,28 +142,15 @@ TEST_F(Files, AFailedRunLeavesTheOutputsAsTheyWere) {
 
 TEST_F(Files, EmptyNamesAreClearMessages) {
     root.Write("empty-save.events", "0 save \"\"\n");
-    const struct {
-        std::string arguments;
-        int status;
-        std::string says;
-    } cases[] = {
-        {"--save " + kyr2test::QuotedPath(""), 2, "--save needs a file"},
-        {"--trace " + kyr2test::QuotedPath(""), 2, "--trace needs a file"},
-        {"--events " + kyr2test::QuotedPath(""), 2, "--events needs a file"},
-        {"--root " + kyr2test::QuotedPath(""), 2, "--root needs a folder"},
-        {"--events " + Quoted("empty-save.events"), 1,
+    ExpectMessages({
+        {RunArguments("--save " + kyr2test::QuotedPath("")), 2, "--save needs a file"},
+        {RunArguments("--trace " + kyr2test::QuotedPath("")), 2, "--trace needs a file"},
+        {RunArguments("--events " + kyr2test::QuotedPath("")), 2, "--events needs a file"},
+        {RunArguments("--root " + kyr2test::QuotedPath("")), 2, "--root needs a folder"},
+        {RunArguments("--events " + Quoted("empty-save.events")), 1,
          (root.path() / "empty-save.events").string() + ":1: save: the file name is empty"},
-    };
-    for (const auto& c : cases) {
-        const kyr2test::CommandOutcome outcome = Run(c.arguments);
-        EXPECT_EQ(outcome.status, c.status) << c.arguments << "\n" << outcome.output;
-        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
-    }
-    const kyr2test::CommandOutcome scenario =
-        kyr2test::RunKyr2sim("run " + kyr2test::QuotedPath(""));
-    EXPECT_EQ(scenario.status, 2) << scenario.output;
-    EXPECT_NE(scenario.output.find("SCENARIO: the file name is empty"), std::string::npos)
-        << scenario.output;
+        {"run " + kyr2test::QuotedPath(""), 2, "SCENARIO: the file name is empty"},
+    });
 }
 
 TEST_F(Files, RelativeNamesInACurrentFolderThatIsGoneAreClearMessages) {
@@ -156,31 +159,19 @@ TEST_F(Files, RelativeNamesInACurrentFolderThatIsGoneAreClearMessages) {
 #endif
     root.Write("relative-save.events", "0 key D\n0 save out.scn\n");
     const std::string gone = (root.path() / "gone").string();
-    const kyr2test::CommandSetup inGoneFolder{"mkdir " + kyr2test::QuotedPath(gone) + " && cd " +
-                                                  kyr2test::QuotedPath(gone) + " && rmdir " +
-                                                  kyr2test::QuotedPath(gone),
-                                              ""};
-    const struct {
-        std::string arguments;
-        int status;
-        std::string says;
-    } cases[] = {
-        {"--save out.scn", 2,
-         "--save: 'out.scn' is relative to the current folder, which cannot be found"},
-        {"--trace out.csv", 2, "--trace: 'out.csv' is relative"},
-        {"--events st.events", 2, "--events: 'st.events' is relative"},
-        {"--events " + Quoted("relative-save.events"), 1,
-         (root.path() / "relative-save.events").string() + ":2: save: 'out.scn' is relative"},
-    };
-    for (const auto& c : cases) {
-        const kyr2test::CommandOutcome outcome = Run(c.arguments, inGoneFolder);
-        EXPECT_EQ(outcome.status, c.status) << c.arguments << "\n" << outcome.output;
-        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
-    }
-    const kyr2test::CommandOutcome scenario = kyr2test::RunKyr2sim("run st.scn", inGoneFolder);
-    EXPECT_EQ(scenario.status, 2) << scenario.output;
-    EXPECT_NE(scenario.output.find("SCENARIO: 'st.scn' is relative"), std::string::npos)
-        << scenario.output;
+    ExpectMessages(
+        {
+            {RunArguments("--save out.scn"), 2,
+             "--save: 'out.scn' is relative to the current folder, which cannot be found"},
+            {RunArguments("--trace out.csv"), 2, "--trace: 'out.csv' is relative"},
+            {RunArguments("--events st.events"), 2, "--events: 'st.events' is relative"},
+            {RunArguments("--events " + Quoted("relative-save.events")), 1,
+             (root.path() / "relative-save.events").string() + ":2: save: 'out.scn' is relative"},
+            {"run st.scn", 2, "SCENARIO: 'st.scn' is relative"},
+        },
+        {"mkdir " + kyr2test::QuotedPath(gone) + " && cd " + kyr2test::QuotedPath(gone) +
+             " && rmdir " + kyr2test::QuotedPath(gone),
+         ""});
 }
 
 TEST_F(Files, AWriteThatFailsIsExitOneWithTheSystemsReason) {
