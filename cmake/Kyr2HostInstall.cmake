@@ -9,7 +9,12 @@ set(addon ${PROJECT_SOURCE_DIR}/addon)
 set_target_properties(kyr2sim PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
 set_target_properties(${KYR2_PLUGINS} UMmu PROPERTIES INSTALL_RPATH "$ORIGIN/../../../lib")
 install(TARGETS kyr2sim RUNTIME DESTINATION bin)
-install(TARGETS kyr2host LIBRARY DESTINATION lib)
+# A Windows program finds its DLLs beside it: the host's DLL and mingw-w64's
+# runtime go to bin/.
+install(TARGETS kyr2host LIBRARY DESTINATION lib RUNTIME DESTINATION bin ARCHIVE DESTINATION lib)
+if(MINGW)
+  install(FILES ${KYR2_MINGW_RUNTIME} DESTINATION bin)
+endif()
 install(TARGETS ${KYR2_PLUGINS} UMmu LIBRARY DESTINATION ${data}/Modules)
 install(DIRECTORY ${addon}/Config ${addon}/Meshes ${addon}/Scenarios DESTINATION ${data})
 install(FILES ${PROJECT_SOURCE_DIR}/host/crew-addon/Config/Vessels/UMmu.cfg

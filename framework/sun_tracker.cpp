@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "arc_functions.h"
+
 namespace kyr2 {
 
 const double kDeadBand = 3 * kDegree;
@@ -54,12 +56,12 @@ void SunTracker::UpdateSunDirection(const VESSEL& vessel) {
 }
 
 void SunTracker::ComputeTarget() {
-    const double e = std::asin(sunOffAxis / sunDistance);
+    const double e = ArcSin(sunOffAxis / sunDistance);
     if (!(std::fabs(e) >= kDeadBand)) {
         trackTarget = trackState;
         return;
     }
-    const double phi = std::acos(Component(sunLocal, parameters.axes.reference) / sunOffAxis);
+    const double phi = ArcCos(Component(sunLocal, parameters.axes.reference) / sunOffAxis);
     trackTarget = Component(sunLocal, parameters.axes.sign) >= 0 ? phi / kFullTurn
                                                                  : (kFullTurn - phi) / kFullTurn;
 }
@@ -87,7 +89,7 @@ void ElevationTracker::ComputeTarget(const SunTracker& sun) {
         return;
     }
     trackTarget =
-        std::fabs(std::acos(Component(sun.sunLocal, parameters.axes.tracking) / sun.sunDistance)) /
+        std::fabs(ArcCos(Component(sun.sunLocal, parameters.axes.tracking) / sun.sunDistance)) /
         kHalfTurn;
 }
 

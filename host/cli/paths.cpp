@@ -4,6 +4,10 @@
 
 #include <system_error>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace kyr2sim {
 
 namespace fs = std::filesystem;
@@ -30,10 +34,32 @@ std::filesystem::path InstallationOf(const fs::path& file) {
     return {};
 }
 
-std::filesystem::path InstalledRoot(const fs::path& relative) {
+namespace {
+
+// The file of the running program, or empty when the system does not say.
+fs::path ProgramFile() {
+#ifdef _WIN32
+    // Windows' longest path is 32,767 characters.
+    for (DWORD size = MAX_PATH; size <= 65536; size *= 2) {
+        std::wstring name(size, L'\0');
+        const DWORD length = GetModuleFileNameW(nullptr, name.data(), size);
+        if (length == 0) return {};
+        if (length < size) return fs::path(name.substr(0, length));
+    }
+    return {};
+#else
     std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
+    fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : program;
+#endif
+}
+
+}  // namespace
+
+std::filesystem::path InstalledRoot(const fs::path& relative) {
+    const fs::path program = ProgramFile();
+    if (program.empty()) return {};
+    std::error_code ec;
     const fs::path root = (program.parent_path() / relative).lexically_normal();
     return fs::is_directory(root / "Modules", ec) ? root : fs::path();
 }

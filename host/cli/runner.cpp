@@ -90,8 +90,9 @@ std::string OutputClash(const RunOptions& options, const std::vector<kyr2host::E
     }
     std::error_code ec;
     const auto type = std::filesystem::status(options.trace, ec).type();
-    const bool replaced = type == std::filesystem::file_type::regular ||
-                          type == std::filesystem::file_type::not_found;
+    const bool replaced = !kyr2host::IsWindowsDeviceName(options.trace) &&
+                          (type == std::filesystem::file_type::regular ||
+                           type == std::filesystem::file_type::not_found);
     for (const Named& save : saves) {
         if (!options.trace.empty() && replaced && SameFile(save.file, options.trace)) {
             return "--trace names the file of " + save.what + " " + save.file.string() +

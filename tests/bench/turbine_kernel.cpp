@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "arc_functions.h"
+
 namespace kyr2bench {
 
 namespace {
@@ -30,14 +32,14 @@ void StepUnit(KernelUnit& unit, const VECTOR3& sunGlobal, double dt) {
 
     // Axis 1 turns about x, from +y towards +z; axis 2 is the Sun's angle from
     // +x. Each holds where it stands when the Sun gives it no direction.
-    if (std::fabs(std::asin(offAxis / distance)) >= kDeadBand) {
-        const double phi = std::acos(sun.y / offAxis);
+    if (std::fabs(kyr2::ArcSin(offAxis / distance)) >= kDeadBand) {
+        const double phi = kyr2::ArcCos(sun.y / offAxis);
         unit.trackTarget1 = sun.z >= 0 ? phi / kFullTurn : (kFullTurn - phi) / kFullTurn;
     } else {
         unit.trackTarget1 = unit.trackState1;
     }
     unit.trackTarget2 =
-        distance > 0 ? std::fabs(std::acos(sun.x / distance)) / kHalfTurn : unit.trackState2;
+        distance > 0 ? std::fabs(kyr2::ArcCos(sun.x / distance)) / kHalfTurn : unit.trackState2;
 
     // Axis 1 the shorter way round, wrapped into [0, 1).
     if (unit.trackTarget1 != unit.trackState1) {

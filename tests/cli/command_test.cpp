@@ -178,7 +178,7 @@ TEST_F(Command, AClassOrPlugInThatCannotBeUsedIsExitOneNamingIt) {
         std::string says;
     } cases[] = {
         {"Scenarios/Kyr-2 station.scn",
-         "module " + sulm.string() + " cannot be loaded: the file is cut short: segment "},
+         "module " + sulm.string() + " cannot be loaded: the file is cut short: loaded part "},
         {"Scenarios/outside.scn", "outside.scn:2: vessel A: unknown class '../Out'"},
     };
     for (const auto& c : cases) {

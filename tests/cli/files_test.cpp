@@ -7,9 +7,12 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "host_test_class.h"
 #include "run_command.h"
+#include "temp_files.h"
 #include "temp_root.h"
 
 namespace {
@@ -21,6 +24,13 @@ const char kScenario[] =
     "BEGIN_SHIPS\nEND_SHIPS\n";
 const char kEvents[] = "0 key D\n";
 const char kOld[] = "a file of the user's\n";
+// Permissions a target has before a save; a Windows file's only one is
+// whether it may be written.
+#ifdef _WIN32
+const fs::perms kKeptPermissions = fs::perms(0666);
+#else
+const fs::perms kKeptPermissions = fs::perms(0640);
+#endif
 
 class Files : public ::testing::Test {
 protected:
@@ -32,17 +42,32 @@ protected:
         return kyr2test::QuotedPath((root.path() / relative).string());
     }
     // "run st.scn --root ROOT --steps 4 --quiet" and `more`.
+    std::string RunArguments(const std::string& more) const {
+        return "run " + Quoted("st.scn") + " --root " + Quoted("") + " --steps 4 --quiet " + more;
+    }
     kyr2test::CommandOutcome Run(const std::string& more,
                                  const kyr2test::CommandSetup& setup = {}) const {
-        return kyr2test::RunKyr2sim(
-            "run " + Quoted("st.scn") + " --root " + Quoted("") + " --steps 4 --quiet " + more,
-            setup);
+        return kyr2test::RunKyr2sim(RunArguments(more), setup);
+    }
+    struct Message {
+        std::string arguments;  // kyr2sim's, whole
+        int status;
+        std::string says;
+    };
+    // Each run, after `setup`, ends with its status and says what it should.
+    static void ExpectMessages(const std::vector<Message>& messages,
+                               const kyr2test::CommandSetup& setup = {}) {
+        for (const Message& m : messages) {
+            const kyr2test::CommandOutcome outcome = kyr2test::RunKyr2sim(m.arguments, setup);
+            EXPECT_EQ(outcome.status, m.status) << m.arguments << "\n" << outcome.output;
+            EXPECT_NE(outcome.output.find(m.says), std::string::npos) << outcome.output;
+        }
     }
     kyr2test::TempRoot root;
 };
 
 TEST_F(Files, AnOutputThatNamesAnInputOrAnotherOutputIsAUsageErrorAndTouchesNothing) {
-    fs::create_symlink(root.path() / "st.scn", root.path() / "link.scn");
+    kyr2test::LinkFile(root.path() / "st.scn", root.path() / "link.scn");
     root.Write("onto-scenario.events", "0 save " + (root.path() / "st.scn").string() + "\n");
     root.Write("onto-itself.events", "0 key D\n1 save onto-itself.events\n");
     const struct {
@@ -115,56 +140,44 @@ TEST_F(Files, AFailedRunLeavesTheOutputsAsTheyWere) {
     }
 }
 
-TEST_F(Files, EmptyOrUnresolvableNamesAreClearMessages) {
+TEST_F(Files, EmptyNamesAreClearMessages) {
     root.Write("empty-save.events", "0 save \"\"\n");
+    ExpectMessages({
+        {RunArguments("--save " + kyr2test::QuotedPath("")), 2, "--save needs a file"},
+        {RunArguments("--trace " + kyr2test::QuotedPath("")), 2, "--trace needs a file"},
+        {RunArguments("--events " + kyr2test::QuotedPath("")), 2, "--events needs a file"},
+        {RunArguments("--root " + kyr2test::QuotedPath("")), 2, "--root needs a folder"},
+        {RunArguments("--events " + Quoted("empty-save.events")), 1,
+         (root.path() / "empty-save.events").string() + ":1: save: the file name is empty"},
+        {"run " + kyr2test::QuotedPath(""), 2, "SCENARIO: the file name is empty"},
+    });
+}
+
+TEST_F(Files, RelativeNamesInACurrentFolderThatIsGoneAreClearMessages) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows does not delete a folder that a process works in";
+#endif
     root.Write("relative-save.events", "0 key D\n0 save out.scn\n");
     const std::string gone = (root.path() / "gone").string();
-    const kyr2test::CommandSetup inGoneFolder{"mkdir " + kyr2test::QuotedPath(gone) + " && cd " +
-                                                  kyr2test::QuotedPath(gone) + " && rmdir " +
-                                                  kyr2test::QuotedPath(gone),
-                                              ""};
-    const struct {
-        std::string arguments;
-        kyr2test::CommandSetup setup;
-        int status;
-        std::string says;
-    } cases[] = {
-        {"--save " + kyr2test::QuotedPath(""), {}, 2, "--save needs a file"},
-        {"--trace " + kyr2test::QuotedPath(""), {}, 2, "--trace needs a file"},
-        {"--events " + kyr2test::QuotedPath(""), {}, 2, "--events needs a file"},
-        {"--root " + kyr2test::QuotedPath(""), {}, 2, "--root needs a folder"},
-        {"--save out.scn", inGoneFolder, 2,
-         "--save: 'out.scn' is relative to the current folder, which cannot be found"},
-        {"--trace out.csv", inGoneFolder, 2, "--trace: 'out.csv' is relative"},
-        {"--events st.events", inGoneFolder, 2, "--events: 'st.events' is relative"},
-        {"--events " + Quoted("empty-save.events"),
-         {},
-         1,
-         (root.path() / "empty-save.events").string() + ":1: save: the file name is empty"},
-        {"--events " + Quoted("relative-save.events"), inGoneFolder, 1,
-         (root.path() / "relative-save.events").string() + ":2: save: 'out.scn' is relative"},
-    };
-    for (const auto& c : cases) {
-        const kyr2test::CommandOutcome outcome = Run(c.arguments, c.setup);
-        EXPECT_EQ(outcome.status, c.status) << c.arguments << "\n" << outcome.output;
-        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
-    }
-    const struct {
-        std::string arguments;
-        kyr2test::CommandSetup setup;
-        const char* says;
-    } scenarios[] = {
-        {"run " + kyr2test::QuotedPath(""), {}, "SCENARIO: the file name is empty"},
-        {"run st.scn", inGoneFolder, "SCENARIO: 'st.scn' is relative"},
-    };
-    for (const auto& c : scenarios) {
-        const kyr2test::CommandOutcome outcome = kyr2test::RunKyr2sim(c.arguments, c.setup);
-        EXPECT_EQ(outcome.status, 2) << c.arguments << "\n" << outcome.output;
-        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
-    }
+    ExpectMessages(
+        {
+            {RunArguments("--save out.scn"), 2,
+             "--save: 'out.scn' is relative to the current folder, which cannot be found"},
+            {RunArguments("--trace out.csv"), 2, "--trace: 'out.csv' is relative"},
+            {RunArguments("--events st.events"), 2, "--events: 'st.events' is relative"},
+            {RunArguments("--events " + Quoted("relative-save.events")), 1,
+             (root.path() / "relative-save.events").string() + ":2: save: 'out.scn' is relative"},
+            {"run st.scn", 2, "SCENARIO: 'st.scn' is relative"},
+        },
+        {"mkdir " + kyr2test::QuotedPath(gone) + " && cd " + kyr2test::QuotedPath(gone) +
+             " && rmdir " + kyr2test::QuotedPath(gone),
+         ""});
 }
 
 TEST_F(Files, AWriteThatFailsIsExitOneWithTheSystemsReason) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no device that is always full";
+#endif
     root.Write("full.events", "0 save /dev/full\n");
     const struct {
         std::string arguments;
@@ -190,19 +203,27 @@ TEST_F(Files, AWriteThatFailsIsExitOneWithTheSystemsReason) {
         log.output.find("the log cannot be written to standard output: No space left on device"),
         std::string::npos)
         << log.output;
-    // Devices and pipes are written, not replaced.
+}
+
+TEST_F(Files, DevicesAndPipesAreWrittenNotReplaced) {
+#ifdef _WIN32
+    // The null device; standard output has no name there.
+    const kyr2test::CommandOutcome discarded = Run("--trace NUL --save NUL");
+    EXPECT_EQ(discarded.status, 0) << discarded.output;
+#else
     const kyr2test::CommandOutcome discarded = Run("--trace /dev/null --save /dev/null");
     EXPECT_EQ(discarded.status, 0) << discarded.output;
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     const kyr2test::CommandOutcome piped = Run("--trace /dev/stdout");
     EXPECT_EQ(piped.status, 0) << piped.output;
     EXPECT_EQ(piped.output, "time,vessel,animation,state,name\n");
+#endif
 }
 
 TEST_F(Files, TheSaveKeepsTheTargetsPermissionsAndTheUsersFiles) {
     root.Write("mine.scn.tmp", kOld);
     root.Write("kept.scn", kOld);
-    fs::permissions(root.path() / "kept.scn", fs::perms(0640));
+    fs::permissions(root.path() / "kept.scn", kKeptPermissions);
     const kyr2test::CommandOutcome saved =
         Run("--save " + Quoted("mine.scn") + " --trace " + Quoted("kept.scn"));
     ASSERT_EQ(saved.status, 0) << saved.output;
@@ -212,15 +233,7 @@ TEST_F(Files, TheSaveKeepsTheTargetsPermissionsAndTheUsersFiles) {
     EXPECT_EQ(fs::status(root.path() / "mine.scn").permissions(),
               fs::status(root.path() / "st.scn").permissions());
     EXPECT_EQ(root.Read("kept.scn"), "time,vessel,animation,state,name\n");
-    EXPECT_EQ(fs::status(root.path() / "kept.scn").permissions(), fs::perms(0640));
-
-    // A link keeps leading to the file it named, which takes the save.
-    root.Write("real.scn", kOld);
-    fs::create_symlink("real.scn", root.path() / "link.scn");
-    const kyr2test::CommandOutcome linked = Run("--save " + Quoted("link.scn"));
-    ASSERT_EQ(linked.status, 0) << linked.output;
-    EXPECT_TRUE(fs::is_symlink(root.path() / "link.scn"));
-    EXPECT_NE(root.Read("real.scn").find("BEGIN_SHIPS"), std::string::npos);
+    EXPECT_EQ(fs::status(root.path() / "kept.scn").permissions(), kKeptPermissions);
 
     // Refused by its mode bits, so the superuser, whom they do not stop, is
     // refused too.
@@ -236,6 +249,21 @@ TEST_F(Files, TheSaveKeepsTheTargetsPermissionsAndTheUsersFiles) {
         EXPECT_EQ(root.Read("read-only.scn"), kOld);
         EXPECT_EQ(fs::status(root.path() / "read-only.scn").permissions(), fs::perms(0444));
     }
+}
+
+// A symbolic link keeps leading to the file it named, which takes the save.
+TEST_F(Files, ASaveThroughASymbolicLinkGoesToTheFileItNames) {
+    root.Write("real.scn", kOld);
+    std::error_code ec;
+    fs::create_symlink("real.scn", root.path() / "link.scn", ec);
+    if (ec) {
+        // Windows gives the right to make one to few users, and wine to none.
+        GTEST_SKIP() << "this system makes no symbolic link: " << ec.message();
+    }
+    const kyr2test::CommandOutcome linked = Run("--save " + Quoted("link.scn"));
+    ASSERT_EQ(linked.status, 0) << linked.output;
+    EXPECT_TRUE(fs::is_symlink(root.path() / "link.scn"));
+    EXPECT_NE(root.Read("real.scn").find("BEGIN_SHIPS"), std::string::npos);
 }
 
 TEST_F(Files, ASignalStopsTheRunAtTheEndOfTheStepWithItsFilesComplete) {

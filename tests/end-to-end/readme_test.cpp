@@ -1,6 +1,7 @@
 // The README's commands, run as a reader runs them from the repository's
 // folder against the bundled files: every kyr2sim command of its code
-// blocks, with the events example written to the file the README names.
+// blocks for this system, with the events example written to the file the
+// README names.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +20,12 @@ namespace {
 
 // The file the README tells its reader to save the events example as.
 const char kEventsFile[] = "example.events";
+// The commands run here: the Linux ones (sh), or the Windows ones (cmd).
+#ifdef _WIN32
+const char kCommand[] = "build-windows\\bin\\kyr2sim.exe ";
+#else
 const char kCommand[] = "build/host/cli/kyr2sim ";
+#endif
 
 struct CodeBlock {
     std::string info;  // what follows the opening fence
@@ -63,13 +69,27 @@ TEST(Readme, EveryCommandRunsAsShownAgainstTheBundledFiles) {
     const std::string readme((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
     ASSERT_FALSE(readme.empty()) << KYR2_README;
-    // A folder laid out as the repository's for the commands: build/ holds the
-    // command and a private copy of the staged installation.
+    // A folder laid out as the repository's for the commands: the build's
+    // folder holds the command and a private copy of the staged installation.
     kyr2test::TempRoot root;
     const fs::path work = root.path() / "readme";
+#ifdef _WIN32
+    // Copies: the program with the DLLs it loads beside it, and the staged
+    // installation (a link takes a privilege there).
+    const fs::path program(KYR2SIM_PATH);
+    const fs::path bin = work / "build-windows" / "bin";
+    fs::create_directories(bin);
+    for (const fs::directory_entry& entry : fs::directory_iterator(program.parent_path())) {
+        if (entry.path() == program || entry.path().extension() == ".dll") {
+            fs::copy_file(entry.path(), bin / entry.path().filename());
+        }
+    }
+    kyr2test::CopyFolderInto(kyr2test::StagedRoot(), work / "build-windows" / "root");
+#else
     fs::create_directories(work / "build" / "host" / "cli");
     fs::create_symlink(KYR2SIM_PATH, work / "build" / "host" / "cli" / "kyr2sim");
     fs::create_directory_symlink(root.path(), work / "build" / "root");
+#endif
 
     std::vector<std::string> commands;
     for (const CodeBlock& block : CodeBlocks(readme)) {

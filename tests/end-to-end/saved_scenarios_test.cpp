@@ -21,7 +21,17 @@ namespace {
 constexpr const char* kBundledUntil = "240";  // s
 constexpr int kFleetUnits = 10000;
 constexpr const char* kFleetRun = " --dt 0.1 --steps 20";
-constexpr uint64_t kFleetSaveHash = 8879584670240296363ull;  // FNV-1a of the fleet's save
+// FNV-1a of the fleet's save. A Windows build's differs in the last digit of
+// one unit's Sun-tracking state, near half a turn: the inverse cosine is
+// taken there close to -1, where it magnifies a difference in the last bit of
+// its argument, which comes from the positions and rotations worked out with
+// that system's own sines, cosines and arc tangents (mingw-w64's, not
+// glibc's). The inverse cosine itself gives the same bits on both.
+#ifdef _WIN32
+constexpr uint64_t kFleetSaveHash = 15297158425130659663ull;
+#else
+constexpr uint64_t kFleetSaveHash = 8879584670240296363ull;
+#endif
 
 std::string Quoted(const fs::path& path) {
     return kyr2test::QuotedPath(path.string());

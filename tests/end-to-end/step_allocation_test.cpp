@@ -1,6 +1,9 @@
 // A running station costs the host no allocation per step: once the vessels
 // have settled into their motions, stepping allocates nothing (no call
-// recording, no trace, no log).
+// recording, no trace, no log). The program's operator new counts what the
+// host and the plug-ins allocate; on Windows, where each DLL keeps the
+// operator new it was linked with, they all take it from the C++ runtime's
+// DLL, whose calls of malloc are counted instead.
 #include <gtest/gtest.h>
 #include <kyr2host/simulation.h>
 
@@ -10,9 +13,22 @@
 
 #include "temp_root.h"
 
+#ifdef _WIN32
+#include "runtime_malloc.h"
+#endif
+
 namespace {
 
 std::atomic<long> allocations{0};
+
+#ifdef _WIN32
+kyr2test::MallocFunction runtimeMalloc = nullptr;
+
+void* CountedMalloc(size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return runtimeMalloc(size);
+}
+#endif
 
 }  // namespace
 
@@ -31,6 +47,10 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace {
 
 TEST(StepAllocation, TheStationStepsWithoutAllocating) {
+#ifdef _WIN32
+    runtimeMalloc = kyr2test::RedirectRuntimeMalloc(CountedMalloc);
+    ASSERT_NE(runtimeMalloc, nullptr) << "the C++ runtime's malloc is not found";
+#endif
     kyr2test::TempRoot root;
     kyr2host::SimulationOptions options;
     options.root = root.path();

@@ -29,7 +29,7 @@ std::vector<PluginFileCase> BrokenPluginFiles(const std::string& library) {
         {header, "the file is cut short: its program headers end past the file's end at byte " +
                      std::to_string(header.size())},
         // As `truncate -s 20000` leaves it: dlopen would fault on a missing page.
-        {library.substr(0, 20000), "the file is cut short: segment "},
+        {library.substr(0, 20000), "the file is cut short: loaded part "},
         {WithByte(library, EI_CLASS, ELFCLASS32), "it is not a 64-bit ELF file"},
         {WithByte(library, offsetof(Elf64_Ehdr, e_type), ET_EXEC), "it is not a shared object"},
     };

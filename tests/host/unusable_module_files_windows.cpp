@@ -41,7 +41,7 @@ std::vector<PluginFileCase> BrokenPluginFiles(const std::string& library) {
          "the file is cut short: its section headers end past the file's end at byte " +
              std::to_string(sections)},
         // As `truncate -s 20000` leaves it: the loader would read past the end.
-        {library.substr(0, 20000), "the file is cut short: section "},
+        {library.substr(0, 20000), "the file is cut short: loaded part "},
         {WithWord(library, header + 4, 0x14c), "it is not a 64-bit PE file"},  // i386
         {WithWord(library, header + 22, characteristics & ~0x2000), "it is not a DLL"},
     };

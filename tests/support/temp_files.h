@@ -13,5 +13,9 @@ std::filesystem::path NewTestFolder();
 // test's process has loaded cannot be removed, and a symbolic link takes a
 // privilege that a Windows user seldom has.
 void PlaceFile(const std::filesystem::path& target, const std::filesystem::path& file);
+// `link` made another name of the existing file `target`: a symbolic link on
+// POSIX systems; a hard link on Windows, for the privilege a symbolic link
+// takes there (wine makes none).
+void LinkFile(const std::filesystem::path& target, const std::filesystem::path& link);
 
 }  // namespace kyr2test

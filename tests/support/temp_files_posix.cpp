@@ -20,4 +20,8 @@ void PlaceFile(const fs::path& target, const fs::path& file) {
     fs::create_symlink(fs::absolute(target), file);
 }
 
+void LinkFile(const fs::path& target, const fs::path& link) {
+    fs::create_symlink(target, link);
+}
+
 }  // namespace kyr2test

@@ -27,4 +27,8 @@ void PlaceFile(const fs::path& target, const fs::path& file) {
     fs::copy_file(target, file);
 }
 
+void LinkFile(const fs::path& target, const fs::path& link) {
+    fs::create_hard_link(target, link);
+}
+
 }  // namespace kyr2test

@@ -12,10 +12,6 @@ namespace fs = std::filesystem;
 
 namespace kyr2test {
 
-namespace {
-
-// A copy of the folder `from` at `to`, joining a folder already there: where
-// names ignore case (Windows), Config/ and config/ are one folder.
 void CopyFolderInto(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
     for (const auto& entry : fs::recursive_directory_iterator(from)) {
@@ -27,8 +23,6 @@ void CopyFolderInto(const fs::path& from, const fs::path& to) {
         }
     }
 }
-
-}  // namespace
 
 std::string ModuleFileName(const std::string& module) {
     return kyr2::ModuleFileNames(module).front();

@@ -43,6 +43,10 @@ std::vector<std::string> ModuleNamesFound(const std::string& module);
 // The staged installation folder of the build.
 std::filesystem::path StagedRoot();
 
+// A copy of the folder `from` at `to`, joining a folder already there: where
+// names ignore case (Windows), Config/ and config/ are one folder.
+void CopyFolderInto(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // A file's bytes as they stand; empty when it cannot be read.
 std::string ReadFile(const std::filesystem::path& file);
 

@@ -28,6 +28,11 @@ private:
     std::unique_ptr<Buffer> buffer_;
 };
 
+// Whether `path` is one of Windows' device names (NUL, CON, COM1, ...), which
+// a whole path spells \\.\NAME and which have no status there; never on
+// other systems, whose devices are told by their status.
+bool IsWindowsDeviceName(const std::filesystem::path& path);
+
 // A file that replaces its target only once it is complete. The text goes to
 // a temporary file that mkstemp makes in the target's folder (so it never
 // meets a file of the user's), with the target's permissions (for a new file,

@@ -66,7 +66,7 @@ std::string Fault(int fd, uint64_t fileSize) {
     for (size_t i = 0; i < segments.size(); ++i) {
         const ProgramHeader& segment = segments[i];
         if (!Inside(segment.p_offset, segment.p_filesz, fileSize)) {
-            return "the file is cut short: segment " + std::to_string(i) + " ends at byte " +
+            return "the file is cut short: loaded part " + std::to_string(i) + " ends at byte " +
                    std::to_string(uint64_t{segment.p_offset} + segment.p_filesz) + "," + past;
         }
     }

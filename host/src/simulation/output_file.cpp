@@ -102,6 +102,15 @@ std::string DescriptorStream::Finish() {
     return buffer_->error() == 0 ? std::string() : Reason(buffer_->error());
 }
 
+bool IsWindowsDeviceName(const fs::path& path) {
+#ifdef _WIN32
+    return path.string().rfind("\\\\.\\", 0) == 0;
+#else
+    (void)path;
+    return false;
+#endif
+}
+
 std::unique_ptr<OutputFile> OutputFile::Open(const fs::path& target, std::string& error) {
     const auto fail = [&](const std::string& reason) {
         error = target.string() + ": cannot be written: " + reason;
@@ -109,21 +118,21 @@ std::unique_ptr<OutputFile> OutputFile::Open(const fs::path& target, std::string
     };
     if (target.empty()) return fail("no file name given");
     struct stat status {};
-    const bool exists = ::stat(target.string().c_str(), &status) == 0;
+    const bool device = IsWindowsDeviceName(target);
+    const bool exists = device || ::stat(target.string().c_str(), &status) == 0;
     if (!exists && errno != ENOENT) return fail(Reason(errno));
-    if (exists) {
+    if (exists && !device) {
         if (S_ISDIR(status.st_mode)) return fail(Reason(EISDIR));
         // Its mode bits first: what no one may write is read-only for every
         // user, also where the system's own check refuses it first (a user
         // not the superuser, or Windows).
         if ((status.st_mode & kAnyWrite) == 0) return fail("the file is read-only");
         if (::access(target.string().c_str(), W_OK) != 0) return fail(Reason(errno));
-        if (!S_ISREG(status.st_mode)) {
-            const int fd = ::open(target.string().c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-            if (fd < 0) return fail(Reason(errno));
-            return std::unique_ptr<OutputFile>(
-                new OutputFile(target.string(), target, fs::path(), fd));
-        }
+    }
+    if (device || (exists && !S_ISREG(status.st_mode))) {
+        const int fd = ::open(target.string().c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) return fail(Reason(errno));
+        return std::unique_ptr<OutputFile>(new OutputFile(target.string(), target, fs::path(), fd));
     }
     // The file a link leads to is replaced, not the link.
     std::error_code ec;

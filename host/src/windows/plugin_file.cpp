@@ -70,7 +70,7 @@ std::string Fault(const std::vector<char>& bytes) {
         const uint32_t size = Long(bytes, entry + 16);
         const uint32_t offset = Long(bytes, entry + 20);
         if (!Inside(offset, size, fileSize)) {
-            return "the file is cut short: section " + std::to_string(i) + " ends at byte " +
+            return "the file is cut short: loaded part " + std::to_string(i) + " ends at byte " +
                    std::to_string(uint64_t{offset} + size) + "," + past;
         }
     }

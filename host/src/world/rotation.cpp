@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arc_functions.h"
+
 namespace kyr2host {
 
 MATRIX3 RotationFromAngles(const VECTOR3& angles) {
@@ -17,7 +19,7 @@ MATRIX3 RotationFromAngles(const VECTOR3& angles) {
 
 VECTOR3 AnglesFromRotation(const MATRIX3& r) {
     // R = ((cb cg, cb sg, -sb), (.., .., sa cb), (.., .., ca cb)).
-    const double beta = -std::asin(std::clamp(r.m13, -1.0, 1.0));
+    const double beta = -kyr2::ArcSin(std::clamp(r.m13, -1.0, 1.0));
     const double cb = std::sqrt(r.m11 * r.m11 + r.m12 * r.m12);
     if (cb < 1e-12) {
         // Gimbal lock: alpha and gamma turn about one axis; give it all to gamma.

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# same_run_test.sh LINUX_BUILD WINDOWS_BUILD EMULATOR
+# The station scenario run with its events by the Linux and the Windows
+# build, each in a copy of its own installation folder laid out alike: the
+# logs and the saved scenarios are the same but for line ends and for the
+# folder each run took place in, which the log names the way its system
+# spells it (the Windows build run through EMULATOR, wine, whose drive Z: is
+# /).
+set -euo pipefail
+linux=$1
+windows=$2
+emulator=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+[ -x "$linux/host/cli/kyr2sim" ] ||
+    fail "no Linux build in $linux: build it first (make build), or name it with -DKYR2_LINUX_BUILD"
+arguments=(run "root/Scenarios/Kyr-2 station.scn" --events "root/Scenarios/Kyr-2 station.events"
+    --until 200 --save end.scn)
+mkdir "$work/linux" "$work/windows"
+cp -r "$linux/root" "$work/linux/root"
+cp -r "$windows/root" "$work/windows/root"
+(cd "$work/linux" && "$linux/host/cli/kyr2sim" "${arguments[@]}" >log) || fail "the Linux run failed"
+(cd "$work/windows" && "$emulator" "$windows/bin/kyr2sim.exe" "${arguments[@]}" >log) ||
+    fail "the Windows run failed"
+
+# The run's folder as @, and the path that follows it with / between names.
+windows_folder=Z:${work//\//\\}\\windows
+sed "s|$work/linux|@|g" "$work/linux/log" >"$work/linux.log"
+tr -d '\r' <"$work/windows/log" | folder=$windows_folder awk '{
+    folder = ENVIRON["folder"]
+    at = index($0, folder)
+    if (at > 0) {
+        rest = substr($0, at + length(folder))
+        gsub(/\\/, "/", rest)
+        $0 = substr($0, 1, at - 1) "@" rest
+    }
+    print
+}' >"$work/windows.log"
+grep -q '^ *0\.000  root @/root ' "$work/linux.log" ||
+    fail "the log does not name the run's root: $(head -1 "$work/linux.log")"
+diff -u "$work/linux.log" "$work/windows.log" || fail "the logs differ"
+tr -d '\r' <"$work/windows/end.scn" | cmp - "$work/linux/end.scn" || fail "the saved scenarios differ"
+echo "the Linux and the Windows build run the station alike"
