@@ -1,14 +1,12 @@
+// The quadruple-precision path of a mingw-w64 build; other builds take the
+// header's inline functions.
 #include "arc_functions.h"
 
 #ifdef __MINGW32__
+
 #include <quadmath.h>
-#else
-#include <cmath>
-#endif
 
 namespace kyr2 {
-
-#ifdef __MINGW32__
 
 double ArcSin(double x) {
     return static_cast<double>(asinq(x));
@@ -18,16 +16,6 @@ double ArcCos(double x) {
     return static_cast<double>(acosq(x));
 }
 
-#else
-
-double ArcSin(double x) {
-    return std::asin(x);
-}
-
-double ArcCos(double x) {
-    return std::acos(x);
-}
+}  // namespace kyr2
 
 #endif
-
-}  // namespace kyr2

@@ -9,10 +9,24 @@
 // doubles.
 #pragma once
 
+#ifndef __MINGW32__
+#include <cmath>
+#endif
+
 namespace kyr2 {
 
-// asin and acos of x in [-1, 1]; NaN outside it.
+// asin and acos of x in [-1, 1]; NaN outside it. Elsewhere they are the
+// system's own, inline, so that a tracker's step pays no call for them.
+#ifdef __MINGW32__
 double ArcSin(double x);
 double ArcCos(double x);
+#else
+inline double ArcSin(double x) {
+    return std::asin(x);
+}
+inline double ArcCos(double x) {
+    return std::acos(x);
+}
+#endif
 
 }  // namespace kyr2
