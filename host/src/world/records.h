@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -73,12 +74,12 @@ struct AnimationRecord {
     double state = 0;
     int setCount = 0;
     std::deque<ComponentRecord> components;
-    // For the log's motion lines: whether the state changed since the last
-    // step's check, from which state that change started, and whether it
-    // changed up to the last check.
+    // For the log's motion lines: whether the state changed since the vessel
+    // settled, in which of the log's rounds it last changed, and from which
+    // state the change of that round started.
     bool changed = false;
+    uint64_t changedRound = 0;
     double movedFrom = 0;
-    bool moving = false;
 };
 
 struct PropellantRecord {

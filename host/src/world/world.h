@@ -8,7 +8,6 @@
 
 #include <kyr2host/simulation.h>
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -23,8 +22,11 @@
 #include "resources/mesh_store.h"
 #include "resources/module_loader.h"
 #include "text/text.h"
+#include "world/animation_trace.h"
+#include "world/call_recorder.h"
 #include "world/environment.h"
 #include "world/records.h"
+#include "world/world_log.h"
 
 namespace kyr2host {
 
@@ -119,15 +121,17 @@ public:
     std::string Place(VesselRecord& vessel, const ObjectRecord& reference, const VECTOR3& offset);
 
     // --- services
-    void Log(const std::string& text) const;
+    void Log(const std::string& text) const { log_.Write(simTime_, text); }
+    WorldLog& log() { return log_; }
     MeshStore& meshes() { return meshes_; }
     ModuleLoader& modules() { return modules_; }
     void* RegisterTexture(const char* name);
     std::string TextureName(const void* texture) const;
     double Random();
-    char* debugString() { return debug_.data(); }
-    const char* debugString() const { return debug_.data(); }
-    void TraceAnimation(const VesselRecord& vessel, UINT anim, double state);
+    char* debugString() { return log_.debugLine(); }
+    const char* debugString() const { return log_.debugLine(); }
+    // SetAnimation on a valid animation: the state, its motion and its trace row.
+    void SetAnimationState(VesselRecord& vessel, UINT anim, double state);
 
     // --- callbacks
     // Holds the exits of deleted vessels back while it lives: host operations
@@ -145,29 +149,25 @@ public:
     };
 
     // --- recording of calls
-    bool recording() const { return options_.recordCalls && context_ != nullptr; }
-    VesselRecord* context() const { return context_; }
+    bool recording() const { return calls_.recording(); }
     // Runs the host's callbacks of `vessel` inside this scope: what they call is
     // recorded on it. Appends the callback's own entry when recording.
     class CallbackScope {
     public:
         CallbackScope(World& world, VesselRecord& vessel, const char* name,
-                      std::initializer_list<double> numbers = {});
-        ~CallbackScope();
-        CallbackScope(const CallbackScope&) = delete;
-        CallbackScope& operator=(const CallbackScope&) = delete;
+                      std::initializer_list<double> numbers = {})
+            : held_(world), recorded_(world.calls_, vessel, name, numbers) {}
         // Appends the callback's result to its entry.
-        void Result(double value);
+        void Result(double value) { recorded_.Result(value); }
 
     private:
-        World& world_;
-        VesselRecord& vessel_;
-        VesselRecord* saved_;
         DeletionsHeld held_;
-        long entry_ = -1;
+        CallRecorder::Scope recorded_;
     };
     void Record(const char* name, std::initializer_list<double> numbers,
-                std::initializer_list<std::string_view> texts = {});
+                std::initializer_list<std::string_view> texts = {}) {
+        calls_.Record(name, numbers, texts);
+    }
 
 private:
     void AddObjectNames(ObjectRecord& object);
@@ -184,10 +184,11 @@ private:
     // losing it: none had it, or it was deleted.
     void FocusGainedFromNone(VesselRecord& vessel);
     void CheckComponents(VesselRecord& vessel);
-    void LogDebugChange();
-    void LogMotion();
 
     SimulationOptions options_;
+    WorldLog log_;
+    AnimationTrace trace_;
+    CallRecorder calls_;
     int depth_ = 0;        // of the DeletionsHeld alive
     bool ending_ = false;  // the run is ending: vessels are neither created nor deleted
     Environment environment_;
@@ -208,7 +209,6 @@ private:
     std::vector<VesselRecord*> pendingExit_;
     std::vector<VesselRecord*> round_;  // the vessels of the running callback round
     VesselRecord* focus_ = nullptr;
-    VesselRecord* context_ = nullptr;
 
     MeshStore meshes_;
     ModuleLoader modules_;
@@ -218,8 +218,6 @@ private:
     uint64_t stepCount_ = 0;
     double simTime_ = 0, simStep_ = 0;
     std::mt19937_64 random_;
-    std::array<char, 256> debug_{};
-    std::array<char, 256> lastDebug_{};
 };
 
 // The world of the running Simulation, or null.
