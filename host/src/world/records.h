@@ -73,13 +73,17 @@ struct AnimationRecord {
     double defaultState = 0;  // the state it was created with: the mesh is modelled at it
     double state = 0;
     int setCount = 0;
-    std::deque<ComponentRecord> components;
     // For the log's motion lines: whether the state changed since the vessel
-    // settled, in which of the log's rounds it last changed, and from which
-    // state the change of that round started.
+    // settled, in which of the log's rounds it last changed, from which state
+    // the change of that round started, and its place among the animations in
+    // motion (kAtRest when it is none of them). What SetAnimation touches
+    // stands first, in one cache line.
+    static constexpr UINT kAtRest = ~0u;
     bool changed = false;
     uint64_t changedRound = 0;
     double movedFrom = 0;
+    UINT motionSlot = kAtRest;
+    std::deque<ComponentRecord> components;
 };
 
 struct PropellantRecord {

@@ -33,79 +33,87 @@ void WorldLog::WriteDebugChange(double time) {
 
 void WorldLog::AnimationCreated() {
     ++animations_;
-    if (changed_.capacity() < animations_) {
-        moving_.reserve(2 * animations_);
-        changed_.reserve(2 * animations_);
-    }
+    if (turns_.capacity() >= animations_) return;
+    inMotion_.reserve(2 * animations_);
+    freeSlots_.reserve(2 * animations_);
+    turns_.reserve(2 * animations_);
 }
 
 namespace {
 
-// Keeps the entries of live vessels, each with its vessel's current index.
-template <typename Motion>
-void KeepLive(std::vector<Motion>& motions, const std::vector<VesselRecord*>& vessels) {
-    const auto live = [&vessels](int index, const VesselRecord* vessel) {
-        return index >= 0 && static_cast<size_t>(index) < vessels.size() &&
-               vessels[static_cast<size_t>(index)] == vessel;
-    };
-    const auto gone = [&live](Motion& motion) {
-        if (live(motion.index, motion.vessel)) return false;
-        motion.index = motion.vessel->index;
-        return !live(motion.index, motion.vessel);
-    };
-    motions.erase(std::remove_if(motions.begin(), motions.end(), gone), motions.end());
+// The vessel's index when it is live, else -1.
+int LiveIndex(const VesselRecord& vessel, const std::vector<VesselRecord*>& vessels) {
+    const int index = vessel.index;
+    return index >= 0 && static_cast<size_t>(index) < vessels.size() &&
+                   vessels[static_cast<size_t>(index)] == &vessel
+               ? index
+               : -1;
 }
 
 }  // namespace
 
 void WorldLog::WriteMotion(double time, const std::vector<VesselRecord*>& vessels) {
-    KeepLive(moving_, vessels);
-    KeepLive(changed_, vessels);
-    const auto before = [](const Motion& a, const Motion& b) {
-        return a.index != b.index ? a.index < b.index : a.id < b.id;
-    };
-    if (!std::is_sorted(changed_.begin(), changed_.end(), before)) {
-        std::sort(changed_.begin(), changed_.end(), before);
-    }
-    // Both lists side by side in order; what changed in this round moves on
-    // into the next, each animation once (one that changed, was settled with
-    // its new vessel and changed again came twice; settled alone, not at all).
-    auto next = changed_.begin();
-    auto moving = moving_.begin();
-    const Motion* last = nullptr;
-    for (auto changed = changed_.begin(); changed != changed_.end(); ++changed) {
-        for (; moving != moving_.end() && before(*moving, *changed); ++moving) {
-            WriteMotionLine(time, *moving, false);
+    // Most steps go on as the last one did: nothing starts or comes to rest.
+    if (!turns_.empty() || goingOn_ != moving_) {
+        PlaceStarts(vessels);
+        if (goingOn_ != moving_) {
+            for (size_t slot = 0; slot < inMotion_.size(); ++slot) {
+                Motion& motion = inMotion_[slot];
+                if (motion.vessel == nullptr || motion.round == round_) continue;
+                motion.vessel->animations[motion.id].motionSlot = AnimationRecord::kAtRest;
+                const int index = LiveIndex(*motion.vessel, vessels);
+                if (index >= 0) turns_.push_back({motion.vessel, index, motion.id, false});
+                motion.vessel = nullptr;
+                freeSlots_.push_back(static_cast<UINT>(slot));
+                --moving_;
+            }
         }
-        if (last != nullptr && !before(*last, *changed)) continue;
-        const bool wasMoving = moving != moving_.end() && !before(*changed, *moving);
-        if (wasMoving) {
-            ++moving;
-        } else {
-            const AnimationRecord& animation = changed->vessel->animations[changed->id];
-            if (!animation.changed || animation.changedRound != round_) continue;
-            WriteMotionLine(time, *changed, true);
-        }
-        *next = *changed;
-        last = &*next;
-        ++next;
+        std::sort(turns_.begin(), turns_.end(), [](const Turn& a, const Turn& b) {
+            return a.index != b.index ? a.index < b.index : a.id < b.id;
+        });
+        for (const Turn& turn : turns_) WriteMotionLine(time, turn);
+        turns_.clear();
     }
-    for (; moving != moving_.end(); ++moving) WriteMotionLine(time, *moving, false);
-    changed_.erase(next, changed_.end());
-    moving_.swap(changed_);
-    changed_.clear();
+    goingOn_ = 0;
     ++round_;
 }
 
-void WorldLog::WriteMotionLine(double time, const Motion& motion, bool starts) const {
+void WorldLog::PlaceStarts(const std::vector<VesselRecord*>& vessels) {
+    // The starts of vessels no longer live go, and so do those undone: an
+    // animation settled with its new vessel, and noted again when it changed
+    // after that.
+    auto kept = turns_.begin();
+    for (Turn& turn : turns_) {
+        AnimationRecord& animation = turn.vessel->animations[turn.id];
+        turn.index = LiveIndex(*turn.vessel, vessels);
+        if (turn.index < 0 || !animation.changed || animation.changedRound != round_ ||
+            animation.motionSlot != AnimationRecord::kAtRest) {
+            continue;
+        }
+        if (freeSlots_.empty()) {
+            animation.motionSlot = static_cast<UINT>(inMotion_.size());
+            inMotion_.push_back({turn.vessel, turn.id, round_});
+        } else {
+            animation.motionSlot = freeSlots_.back();
+            freeSlots_.pop_back();
+            inMotion_[animation.motionSlot] = {turn.vessel, turn.id, round_};
+        }
+        ++moving_;
+        ++goingOn_;
+        *kept++ = turn;
+    }
+    turns_.erase(kept, turns_.end());
+}
+
+void WorldLog::WriteMotionLine(double time, const Turn& turn) const {
     if (!sink_) return;
-    const VesselRecord& vessel = *motion.vessel;
-    const AnimationRecord& animation = vessel.animations[motion.id];
-    const std::string label = AnimationLabel(vessel, motion.id);
-    Write(time, starts ? Format("%s: %s moving from %.4f", vessel.name.c_str(), label.c_str(),
-                                animation.movedFrom)
-                       : Format("%s: %s at rest at %.4f", vessel.name.c_str(), label.c_str(),
-                                animation.state));
+    const VesselRecord& vessel = *turn.vessel;
+    const AnimationRecord& animation = vessel.animations[turn.id];
+    const std::string label = AnimationLabel(vessel, turn.id);
+    Write(time, turn.starts ? Format("%s: %s moving from %.4f", vessel.name.c_str(), label.c_str(),
+                                     animation.movedFrom)
+                            : Format("%s: %s at rest at %.4f", vessel.name.c_str(), label.c_str(),
+                                     animation.state));
 }
 
 }  // namespace kyr2host

@@ -43,7 +43,12 @@ public:
         animation.changed = true;
         animation.changedRound = round_;
         animation.movedFrom = animation.state;
-        changed_.push_back({&vessel, vessel.index, id});
+        if (animation.motionSlot != AnimationRecord::kAtRest) {
+            inMotion_[animation.motionSlot].round = round_;
+            ++goingOn_;
+        } else {
+            turns_.push_back({&vessel, -1, id, true});
+        }
     }
     // Ends a round with the motion lines of the step: an animation that
     // changed in this round (the step, and the time since the last one) after
@@ -54,24 +59,37 @@ public:
     void WriteMotion(double time, const std::vector<VesselRecord*>& vessels);
 
 private:
-    // An animation that changed in this round or the last.
+    // An animation in motion: it changed in the last round, and in this one
+    // when `round` is this round.
     struct Motion {
-        VesselRecord* vessel;
-        int index;  // the vessel's, when last looked at
+        VesselRecord* vessel;  // null for a free slot
         UINT id;
+        uint64_t round;
+    };
+    // An animation that starts moving or comes to rest in this round.
+    struct Turn {
+        VesselRecord* vessel;
+        int index;  // the vessel's, once looked at
+        UINT id;
+        bool starts;
     };
 
+    // Moves the animations that changed from rest into slots of their own.
+    void PlaceStarts(const std::vector<VesselRecord*>& vessels);
     // "VESSEL: ANIMATION moving from STATE" when it starts, else "... at rest at STATE".
-    void WriteMotionLine(double time, const Motion& motion, bool starts) const;
+    void WriteMotionLine(double time, const Turn& turn) const;
 
     LogSink sink_;
     std::array<char, 256> debug_{};
     std::array<char, 256> lastDebug_{};
     bool debugHandedOut_ = false;
-    uint64_t round_ = 1;           // of motion lines: one a step
-    std::vector<Motion> moving_;   // changed in the last round, by vessel index and id
-    std::vector<Motion> changed_;  // changed in this round, as they came
-    size_t animations_ = 0;        // created so far
+    uint64_t round_ = 1;            // of motion lines: one a step
+    std::vector<Motion> inMotion_;  // by slot
+    std::vector<UINT> freeSlots_;   // of inMotion_
+    size_t moving_ = 0;             // slots taken
+    size_t goingOn_ = 0;            // of them, changed in this round
+    std::vector<Turn> turns_;       // starts noted in this round, then the rests
+    size_t animations_ = 0;         // created so far
 };
 
 }  // namespace kyr2host
