@@ -8,6 +8,7 @@
 
 using kyr2host::CurrentWorld;
 using kyr2host::RecordCall;
+using kyr2host::Recording;
 using kyr2host::VesselRecord;
 using kyr2host::World;
 
@@ -30,7 +31,7 @@ void GetObjectVector(const char* call, OBJHANDLE hObj, VECTOR3 kyr2host::ObjectR
     const kyr2host::ObjectRecord* object = world != nullptr ? world->FindObject(hObj) : nullptr;
     if (object != nullptr && out != nullptr) *out = object->*field;
     const VECTOR3 v = object != nullptr ? object->*field : VECTOR3{0, 0, 0};
-    RecordCall(call, {Number(hObj), v.x, v.y, v.z});
+    if (Recording()) RecordCall(call, {Number(hObj), v.x, v.y, v.z});
 }
 
 }  // namespace
@@ -38,7 +39,9 @@ void GetObjectVector(const char* call, OBJHANDLE hObj, VECTOR3 kyr2host::ObjectR
 OBJHANDLE oapiGetObjectByName(const char* name) {
     World* world = CurrentWorld();
     OBJHANDLE object = world != nullptr && name != nullptr ? world->ObjectByName(name) : nullptr;
-    RecordCall("oapiGetObjectByName", {Number(object)}, {name != nullptr ? name : ""});
+    if (Recording()) {
+        RecordCall("oapiGetObjectByName", {Number(object)}, {name != nullptr ? name : ""});
+    }
     return object;
 }
 
@@ -52,8 +55,10 @@ void oapiGetObjectName(OBJHANDLE hObj, char* name, int n) {
         std::memcpy(name, text.data(), length);
         name[length] = '\0';
     }
-    RecordCall("oapiGetObjectName", {Number(hObj), static_cast<double>(n)},
-               {object != nullptr ? std::string_view(object->name) : std::string_view()});
+    if (Recording()) {
+        RecordCall("oapiGetObjectName", {Number(hObj), static_cast<double>(n)},
+                   {object != nullptr ? std::string_view(object->name) : std::string_view()});
+    }
 }
 
 void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3* pos) {
@@ -66,8 +71,10 @@ void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3* vel) {
 
 VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel) {
     VesselRecord* vessel = LiveVessel(hVessel);
-    RecordCall("oapiGetVesselInterface",
-               {Number(hVessel), vessel != nullptr && vessel->iface ? 1.0 : 0.0});
+    if (Recording()) {
+        RecordCall("oapiGetVesselInterface",
+                   {Number(hVessel), vessel != nullptr && vessel->iface ? 1.0 : 0.0});
+    }
     return vessel != nullptr ? vessel->iface : nullptr;
 }
 
@@ -84,14 +91,18 @@ OBJHANDLE oapiGetVesselByIndex(int index) {
     if (world != nullptr && index >= 0 && static_cast<size_t>(index) < world->vessels().size()) {
         vessel = world->vessels()[static_cast<size_t>(index)];
     }
-    RecordCall("oapiGetVesselByIndex", {static_cast<double>(index), Number(vessel)});
+    if (Recording()) {
+        RecordCall("oapiGetVesselByIndex", {static_cast<double>(index), Number(vessel)});
+    }
     return vessel;
 }
 
 OBJHANDLE oapiGetVesselByName(const char* name) {
     World* world = CurrentWorld();
     OBJHANDLE vessel = world != nullptr && name != nullptr ? world->VesselByName(name) : nullptr;
-    RecordCall("oapiGetVesselByName", {Number(vessel)}, {name != nullptr ? name : ""});
+    if (Recording()) {
+        RecordCall("oapiGetVesselByName", {Number(vessel)}, {name != nullptr ? name : ""});
+    }
     return vessel;
 }
 
@@ -120,7 +131,7 @@ bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget) {
 OBJHANDLE oapiGetFocusObject() {
     World* world = CurrentWorld();
     OBJHANDLE focus = world != nullptr ? world->focus() : nullptr;
-    RecordCall("oapiGetFocusObject", {Number(focus)});
+    if (Recording()) RecordCall("oapiGetFocusObject", {Number(focus)});
     return focus;
 }
 
@@ -136,7 +147,7 @@ OBJHANDLE oapiSetFocusObject(OBJHANDLE hVessel) {
 double oapiGetEmptyMass(OBJHANDLE hVessel) {
     const VesselRecord* vessel = LiveVessel(hVessel);
     const double mass = vessel != nullptr ? vessel->emptyMass : 0;
-    RecordCall("oapiGetEmptyMass", {Number(hVessel), mass});
+    if (Recording()) RecordCall("oapiGetEmptyMass", {Number(hVessel), mass});
     return mass;
 }
 

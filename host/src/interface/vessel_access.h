@@ -10,21 +10,29 @@
 
 namespace kyr2host {
 
+// Whether calls are recorded now. A query that plug-ins may make every step
+// and whose recorded numbers take look-ups (an object handle's number) builds
+// them only then.
+inline bool Recording() {
+    World* world = CurrentWorld();
+    return world != nullptr && world->recording();
+}
+
 // Records a call on the vessel whose callback runs, when calls are recorded.
 inline void RecordCall(const char* name, std::initializer_list<double> numbers,
                        std::initializer_list<std::string_view> texts = {}) {
-    World* world = CurrentWorld();
-    if (world != nullptr && world->recording()) world->Record(name, numbers, texts);
+    if (Recording()) CurrentWorld()->Record(name, numbers, texts);
 }
 
 struct VesselAccess {
     World* world = nullptr;
     VesselRecord* vessel = nullptr;
     explicit operator bool() const { return vessel != nullptr; }
+    bool recording() const { return world != nullptr && world->recording(); }
     // Records the call on the vessel whose callback runs.
     void Record(const char* name, std::initializer_list<double> numbers,
                 std::initializer_list<std::string_view> texts = {}) const {
-        if (world != nullptr && world->recording()) world->Record(name, numbers, texts);
+        if (recording()) world->Record(name, numbers, texts);
     }
 };
 

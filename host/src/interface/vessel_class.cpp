@@ -20,7 +20,7 @@ int VESSEL::Version() const {
 
 OBJHANDLE VESSEL::GetHandle() const {
     auto self = LookUpVessel(vessel_);
-    self.Record("GetHandle", {self.world != nullptr ? self.world->HandleNumber(vessel_) : -1});
+    if (self.recording()) self.Record("GetHandle", {self.world->HandleNumber(vessel_)});
     return self ? vessel_ : nullptr;
 }
 
