@@ -1,5 +1,6 @@
 // The world and its motion: the objects and their records, vessel lifetime,
-// docking, the step and its integration, the Sun and the planet.
+// docking, the step and its integration, the Sun and the planet; the log,
+// the trace and the recording of calls.
 //
 // The host's inner state: the objects, the loaded plug-ins, the clock and the
 // step loop. One World belongs to one Simulation; the oapi functions and the
