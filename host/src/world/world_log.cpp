@@ -20,6 +20,15 @@ std::string AnimationLabel(const VesselRecord& vessel, UINT id) {
     return std::string(name) + " (" + number + ")";
 }
 
+// The vessel's index when it is live, else -1.
+int LiveIndex(const VesselRecord& vessel, const std::vector<VesselRecord*>& vessels) {
+    const int index = vessel.index;
+    return index >= 0 && static_cast<size_t>(index) < vessels.size() &&
+                   vessels[static_cast<size_t>(index)] == &vessel
+               ? index
+               : -1;
+}
+
 }  // namespace
 
 void WorldLog::WriteDebugChange(double time) {
@@ -34,23 +43,11 @@ void WorldLog::WriteDebugChange(double time) {
 void WorldLog::AnimationCreated() {
     ++animations_;
     if (turns_.capacity() >= animations_) return;
-    inMotion_.reserve(2 * animations_);
-    freeSlots_.reserve(2 * animations_);
-    turns_.reserve(2 * animations_);
+    const size_t room = animations_ + animations_ / 2;
+    inMotion_.reserve(room);
+    freeSlots_.reserve(room);
+    turns_.reserve(room);
 }
-
-namespace {
-
-// The vessel's index when it is live, else -1.
-int LiveIndex(const VesselRecord& vessel, const std::vector<VesselRecord*>& vessels) {
-    const int index = vessel.index;
-    return index >= 0 && static_cast<size_t>(index) < vessels.size() &&
-                   vessels[static_cast<size_t>(index)] == &vessel
-               ? index
-               : -1;
-}
-
-}  // namespace
 
 void WorldLog::WriteMotion(double time, const std::vector<VesselRecord*>& vessels) {
     // Most steps go on as the last one did: nothing starts or comes to rest.
