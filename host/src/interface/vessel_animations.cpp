@@ -83,7 +83,9 @@ bool VESSEL::SetAnimation(UINT anim, double state) const {
     auto self = LookUpVessel(vessel_);
     const bool ok = self && anim < self.vessel->animations.size();
     if (ok) self.world->SetAnimationState(*self.vessel, anim, state);
-    self.Record("SetAnimation", {static_cast<double>(anim), state, ok ? 1.0 : 0.0});
+    if (self.recording()) {
+        self.Record("SetAnimation", {static_cast<double>(anim), state, ok ? 1.0 : 0.0});
+    }
     return ok;
 }
 
@@ -91,6 +93,6 @@ double VESSEL::GetAnimation(UINT anim) const {
     auto self = LookUpVessel(vessel_);
     const double state =
         self && anim < self.vessel->animations.size() ? self.vessel->animations[anim].state : 0;
-    self.Record("GetAnimation", {static_cast<double>(anim), state});
+    if (self.recording()) self.Record("GetAnimation", {static_cast<double>(anim), state});
     return state;
 }

@@ -122,12 +122,4 @@ double World::Random() {
     return static_cast<double>(random_() >> 11) * (1.0 / 9007199254740992.0);
 }
 
-void World::SetAnimationState(VesselRecord& vessel, UINT anim, double state) {
-    AnimationRecord& animation = vessel.animations[anim];
-    if (state != animation.state) log_.AnimationChanged(vessel, anim, animation);
-    animation.state = state;
-    ++animation.setCount;
-    if (trace_.kept()) trace_.Write(simTime_, vessel, anim, state);
-}
-
 }  // namespace kyr2host

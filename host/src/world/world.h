@@ -132,7 +132,13 @@ public:
     char* debugString() { return log_.debugLine(); }
     const char* debugString() const { return log_.debugLine(); }
     // SetAnimation on a valid animation: the state, its motion and its trace row.
-    void SetAnimationState(VesselRecord& vessel, UINT anim, double state);
+    void SetAnimationState(VesselRecord& vessel, UINT anim, double state) {
+        AnimationRecord& animation = vessel.animations[anim];
+        if (state != animation.state) log_.AnimationChanged(vessel, anim, animation);
+        animation.state = state;
+        ++animation.setCount;
+        if (trace_.kept()) trace_.Write(simTime_, vessel, anim, state);
+    }
 
     // --- callbacks
     // Holds the exits of deleted vessels back while it lives: host operations
