@@ -1,5 +1,6 @@
-// An events file carried out on the station scenario, for a few seconds of
-// simulation time; `save` events save to text only (no file is written).
+// An events file run as a script on the station scenario, for a few seconds
+// of simulation time, up to the first event that fails; `save` events save
+// to text only (no file is written).
 // The station's save must then load and save again as the same text.
 #include <kyr2host/event_script.h>
 
@@ -10,7 +11,7 @@
 namespace {
 
 constexpr double kStep = 0.1;  // s
-constexpr int kSteps = 60;
+constexpr uint64_t kSteps = 60;
 
 }  // namespace
 
@@ -26,17 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto scenario =
             std::filesystem::path(kyr2fuzz::Root()) / "Scenarios" / "Kyr-2 station.scn";
         if (!sim.LoadScenario(scenario)) kyr2fuzz::Finding("the station does not load");
-        size_t next = 0;
-        for (int step = 0; step < kSteps; ++step) {
-            for (; next < events.size() && events[next].time <= sim.SimTime(); ++next) {
-                if (events[next].verb == kyr2host::Verb::Save) {
-                    sim.SaveText();
-                } else if (!kyr2host::RunEvent(sim, events[next])) {
-                    break;
-                }
-            }
-            sim.Step(kStep);
-        }
+        kyr2host::ScriptSteps run;
+        run.dt = kStep;
+        run.steps = kSteps;
+        run.save = [&sim](const kyr2host::Event&) {
+            sim.SaveText();
+            return kyr2host::Result::Ok();
+        };
+        kyr2host::RunEventScript(sim, events, run);
         saved = sim.SaveText();
     }
     kyr2fuzz::CheckRoundTrip(saved, "station.scn", 0);

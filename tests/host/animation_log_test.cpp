@@ -38,6 +38,28 @@ TEST_F(AnimationLogTest, AnAnimationIsLoggedWhenItStartsMovingAndWhenItComesToRe
     }
 }
 
+TEST_F(AnimationLogTest, MotionLinesGoByVesselIndexAndAnimationIdAsVesselsAreDeleted) {
+    // A sets its animations the other way round and deletes B in the second
+    // step, before C, moving on, takes B's place in the list.
+    ASSERT_TRUE(
+        LoadShips("A:HostTest\n  ANIMATION 0\n  ANIMATION 0\n  SETANIM_AT 0.05 1 0.5\n"
+                  "  SETANIM_AT 0.05 0 0.5\n  DELETE_AT 0.15 B\n  QUIET\nEND\n"
+                  "B:HostTest\n  ANIMATION 0\n  SETANIM_AT 0.05 0 0.5\n  QUIET\nEND\n"
+                  "C:HostTest\n  ANIMATION 0\n  SETANIM_AT 0.05 0 0.5\n  SETANIM_AT 0.15 0 0.7\n"
+                  "  QUIET\nEND\n"));
+    const std::vector<std::vector<std::string>> steps = {
+        {"A: animation 0 moving from 0.0000", "A: animation 1 moving from 0.0000",
+         "B: animation 0 moving from 0.0000", "C: animation 0 moving from 0.0000"},
+        {"A: animation 0 at rest at 0.5000", "A: animation 1 at rest at 0.5000"},
+        {"C: animation 0 at rest at 0.7000"},
+    };
+    for (size_t step = 0; step < steps.size(); ++step) {
+        log_.clear();
+        sim().Step(0.1);
+        EXPECT_EQ(LogLines(": animation "), steps[step]) << "step " << step + 1;
+    }
+}
+
 TEST_F(AnimationLogTest, TheClassFileNamesAnimationsInTheLogAndTheTrace) {
     // The second name is left empty and the third animation has none: both by number.
     root_.Write("Config/Vessels/Named.cfg",

@@ -54,6 +54,22 @@ TEST_F(EventScriptRunTest, AStopRequestEndsTheRunBeforeTheNextStepAndItsEvents) 
     EXPECT_EQ(outcome.eventsDone, 1u);
 }
 
+TEST_F(EventScriptRunTest, ASaveHookCarriesOutTheSavesInPlaceOfTheirFiles) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    const auto events = Parse("0.1 save first.scn\n0.2 save second.scn\n");
+    kyr2host::ScriptSteps run = Steps(3);
+    std::vector<std::string> saves;
+    run.save = [&](const kyr2host::Event& event) {
+        saves.push_back(event.names[0] + " at " + std::to_string(sim().StepCount()));
+        return kyr2host::Result::Ok();
+    };
+    const kyr2host::ScriptOutcome outcome = kyr2host::RunEventScript(sim(), events, run);
+    ASSERT_TRUE(outcome.result) << outcome.result.message;
+    EXPECT_THAT(saves, ElementsAre("first.scn at 1", "second.scn at 2"));
+    EXPECT_FALSE(std::filesystem::exists(root_.path() / "first.scn"));
+    EXPECT_TRUE(LogLines("scenario saved").empty());
+}
+
 TEST_F(EventScriptRunTest, AFailingEventEndsTheRunWithItsFileAndLine) {
     ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
     const auto events = Parse("0 key G\n0.1 focus Nobody\n0.2 key D\n");

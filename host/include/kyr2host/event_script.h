@@ -68,12 +68,15 @@ Result RunEvent(Simulation& sim, const Event& event);
 
 // How a script runs: `steps` steps of `dt`; before each step (and before
 // the events due at its start) `stopRequested`, when given, may end the run
-// early; after each step `stepDone`, when given, hears its number from 0.
+// early; after each step `stepDone`, when given, hears its number from 0;
+// `save`, when given, carries out each `save` event in place of the file
+// being written.
 struct ScriptSteps {
     double dt = 0;
     uint64_t steps = 0;
     std::function<bool()> stopRequested;
     std::function<void(uint64_t step)> stepDone;
+    std::function<Result(const Event& event)> save;
 };
 
 // What a script run came to: ok, or the first event that failed; and how

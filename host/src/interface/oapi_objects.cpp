@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "interface/call_recorder.h"
+#include "interface/recording_world.h"
 #include "world/physics.h"
 
-using kyr2host::CallRecorder;
 using kyr2host::CurrentWorld;
+using kyr2host::RecordingWorld;
 using kyr2host::VesselRecord;
 using kyr2host::World;
 
@@ -30,7 +30,7 @@ void GetObjectVector(const char* call, OBJHANDLE hObj, VECTOR3 kyr2host::ObjectR
     World* world = CurrentWorld();
     const kyr2host::ObjectRecord* object = world != nullptr ? world->FindObject(hObj) : nullptr;
     if (object != nullptr && out != nullptr) *out = object->*field;
-    if (World* recorder = CallRecorder(world)) {
+    if (World* recorder = RecordingWorld(world)) {
         const VECTOR3 v = object != nullptr ? object->*field : VECTOR3{0, 0, 0};
         recorder->Record(call, {recorder->HandleNumber(hObj), v.x, v.y, v.z});
     }
@@ -41,7 +41,7 @@ void GetObjectVector(const char* call, OBJHANDLE hObj, VECTOR3 kyr2host::ObjectR
 OBJHANDLE oapiGetObjectByName(const char* name) {
     World* world = CurrentWorld();
     OBJHANDLE object = world != nullptr && name != nullptr ? world->ObjectByName(name) : nullptr;
-    if (World* recorder = CallRecorder(world)) {
+    if (World* recorder = RecordingWorld(world)) {
         recorder->Record("oapiGetObjectByName", {recorder->HandleNumber(object)},
                          {name != nullptr ? name : ""});
     }
@@ -58,7 +58,7 @@ void oapiGetObjectName(OBJHANDLE hObj, char* name, int n) {
         std::memcpy(name, text.data(), length);
         name[length] = '\0';
     }
-    if (World* recorder = CallRecorder(world)) {
+    if (World* recorder = RecordingWorld(world)) {
         recorder->Record("oapiGetObjectName",
                          {recorder->HandleNumber(hObj), static_cast<double>(n)},
                          {object != nullptr ? std::string_view(object->name) : std::string_view()});
@@ -75,7 +75,7 @@ void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3* vel) {
 
 VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel) {
     VesselRecord* vessel = LiveVessel(hVessel);
-    if (World* recorder = CallRecorder()) {
+    if (World* recorder = RecordingWorld()) {
         recorder->Record(
             "oapiGetVesselInterface",
             {recorder->HandleNumber(hVessel), vessel != nullptr && vessel->iface ? 1.0 : 0.0});
@@ -86,7 +86,7 @@ VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel) {
 DWORD oapiGetVesselCount() {
     World* world = CurrentWorld();
     const DWORD count = world != nullptr ? static_cast<DWORD>(world->vessels().size()) : 0;
-    if (World* recorder = CallRecorder(world)) {
+    if (World* recorder = RecordingWorld(world)) {
         recorder->Record("oapiGetVesselCount", {static_cast<double>(count)});
     }
     return count;
@@ -98,7 +98,7 @@ OBJHANDLE oapiGetVesselByIndex(int index) {
     if (world != nullptr && index >= 0 && static_cast<size_t>(index) < world->vessels().size()) {
         vessel = world->vessels()[static_cast<size_t>(index)];
     }
-    if (World* recorder = CallRecorder(world)) {
+    if (World* recorder = RecordingWorld(world)) {
         recorder->Record("oapiGetVesselByIndex",
                          {static_cast<double>(index), recorder->HandleNumber(vessel)});
     }
@@ -108,7 +108,7 @@ OBJHANDLE oapiGetVesselByIndex(int index) {
 OBJHANDLE oapiGetVesselByName(const char* name) {
     World* world = CurrentWorld();
     OBJHANDLE vessel = world != nullptr && name != nullptr ? world->VesselByName(name) : nullptr;
-    if (World* recorder = CallRecorder(world)) {
+    if (World* recorder = RecordingWorld(world)) {
         recorder->Record("oapiGetVesselByName", {recorder->HandleNumber(vessel)},
                          {name != nullptr ? name : ""});
     }
@@ -121,7 +121,7 @@ OBJHANDLE oapiCreateVessel(const char* name, const char* classname, const VESSEL
     const std::string className = classname != nullptr ? classname : "";
     VesselRecord* vessel =
         world != nullptr ? world->CreateFromStatus(vesselName, className, status) : nullptr;
-    if (World* recorder = CallRecorder(world)) {
+    if (World* recorder = RecordingWorld(world)) {
         recorder->Record("oapiCreateVessel",
                          {status.rpos.x, status.rpos.y, status.rpos.z, status.rvel.x, status.rvel.y,
                           status.rvel.z, status.arot.x, status.arot.y, status.arot.z, status.fuel,
@@ -133,7 +133,7 @@ OBJHANDLE oapiCreateVessel(const char* name, const char* classname, const VESSEL
 
 bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget) {
     World* world = CurrentWorld();
-    World* recorder = CallRecorder(world);
+    World* recorder = RecordingWorld(world);
     const double number = NumberBefore(recorder, hVessel);
     const bool deleted = world != nullptr && world->DeleteVessel(LiveVessel(hVessel));
     if (recorder != nullptr) {
@@ -147,7 +147,7 @@ bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget) {
 OBJHANDLE oapiGetFocusObject() {
     World* world = CurrentWorld();
     OBJHANDLE focus = world != nullptr ? world->focus() : nullptr;
-    if (World* recorder = CallRecorder(world)) {
+    if (World* recorder = RecordingWorld(world)) {
         recorder->Record("oapiGetFocusObject", {recorder->HandleNumber(focus)});
     }
     return focus;
@@ -155,7 +155,7 @@ OBJHANDLE oapiGetFocusObject() {
 
 OBJHANDLE oapiSetFocusObject(OBJHANDLE hVessel) {
     World* world = CurrentWorld();
-    World* recorder = CallRecorder(world);
+    World* recorder = RecordingWorld(world);
     const double number = NumberBefore(recorder, hVessel);
     VesselRecord* vessel = LiveVessel(hVessel);
     OBJHANDLE old = world != nullptr && vessel != nullptr ? world->SetFocus(vessel) : nullptr;
@@ -167,14 +167,14 @@ OBJHANDLE oapiSetFocusObject(OBJHANDLE hVessel) {
 double oapiGetEmptyMass(OBJHANDLE hVessel) {
     const VesselRecord* vessel = LiveVessel(hVessel);
     const double mass = vessel != nullptr ? vessel->emptyMass : 0;
-    if (World* recorder = CallRecorder()) {
+    if (World* recorder = RecordingWorld()) {
         recorder->Record("oapiGetEmptyMass", {recorder->HandleNumber(hVessel), mass});
     }
     return mass;
 }
 
 void oapiSetEmptyMass(OBJHANDLE hVessel, double mass) {
-    if (World* recorder = CallRecorder()) {
+    if (World* recorder = RecordingWorld()) {
         recorder->Record("oapiSetEmptyMass", {recorder->HandleNumber(hVessel), mass});
     }
     if (VesselRecord* vessel = LiveVessel(hVessel)) vessel->emptyMass = mass;

@@ -6,7 +6,7 @@
 // method then does nothing and returns the neutral value).
 #pragma once
 
-#include "interface/call_recorder.h"
+#include "interface/recording_world.h"
 #include "world/world.h"
 
 namespace kyr2host {
@@ -14,7 +14,7 @@ namespace kyr2host {
 // Records a call on the vessel whose callback runs, when calls are recorded.
 inline void RecordCall(const char* name, std::initializer_list<double> numbers,
                        std::initializer_list<std::string_view> texts = {}) {
-    if (World* recorder = CallRecorder()) recorder->Record(name, numbers, texts);
+    if (World* recorder = RecordingWorld()) recorder->Record(name, numbers, texts);
 }
 
 struct VesselAccess {
@@ -24,7 +24,7 @@ struct VesselAccess {
     // Records the call on the vessel whose callback runs.
     void Record(const char* name, std::initializer_list<double> numbers,
                 std::initializer_list<std::string_view> texts = {}) const {
-        if (World* recorder = CallRecorder(world)) recorder->Record(name, numbers, texts);
+        if (World* recorder = RecordingWorld(world)) recorder->Record(name, numbers, texts);
     }
 };
 

@@ -26,6 +26,7 @@ UINT VESSEL::CreateAnimation(double initial_state) const {
         animation.state = initial_state;
         id = static_cast<UINT>(self.vessel->animations.size());
         self.vessel->animations.push_back(std::move(animation));
+        self.world->log().AnimationCreated();
     }
     self.Record("CreateAnimation", {initial_state, static_cast<double>(id)});
     return id;
@@ -81,16 +82,7 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
 bool VESSEL::SetAnimation(UINT anim, double state) const {
     auto self = LookUpVessel(vessel_);
     const bool ok = self && anim < self.vessel->animations.size();
-    if (ok) {
-        AnimationRecord& animation = self.vessel->animations[anim];
-        if (state != animation.state && !animation.changed) {
-            animation.changed = true;
-            animation.movedFrom = animation.state;
-        }
-        animation.state = state;
-        ++animation.setCount;
-        self.world->TraceAnimation(*self.vessel, anim, state);
-    }
+    if (ok) self.world->SetAnimationState(*self.vessel, anim, state);
     self.Record("SetAnimation", {static_cast<double>(anim), state, ok ? 1.0 : 0.0});
     return ok;
 }

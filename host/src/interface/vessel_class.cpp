@@ -1,12 +1,12 @@
 // VESSEL: identity, class definition and meshes.
-#include "interface/call_recorder.h"
+#include "interface/recording_world.h"
 #include "interface/vessel_access.h"
 #include "world/physics.h"
 
-using kyr2host::CallRecorder;
 using kyr2host::LookUpVessel;
 using kyr2host::MeshRecord;
 using kyr2host::MeshSlot;
+using kyr2host::RecordingWorld;
 using kyr2host::World;
 
 VESSEL::VESSEL(OBJHANDLE hVessel, int fmodel) : vessel_(hVessel), version_(0) {
@@ -23,7 +23,7 @@ int VESSEL::Version() const {
 
 OBJHANDLE VESSEL::GetHandle() const {
     auto self = LookUpVessel(vessel_);
-    if (World* recorder = CallRecorder(self.world)) {
+    if (World* recorder = RecordingWorld(self.world)) {
         recorder->Record("GetHandle", {recorder->HandleNumber(vessel_)});
     }
     return self ? vessel_ : nullptr;

@@ -1,12 +1,12 @@
 // VESSEL: docking ports.
-#include "interface/call_recorder.h"
+#include "interface/recording_world.h"
 #include "interface/vessel_access.h"
 
-using kyr2host::CallRecorder;
 using kyr2host::DockRecord;
 using kyr2host::HandleKind;
 using kyr2host::IndexNumber;
 using kyr2host::LookUpVessel;
+using kyr2host::RecordingWorld;
 using kyr2host::World;
 
 namespace {
@@ -50,7 +50,7 @@ OBJHANDLE VESSEL::GetDockStatus(DOCKHANDLE hDock) const {
     auto self = LookUpVessel(vessel_);
     const DockRecord* dock = FindDock(self, hDock);
     OBJHANDLE mate = dock != nullptr ? dock->mate : nullptr;
-    if (World* recorder = CallRecorder(self.world)) {
+    if (World* recorder = RecordingWorld(self.world)) {
         recorder->Record("GetDockStatus", {IndexNumber(dock), recorder->HandleNumber(mate)});
     }
     return mate;
@@ -80,7 +80,7 @@ int VESSEL::Dock(OBJHANDLE target, UINT port, UINT targetPort, UINT mode) const 
             self.world->Log("dock refused: " + error);
         }
     }
-    if (World* recorder = CallRecorder(self.world)) {
+    if (World* recorder = RecordingWorld(self.world)) {
         recorder->Record("Dock", {recorder->HandleNumber(target), static_cast<double>(port),
                                   static_cast<double>(targetPort), static_cast<double>(mode),
                                   static_cast<double>(result)});

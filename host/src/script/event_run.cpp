@@ -50,7 +50,9 @@ ScriptOutcome RunEventScript(Simulation& sim, const std::vector<Event>& events,
     size_t& next = outcome.eventsDone;
     for (uint64_t k = 0; !(run.stopRequested && run.stopRequested()); ++k) {
         for (; next < events.size() && Due(events[next], sim.SimTime(), run.dt); ++next) {
-            outcome.result = RunEvent(sim, events[next]);
+            const Event& event = events[next];
+            outcome.result =
+                event.verb == Verb::Save && run.save ? run.save(event) : RunEvent(sim, event);
             if (!outcome.result) return outcome;
         }
         if (k == run.steps) break;

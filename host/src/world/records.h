@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -73,13 +74,17 @@ struct AnimationRecord {
     double defaultState = 0;  // the state it was created with: the mesh is modelled at it
     double state = 0;
     int setCount = 0;
-    StableList<ComponentRecord> components;
-    // For the log's motion lines: whether the state changed since the last
-    // step's check, from which state that change started, and whether it
-    // changed up to the last check.
+    // For the log's motion lines: whether the state changed since the vessel
+    // settled, in which of the log's rounds it last changed, from which state
+    // the change of that round started, and its place among the animations in
+    // motion (kAtRest when it is none of them). What SetAnimation touches
+    // stands first, in one cache line.
+    static constexpr UINT kAtRest = ~0u;
     bool changed = false;
+    uint64_t changedRound = 0;
     double movedFrom = 0;
-    bool moving = false;
+    UINT motionSlot = kAtRest;
+    StableList<ComponentRecord> components;
 };
 
 struct PropellantRecord {

@@ -1,9 +1,7 @@
 #include "world/world.h"
 
 #include <algorithm>
-#include <cstring>
 
-#include "world/animations.h"
 #include "world/bodies.h"
 
 namespace kyr2host {
@@ -14,20 +12,6 @@ World* currentWorld = nullptr;
 
 // Earth's radius, the default planet's (m); it stands at the origin.
 constexpr double kEarthRadius = 6371000.0;
-
-// A CSV field: quoted, with its quotes doubled, when it holds a comma or a quote.
-void WriteCsvField(std::ostream& out, std::string_view field) {
-    if (field.find_first_of(",\"") == std::string::npos) {
-        out << field;
-        return;
-    }
-    out << '"';
-    for (char c : field) {
-        if (c == '"') out << '"';
-        out << c;
-    }
-    out << '"';
-}
 
 }  // namespace
 
@@ -40,6 +24,9 @@ void SetCurrentWorld(World* world) {
 
 World::World(SimulationOptions options)
     : options_(std::move(options)),
+      log_(options_.log),
+      trace_(options_.trace),
+      calls_(options_.recordCalls),
       meshes_(options_.root, [this](const std::string& text) { Log(text); }),
       modules_(options_.root, [this](const std::string& text) { Log(text); }),
       random_(options_.seed) {
@@ -50,7 +37,6 @@ World::World(SimulationOptions options)
     PlaceSun();
     registry_.AddBody(sun_);
     registry_.AddBody(planet_);
-    if (options_.trace != nullptr) *options_.trace << "time,vessel,animation,state,name\n";
 }
 
 // --- objects
@@ -82,61 +68,9 @@ double World::HandleNumber(const void* handle) const {
 
 // --- services
 
-void World::Log(const std::string& text) const {
-    if (options_.log) options_.log(simTime_, text);
-}
-
 double World::Random() {
     // 53 random bits: uniform in [0, 1), the same on every platform.
     return static_cast<double>(random_() >> 11) * (1.0 / 9007199254740992.0);
-}
-
-void World::TraceAnimation(const VesselRecord& vessel, UINT anim, double state) {
-    if (options_.trace == nullptr) return;
-    char time[kNumberTextSize], value[kNumberTextSize];
-    WriteShortest(simTime_, time);
-    WriteShortest(state, value);
-    *options_.trace << time << ',';
-    WriteCsvField(*options_.trace, vessel.name);
-    *options_.trace << ',' << anim << ',' << value << ',';
-    WriteCsvField(*options_.trace, AnimationName(vessel, anim));
-    *options_.trace << '\n';
-}
-
-void World::LogDebugChange() {
-    debug_.back() = '\0';
-    if (std::strcmp(debug_.data(), lastDebug_.data()) == 0) return;
-    lastDebug_ = debug_;
-    Log(debug_[0] == '\0' ? std::string("debug line cleared")
-                          : std::string("debug: ") + debug_.data());
-}
-
-// --- recording
-
-World::CallbackScope::CallbackScope(World& world, VesselRecord& vessel, const char* name,
-                                    std::initializer_list<double> numbers)
-    : world_(world), vessel_(vessel), saved_(world.context_), held_(world) {
-    world_.context_ = &vessel;
-    if (world_.options_.recordCalls) {
-        entry_ = static_cast<long>(vessel.calls.size());
-        vessel.calls.push_back(RecordedCall{name, numbers, {}});
-    }
-}
-
-World::CallbackScope::~CallbackScope() {
-    world_.context_ = saved_;
-}
-
-void World::CallbackScope::Result(double value) {
-    if (entry_ >= 0) vessel_.calls[static_cast<size_t>(entry_)].numbers.push_back(value);
-}
-
-void World::Record(const char* name, std::initializer_list<double> numbers,
-                   std::initializer_list<std::string_view> texts) {
-    if (!recording()) return;
-    RecordedCall call{name, numbers, {}};
-    for (std::string_view text : texts) call.texts.emplace_back(text);
-    context_->calls.push_back(std::move(call));
 }
 
 }  // namespace kyr2host

@@ -1,6 +1,6 @@
 // The world and its motion: the objects, their records and their registry,
 // vessel lifetime, docking, the step and its integration, the Sun and the
-// planet.
+// planet; the log, the trace and the recording of calls.
 //
 // The host's inner state: the objects (kept by its ObjectRegistry), the loaded
 // plug-ins, the clock and the step loop. One World belongs to one Simulation;
@@ -10,7 +10,6 @@
 
 #include <kyr2host/simulation.h>
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -22,10 +21,13 @@
 #include "resources/mesh_store.h"
 #include "resources/module_loader.h"
 #include "text/text.h"
+#include "world/animation_trace.h"
+#include "world/call_recorder.h"
 #include "world/environment.h"
 #include "world/object_registry.h"
 #include "world/physics.h"
 #include "world/records.h"
+#include "world/world_log.h"
 
 namespace kyr2host {
 
@@ -59,7 +61,8 @@ public:
     VesselRecord* FindVesselRecord(const void* handle) const {
         // A module mostly asks about the vessel whose callback runs, whose
         // record exists as long as it runs: no table to look into for it.
-        if (handle != nullptr && handle == context_) return context_;
+        VesselRecord* context = calls_.context();
+        if (handle != nullptr && handle == context) return context;
         return registry_.FindVesselRecord(handle);
     }
     ObjectRecord* ObjectByName(std::string_view name) const { return registry_.ObjectByName(name); }
@@ -122,15 +125,23 @@ public:
     std::string Place(VesselRecord& vessel, const ObjectRecord& reference, const VECTOR3& offset);
 
     // --- services
-    void Log(const std::string& text) const;
+    void Log(const std::string& text) const { log_.Write(simTime_, text); }
+    WorldLog& log() { return log_; }
     MeshStore& meshes() { return meshes_; }
     ModuleLoader& modules() { return modules_; }
     void* RegisterTexture(const char* name) { return registry_.RegisterTexture(name); }
     std::string TextureName(const void* texture) const { return registry_.TextureName(texture); }
     double Random();
-    char* debugString() { return debug_.data(); }
-    const char* debugString() const { return debug_.data(); }
-    void TraceAnimation(const VesselRecord& vessel, UINT anim, double state);
+    char* debugString() { return log_.debugLine(); }
+    const char* debugString() const { return log_.debugLine(); }
+    // SetAnimation on a valid animation: the state, its motion and its trace row.
+    void SetAnimationState(VesselRecord& vessel, UINT anim, double state) {
+        AnimationRecord& animation = vessel.animations[anim];
+        if (state != animation.state) log_.AnimationChanged(vessel, anim, animation);
+        animation.state = state;
+        ++animation.setCount;
+        if (trace_.kept()) trace_.Write(simTime_, vessel, anim, state);
+    }
 
     // --- callbacks
     // Holds the exits of deleted vessels back while it lives: host operations
@@ -148,29 +159,25 @@ public:
     };
 
     // --- recording of calls
-    bool recording() const { return options_.recordCalls && context_ != nullptr; }
-    VesselRecord* context() const { return context_; }
+    bool recording() const { return calls_.recording(); }
     // Runs the host's callbacks of `vessel` inside this scope: what they call is
     // recorded on it. Appends the callback's own entry when recording.
     class CallbackScope {
     public:
         CallbackScope(World& world, VesselRecord& vessel, const char* name,
-                      std::initializer_list<double> numbers = {});
-        ~CallbackScope();
-        CallbackScope(const CallbackScope&) = delete;
-        CallbackScope& operator=(const CallbackScope&) = delete;
+                      std::initializer_list<double> numbers = {})
+            : held_(world), recorded_(world.calls_, vessel, name, numbers) {}
         // Appends the callback's result to its entry.
-        void Result(double value);
+        void Result(double value) { recorded_.Result(value); }
 
     private:
-        World& world_;
-        VesselRecord& vessel_;
-        VesselRecord* saved_;
         DeletionsHeld held_;
-        long entry_ = -1;
+        CallRecorder::Scope recorded_;
     };
     void Record(const char* name, std::initializer_list<double> numbers,
-                std::initializer_list<std::string_view> texts = {});
+                std::initializer_list<std::string_view> texts = {}) {
+        calls_.Record(name, numbers, texts);
+    }
 
 private:
     void VisualDestroyed(VesselRecord& vessel);
@@ -184,10 +191,11 @@ private:
     // losing it: none had it, or it was deleted.
     void FocusGainedFromNone(VesselRecord& vessel);
     void CheckComponents(VesselRecord& vessel);
-    void LogDebugChange();
-    void LogMotion();
 
     SimulationOptions options_;
+    WorldLog log_;
+    AnimationTrace trace_;
+    CallRecorder calls_;
     int depth_ = 0;        // of the DeletionsHeld alive
     bool ending_ = false;  // the run is ending: vessels are neither created nor deleted
     Environment environment_;
@@ -196,7 +204,6 @@ private:
     std::vector<VesselRecord*> pendingExit_;
     std::vector<VesselRecord*> round_;  // the vessels of the running callback round
     VesselRecord* focus_ = nullptr;
-    VesselRecord* context_ = nullptr;
     MotionStep motion_;
 
     MeshStore meshes_;
@@ -205,8 +212,6 @@ private:
     uint64_t stepCount_ = 0;
     double simTime_ = 0, simStep_ = 0;
     std::mt19937_64 random_;
-    std::array<char, 256> debug_{};
-    std::array<char, 256> lastDebug_{};
 };
 
 // The world of the running Simulation, or null.

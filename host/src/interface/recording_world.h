@@ -9,13 +9,13 @@
 namespace kyr2host {
 
 // `world` when it records the call being made, else null.
-inline World* CallRecorder(World* world) {
+inline World* RecordingWorld(World* world) {
     return world != nullptr && world->recording() ? world : nullptr;
 }
 
 // The running world when it records the call being made, else null.
-inline World* CallRecorder() {
-    return CallRecorder(CurrentWorld());
+inline World* RecordingWorld() {
+    return RecordingWorld(CurrentWorld());
 }
 
 }  // namespace kyr2host

@@ -1,0 +1,61 @@
+// The host calls each vessel's plug-in makes, kept on the vessel for the test
+// view when calls are recorded: which vessel's callback runs, and its entries.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+
+#include "world/records.h"
+
+namespace kyr2host {
+
+class CallRecorder {
+public:
+    explicit CallRecorder(bool enabled) : enabled_(enabled) {}
+    CallRecorder(const CallRecorder&) = delete;
+    CallRecorder& operator=(const CallRecorder&) = delete;
+
+    // True while a callback runs and calls are recorded.
+    bool recording() const { return enabled_ && context_ != nullptr; }
+    // The vessel whose callback runs, or null.
+    VesselRecord* context() const { return context_; }
+    // Appends a call to the vessel whose callback runs; only while recording.
+    void Record(const char* name, std::initializer_list<double> numbers,
+                std::initializer_list<std::string_view> texts);
+
+    // Makes `vessel` the one whose callback runs while it lives, and appends
+    // the callback's own entry when calls are recorded. Costs two stores when
+    // they are not.
+    class Scope {
+    public:
+        Scope(CallRecorder& recorder, VesselRecord& vessel, const char* name,
+              std::initializer_list<double> numbers)
+            : recorder_(recorder), vessel_(vessel), saved_(recorder.context_) {
+            recorder_.context_ = &vessel;
+            if (recorder_.enabled_) entry_ = Open(name, numbers);
+        }
+        ~Scope() { recorder_.context_ = saved_; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        // Appends the callback's result to its entry.
+        void Result(double value) {
+            if (recorder_.enabled_) vessel_.calls[entry_].numbers.push_back(value);
+        }
+
+    private:
+        // Appends the callback's entry; returns where it stands.
+        size_t Open(const char* name, std::initializer_list<double> numbers);
+
+        CallRecorder& recorder_;
+        VesselRecord& vessel_;
+        VesselRecord* saved_;
+        size_t entry_ = 0;
+    };
+
+private:
+    bool enabled_;
+    VesselRecord* context_ = nullptr;  // whose callback runs
+};
+
+}  // namespace kyr2host
