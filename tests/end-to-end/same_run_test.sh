@@ -2,10 +2,14 @@
 # same_run_test.sh LINUX_BUILD WINDOWS_BUILD EMULATOR
 # The station scenario run with its events by the Linux and the Windows
 # build, each in a copy of its own installation folder laid out alike: the
-# logs and the saved scenarios are the same but for line ends and for the
-# folder each run took place in, which the log names the way its system
-# spells it (the Windows build run through EMULATOR, wine, whose drive Z: is
-# /).
+# logs, the saved scenarios and the motion plots are the same but for line
+# ends and for the folder each run took place in, which the log names the way
+# its system spells it (the Windows build run through EMULATOR, wine, whose
+# drive Z: is /). The plot tests read the Linux plot; the Windows one is held
+# to it here. The trace is not compared: its shortest-form states show the
+# last bit of the systems' sine and cosine, which differ in about one value
+# in five hundred (neither is correctly rounded throughout), where the station's
+# save and plot, with fewer digits, come out the same.
 set -euo pipefail
 linux=$1
 windows=$2
@@ -17,7 +21,7 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 [ -x "$linux/host/cli/kyr2sim" ] ||
     fail "no Linux build in $linux: build it first (make build), or name it with -DKYR2_LINUX_BUILD"
 arguments=(run "root/Scenarios/Kyr-2 station.scn" --events "root/Scenarios/Kyr-2 station.events"
-    --until 200 --save end.scn)
+    --until 200 --save end.scn --plot end.svg)
 mkdir "$work/linux" "$work/windows"
 cp -r "$linux/root" "$work/linux/root"
 cp -r "$windows/root" "$work/windows/root"
@@ -41,5 +45,7 @@ tr -d '\r' <"$work/windows/log" | folder=$windows_folder awk '{
 grep -q '^ *0\.000  root @/root ' "$work/linux.log" ||
     fail "the log does not name the run's root: $(head -1 "$work/linux.log")"
 diff -u "$work/linux.log" "$work/windows.log" || fail "the logs differ"
-tr -d '\r' <"$work/windows/end.scn" | cmp - "$work/linux/end.scn" || fail "the saved scenarios differ"
+for output in end.scn end.svg; do
+    tr -d '\r' <"$work/windows/$output" | cmp - "$work/linux/$output" || fail "the files $output differ"
+done
 echo "the Linux and the Windows build run the station alike"
