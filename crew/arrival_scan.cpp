@@ -33,6 +33,13 @@ bool CrewEngine::AddressedHere(const char* objectName) const {
     return std::strcmp(objectName + kPrefixLength, ownName) == 0;
 }
 
+VECTOR3 CrewEngine::LocalPosition(OBJHANDLE object) const {
+    VECTOR3 global{0, 0, 0}, local{0, 0, 0};
+    oapiGetGlobalPos(object, &global);
+    vessel->Global2Local(global, local);
+    return local;
+}
+
 int CrewEngine::TakeHandover(OBJHANDLE candidate, const VESSEL& handoverVessel) {
     HandoverRecord record;
     if (!ReadHandoverRecord(kHandoverRecordFile, record)) return kHandoverRecordMissing;
@@ -56,14 +63,13 @@ int CrewEngine::Scan() {
     if (freeSeats < 1) return kNoArrival;
     if (vessel == nullptr || vesselHandle == nullptr) return kNoArrival;
 
-    VECTOR3 ownGlobal, ownLocal;
-    oapiGetGlobalPos(vesselHandle, &ownGlobal);
-    vessel->Global2Local(ownGlobal, ownLocal);
     // A vessel that cannot be taken in holds back none behind it; it is
     // reported when nobody is taken in this scan.
     OBJHANDLE refused = nullptr;
     int refusal = kNoArrival;
-    for (Count index = 0; index < oapiGetVesselCount(); ++index) {
+    // The scan neither creates nor deletes a vessel.
+    const Count vesselCount = oapiGetVesselCount();
+    for (Count index = 0; index < vesselCount; ++index) {
         const OBJHANDLE candidate = oapiGetVesselByIndex(static_cast<int>(index));
         if (candidate == vesselHandle) continue;
         VESSEL* astronaut = AstronautVessel(candidate);
@@ -86,10 +92,7 @@ int CrewEngine::Scan() {
         // A name that does not fit the arrival's field is not taken.
         const char* name = astronaut->GetName();
         if (name == nullptr || !FitsIn(name, kLongestName)) continue;
-        VECTOR3 astronautGlobal, astronautLocal;
-        oapiGetGlobalPos(candidate, &astronautGlobal);
-        vessel->Global2Local(astronautGlobal, astronautLocal);
-        if (!InsideBox(box, astronautLocal - ownLocal)) continue;
+        if (!InsideBox(box, LocalPosition(candidate) - LocalPosition(vesselHandle))) continue;
         CopyText(arrivalName, sizeof arrivalName, name);
         ReplaceAll(arrivalName, '_', ' ');
         arrivalAge = values.age;

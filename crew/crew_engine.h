@@ -74,6 +74,8 @@ private:
     void WriteAttachment() const;
     int GoOutside(const LaunchRequest& request);
     int HandOver(OBJHANDLE docked, const LaunchRequest& request);
+    // An object's position in the owning vessel's frame.
+    VECTOR3 LocalPosition(OBJHANDLE object) const;
     // Whether a hand-over vessel's name addresses it to this vessel.
     bool AddressedHere(const char* objectName) const;
     // Takes the member handed over in `candidate` when the record was
@@ -82,7 +84,7 @@ private:
 };
 
 // The engine table (engine_table.cpp). A record that no live manager holds;
-// the table grows when every record is held.
+// the table grows when every record is held, and a record keeps its place.
 int FreeEngineSlot();
 void ClaimEngineSlot(int slot);
 void ReleaseEngineSlot(int slot);

@@ -72,7 +72,7 @@ private:
     static constexpr size_t kLineRoom = 256;  // bytes of a scenario line
 
     bool Ready() const { return state == (kInitialised | kAirlockDefined); }
-    CrewEngine& Engine() const { return EngineAt(engineSlot); }
+    CrewEngine& Engine() const { return *engineRecord; }
     // The first member whose name equals `name` without regard to case.
     int Find(const char* name) const;
     void PublishFreeSeats() const;
@@ -96,6 +96,7 @@ private:
     char lastArrivedName[kNameKept + 1] = {};
     OBJHANDLE vesselHandle = nullptr;
     int32_t engineSlot = -1;                        // none held
+    CrewEngine* engineRecord = nullptr;             // at engineSlot; the table never moves it
     char keptLines[kDefaultSeats][kLineRoom] = {};  // while not ready
     int32_t keptCount = 0;
 };

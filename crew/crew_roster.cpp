@@ -56,6 +56,7 @@ int CrewManager::Init(OBJHANDLE vessel) {
     lastArrivedName[0] = '\0';
     vesselHandle = vessel;
     engineSlot = slot;
+    engineRecord = &engine;
     ClaimEngineSlot(slot);
     return kCrewReady;
 }

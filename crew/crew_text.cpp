@@ -41,7 +41,10 @@ bool SameIgnoringCase(const char* a, const char* b) {
 }
 
 bool StartsWith(const char* text, const char* prefix) {
-    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+    for (; *prefix != '\0'; ++text, ++prefix) {
+        if (*text != *prefix) return false;
+    }
+    return true;
 }
 
 void ReplaceAll(char* text, char from, char to) {

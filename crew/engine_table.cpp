@@ -11,7 +11,7 @@ struct EngineSlot {
     bool held = false;
 };
 
-// Lives as long as the library.
+// Lives as long as the library; growing it moves no record.
 std::deque<EngineSlot>& EngineTable() {
     static std::deque<EngineSlot> table;
     return table;
