@@ -25,11 +25,11 @@ bool ScaledWhole(double magnitude, int decimals, uint64_t& whole) {
     if (!(product < kMostScaled)) return false;
     // The product's rounding error, exactly: the exact product is the sum.
     const double error = std::fma(magnitude, scale, -product);
-    const double below = std::floor(product);
-    // The sign of (exact fraction above `below`) - 1/2: the first difference
-    // is exact wherever the error could change its sign.
-    const double overHalf = (product - below - 0.5) + error;
-    whole = static_cast<uint64_t>(below);
+    // The whole part, cut off (the product is not negative).
+    whole = static_cast<uint64_t>(static_cast<int64_t>(product));
+    // The sign of (exact fraction above the whole part) - 1/2: the first
+    // difference is exact wherever the error could change its sign.
+    const double overHalf = (product - static_cast<double>(whole) - 0.5) + error;
     if (overHalf > 0 || (overHalf == 0 && whole % 2 == 1)) ++whole;
     return true;
 }
