@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 
 #include "read_number.h"
+#include "write_number.h"
 
 namespace kyr2 {
 
@@ -18,6 +19,8 @@ namespace {
 // and the status, still fits a scenario line (255 characters), so that the
 // line reads back as it was written.
 constexpr double kMaxMechanismProgress = 1e70;
+// Decimals of a mechanism's progress.
+constexpr int kMechanismDecimals = 4;
 
 }  // namespace
 
@@ -34,9 +37,15 @@ const char* MatchKey(const char* line, const char* key) {
 }
 
 void WriteMechanismLine(FILEHANDLE scn, const char* key, MechStatus status, double progress) {
-    char value[256];
-    std::snprintf(value, sizeof value, "%d %0.4f", static_cast<int>(status),
-                  std::clamp(progress, -kMaxMechanismProgress, kMaxMechanismProgress));
+    // "%d %0.4f" without the C runtime's formatting: the same text.
+    char value[std::numeric_limits<int>::digits10 + 2 + 1 + kFixedTextSize + 1];
+    char* const last = value + sizeof value - 1;
+    char* end = std::to_chars(value, last, static_cast<int>(status)).ptr;
+    *end++ = ' ';
+    end = WriteFixed(end, last, std::clamp(progress, -kMaxMechanismProgress, kMaxMechanismProgress),
+                     kMechanismDecimals)
+              .ptr;
+    *end = '\0';
     WriteScenarioString(scn, key, value);
 }
 

@@ -239,7 +239,7 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
     }
     const double simt = sim->SimTime();
     const uint64_t stepsDone = sim->StepCount();
-    if (save) save->stream() << sim->SaveText();
+    if (save) sim->SaveTo(save->stream());
     // The plug-ins end before the trace is closed: their last rows go in too.
     sim.reset();
     if (plot) {

@@ -6,7 +6,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <string_view>
 
 namespace kyr2host {
 
@@ -74,8 +73,5 @@ private:
     bool finished_ = false;
     std::string failure_;
 };
-
-// Writes `text` to `target` through an OutputFile; empty or the message.
-std::string WriteWholeFile(const std::filesystem::path& target, std::string_view text);
 
 }  // namespace kyr2host

@@ -93,6 +93,8 @@ public:
 
     // The scenario as it stands, in the format LoadScenario reads.
     std::string SaveText();
+    // Writes the same text to `text`, piece by piece as it is built.
+    void SaveTo(std::ostream& text);
     // Writes SaveText() to `file` whole or not at all (kyr2host::OutputFile:
     // a read-only file is refused, the file's permissions are kept).
     Result Save(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 #include "scenario/world_scenario.h"
 
 #include <initializer_list>
+#include <ostream>
 #include <unordered_set>
 
 #include "world/world.h"
@@ -157,6 +158,16 @@ void StartShips(World& world, const ScenarioDocument& doc, std::string_view name
     }
 }
 
+// The saved text is built in pieces of about this many bytes, each written
+// out when complete: a large scenario is never held whole.
+constexpr size_t kSavedPiece = 1 << 16;
+
+// Writes the piece built so far to `text` and empties it for the next.
+void PassOn(std::string& piece, std::ostream& text) {
+    text.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    piece.clear();
+}
+
 }  // namespace
 
 Result LoadScenario(World& world, std::string_view text, std::string_view name) {
@@ -175,9 +186,10 @@ Result LoadScenario(World& world, std::string_view text, std::string_view name) 
     return error.empty() ? Result::Ok() : Result::Fail(error);
 }
 
-std::string SaveScenario(World& world) {
+void SaveScenario(World& world, std::ostream& text) {
     const Environment& environment = world.environment();
     std::string out;
+    out.reserve(2 * kSavedPiece);
     if (environment.hasDescription) {
         out += "BEGIN_DESC\n";
         for (const std::string& line : environment.description) AppendLine(out, line);
@@ -229,12 +241,13 @@ std::string SaveScenario(World& world) {
                 WriteDefaultState(world, *vessel, writer);
             }
             out += "END\n";
+            if (out.size() >= kSavedPiece) PassOn(out, text);
         }
     }
     world.FlushDeletions();
     out += "END_SHIPS\n";
     WriteKeptSections(environment, true, out);
-    return out;
+    PassOn(out, text);
 }
 
 }  // namespace kyr2host

@@ -10,6 +10,7 @@
 
 #include <kyr2host/simulation.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,8 @@ class World;
 // Creates the scenario's vessels in the simulator's order; nothing is created
 // when the text cannot be used.
 Result LoadScenario(World& world, std::string_view text, std::string_view name);
-std::string SaveScenario(World& world);
+// Writes the scenario as it stands to `text`, piece by piece as it is built.
+void SaveScenario(World& world, std::ostream& text);
 
 // The host's lines of a vessel: STATUS, RPOS, RVEL, AROT, VROT (when turning),
 // PRPLEVEL (the tanks not empty, when there are any), DOCKINFO (when docked),

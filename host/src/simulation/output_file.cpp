@@ -198,12 +198,4 @@ std::string OutputFile::Commit() {
     return {};
 }
 
-std::string WriteWholeFile(const fs::path& target, std::string_view text) {
-    std::string error;
-    std::unique_ptr<OutputFile> file = OutputFile::Open(target, error);
-    if (file == nullptr) return error;
-    file->stream() << text;
-    return file->Commit();
-}
-
 }  // namespace kyr2host

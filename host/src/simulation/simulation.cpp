@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "scenario/world_scenario.h"
@@ -189,7 +190,13 @@ Result Simulation::Undock(const std::string& vessel, int port) {
 }
 
 std::string Simulation::SaveText() {
-    return SaveScenario(*world_);
+    std::ostringstream text;
+    SaveTo(text);
+    return text.str();
+}
+
+void Simulation::SaveTo(std::ostream& text) {
+    SaveScenario(*world_, text);
 }
 
 Result Simulation::Save(const fs::path& file) {
@@ -199,7 +206,12 @@ Result Simulation::Save(const fs::path& file) {
                             ": cannot be written: the folder the program was started in is gone");
     }
     const fs::path path = FromStartFolder(file);
-    const std::string error = WriteWholeFile(path, SaveText());
+    std::string error;
+    const std::unique_ptr<OutputFile> output = OutputFile::Open(path, error);
+    // The vessels save their state also when the file cannot be written.
+    std::ostream discarded(nullptr);
+    SaveTo(output != nullptr ? output->stream() : discarded);
+    if (output != nullptr) error = output->Commit();
     if (!error.empty()) return Result::Fail(error);
     world_->Log("scenario saved in " + path.string());
     return Result::Ok();

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "read_number.h"
+#include "write_number.h"
 
 namespace kyr2host {
 
@@ -105,11 +106,10 @@ void AppendShortest(std::string& out, double value) {
 }
 
 void AppendFixed(std::string& out, double value, int decimals) {
-    // A sign, the digits of the largest double, the point and the decimals.
-    char text[1 + std::numeric_limits<double>::max_exponent10 + 1 + 1 + kMaxFixedDecimals];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
-                                      std::clamp(decimals, 0, kMaxFixedDecimals));
-    out.append(text, result.ptr);
+    char text[kyr2::kFixedTextSize];
+    out.append(text, kyr2::WriteFixed(text, text + sizeof text, value,
+                                      std::clamp(decimals, 0, kMaxFixedDecimals))
+                         .ptr);
 }
 
 void AppendInteger(std::string& out, long long value) {

@@ -5,6 +5,7 @@
 
 #include <ignoring_case.h>
 #include <kyr2host/number_text.h>
+#include <write_number.h>
 
 #include <string>
 #include <string_view>
@@ -46,7 +47,7 @@ std::string ShortestText(double value);
 void AppendShortest(std::string& out, double value);
 
 // Most decimals AppendFixed writes.
-constexpr int kMaxFixedDecimals = 17;
+using kyr2::kMaxFixedDecimals;
 // Appends the value with `decimals` decimals (0 to kMaxFixedDecimals), as
 // printf's "%.*f" writes it.
 void AppendFixed(std::string& out, double value, int decimals);
