@@ -61,9 +61,16 @@ TEST(WriteFixed, WritesWhatPrintfWritesForEdgeValues) {
                             1e20,
                             1e70,
                             std::numeric_limits<double>::max(),
-                            std::numeric_limits<double>::infinity(),
-                            std::numeric_limits<double>::quiet_NaN()};
+                            std::numeric_limits<double>::infinity()};
     for (const double value : edges) ExpectAsPrinted(value);
+}
+
+// Not a number is spelt as glibc's printf spells it, on every system (the C
+// runtime of a Windows build drops the sign), so that a save reads the same.
+TEST(WriteFixed, SpellsNotANumberWithItsSign) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(Written(nan, 4), "nan");
+    EXPECT_EQ(Written(-nan, 0), "-nan");
 }
 
 TEST(WriteFixed, WritesWhatPrintfWritesForManyValues) {
