@@ -36,11 +36,19 @@ void GetObjectVector(const char* call, OBJHANDLE hObj, VECTOR3 kyr2host::ObjectR
     }
 }
 
+// The live object of that name. Modules ask for the Sun every step: it is
+// found before any table is looked into, as no other object can take its name.
+kyr2host::ObjectRecord* ObjectNamed(World& world, const char* name) {
+    kyr2host::BodyRecord& sun = world.sun();
+    if (std::strcmp(sun.name.c_str(), name) == 0) return &sun;
+    return world.ObjectByName(name);
+}
+
 }  // namespace
 
 OBJHANDLE oapiGetObjectByName(const char* name) {
     World* world = CurrentWorld();
-    OBJHANDLE object = world != nullptr && name != nullptr ? world->ObjectByName(name) : nullptr;
+    OBJHANDLE object = world != nullptr && name != nullptr ? ObjectNamed(*world, name) : nullptr;
     if (World* recorder = RecordingWorld(world)) {
         recorder->Record("oapiGetObjectByName", {recorder->HandleNumber(object)},
                          {name != nullptr ? name : ""});
