@@ -24,11 +24,19 @@ VesselRecord* LiveVessel(const void* handle) {
     return world != nullptr ? world->FindLiveVessel(handle) : nullptr;
 }
 
+// The live object behind a handle. Modules ask about the Sun every step: its
+// handle is told without a table, as it stays live to the end of the run.
+const kyr2host::ObjectRecord* ObjectOf(World& world, OBJHANDLE hObj) {
+    const kyr2host::BodyRecord& sun = world.sun();
+    if (hObj == &sun) return &sun;
+    return world.FindObject(hObj);
+}
+
 // Copies one of an object's global vectors out, and records the call.
 void GetObjectVector(const char* call, OBJHANDLE hObj, VECTOR3 kyr2host::ObjectRecord::*field,
                      VECTOR3* out) {
     World* world = CurrentWorld();
-    const kyr2host::ObjectRecord* object = world != nullptr ? world->FindObject(hObj) : nullptr;
+    const kyr2host::ObjectRecord* object = world != nullptr ? ObjectOf(*world, hObj) : nullptr;
     if (object != nullptr && out != nullptr) *out = object->*field;
     if (World* recorder = RecordingWorld(world)) {
         const VECTOR3 v = object != nullptr ? object->*field : VECTOR3{0, 0, 0};
