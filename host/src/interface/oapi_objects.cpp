@@ -24,11 +24,19 @@ VesselRecord* LiveVessel(const void* handle) {
     return world != nullptr ? world->FindLiveVessel(handle) : nullptr;
 }
 
+// The live object behind a handle. Modules ask about the Sun every step: its
+// handle is told without a table, as it stays live to the end of the run.
+const kyr2host::ObjectRecord* ObjectOf(World& world, OBJHANDLE hObj) {
+    const kyr2host::BodyRecord& sun = world.sun();
+    if (hObj == &sun) return &sun;
+    return world.FindObject(hObj);
+}
+
 // Copies one of an object's global vectors out, and records the call.
 void GetObjectVector(const char* call, OBJHANDLE hObj, VECTOR3 kyr2host::ObjectRecord::*field,
                      VECTOR3* out) {
     World* world = CurrentWorld();
-    const kyr2host::ObjectRecord* object = world != nullptr ? world->FindObject(hObj) : nullptr;
+    const kyr2host::ObjectRecord* object = world != nullptr ? ObjectOf(*world, hObj) : nullptr;
     if (object != nullptr && out != nullptr) *out = object->*field;
     if (World* recorder = RecordingWorld(world)) {
         const VECTOR3 v = object != nullptr ? object->*field : VECTOR3{0, 0, 0};
@@ -36,11 +44,19 @@ void GetObjectVector(const char* call, OBJHANDLE hObj, VECTOR3 kyr2host::ObjectR
     }
 }
 
+// The live object of that name. Modules ask for the Sun every step: it is
+// found before any table is looked into, as no other object can take its name.
+kyr2host::ObjectRecord* ObjectNamed(World& world, const char* name) {
+    kyr2host::BodyRecord& sun = world.sun();
+    if (std::strcmp(sun.name.c_str(), name) == 0) return &sun;
+    return world.ObjectByName(name);
+}
+
 }  // namespace
 
 OBJHANDLE oapiGetObjectByName(const char* name) {
     World* world = CurrentWorld();
-    OBJHANDLE object = world != nullptr && name != nullptr ? world->ObjectByName(name) : nullptr;
+    OBJHANDLE object = world != nullptr && name != nullptr ? ObjectNamed(*world, name) : nullptr;
     if (World* recorder = RecordingWorld(world)) {
         recorder->Record("oapiGetObjectByName", {recorder->HandleNumber(object)},
                          {name != nullptr ? name : ""});

@@ -122,7 +122,8 @@ MotionStep::Drift Verlet(const MotionStep::Sums& sums, const VesselRecord& root,
                          const BodyRecord& planet, double dt) {
     const double m = sums.mass;
     const VECTOR3 start = m > 0 ? sums.momentum / m : root.vel;
-    const VECTOR3 push = m > 0 ? sums.impulse / (2 * m) : VECTOR3{0, 0, 0};
+    // Without thrust the push is +0 either way (the impulse's sum is never -0).
+    const VECTOR3 push = m > 0 && !IsZero(sums.impulse) ? sums.impulse / (2 * m) : VECTOR3{0, 0, 0};
     const VECTOR3 centre = m > 0 ? sums.massPos / m : root.pos;
     const auto pull = [&](const VECTOR3& at) {
         return sums.held ? VECTOR3{0, 0, 0} : PlanetGravity(planet, at) * (dt / 2);

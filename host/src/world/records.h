@@ -26,13 +26,14 @@ struct VesselRecord;
 // host takes from elsewhere (a place, say) is held to it as well.
 constexpr double kMaxStateValue = 1e70;
 
+// The kind stands last, so that a vessel's first fields share its line.
 struct ObjectRecord {
     enum class Kind { Body, Vessel };
     explicit ObjectRecord(Kind k) : kind(k) {}
-    Kind kind;
     std::string name;
     VECTOR3 pos{0, 0, 0};  // global frame (m)
     VECTOR3 vel{0, 0, 0};  // global frame (m/s)
+    Kind kind;
 };
 
 struct BodyRecord : ObjectRecord {
@@ -145,24 +146,34 @@ struct PendingDock {
 // Number of THGROUP_TYPE values below THGROUP_USER that a vessel can look up.
 constexpr int kNamedGroupTypes = 15;
 
+// What a step reads of every vessel (the callback rounds, the motion, and the
+// host calls of a module's step) stands first, in a few cache lines after the
+// object's own; the rest follows.
 struct VesselRecord : ObjectRecord {
     VesselRecord() : ObjectRecord(Kind::Vessel) {}
+    bool deleted = false;  // left the look-ups; its exit is pending
+    bool landed = false;
+    int dockedPorts = 0;           // of its ports, those docked to a mate
+    VESSEL2* callbacks = nullptr;  // what ovcInit returned, when it is a VESSEL2
+    double emptyMass = 0;          // kg
+    StableList<PropellantRecord> propellants;
+    StableList<ThrusterRecord> thrusters;
+    VECTOR3 angularVel{0, 0, 0};    // vessel frame (rad/s)
+    MATRIX3 rotation = identity();  // global = rotation * local
+    StableList<AnimationRecord> animations;
+    VECTOR3 pmi{0, 0, 0};
+
+    VESSEL* iface = nullptr;  // what ovcInit returned
     std::string className;
     std::string classKey;  // lower-case class name, key of the class table
     ModuleRecord* module = nullptr;
     // Its class's animation names by id (class file `AnimationNames`); null
     // or short when the class names none or not all.
     const std::vector<std::string>* animationNames = nullptr;
-    VESSEL* iface = nullptr;       // what ovcInit returned
-    VESSEL2* callbacks = nullptr;  // the same object, when it is a VESSEL2
     int flightModel = 1;
 
-    MATRIX3 rotation = identity();  // global = rotation * local
-    VECTOR3 angularVel{0, 0, 0};    // vessel frame (rad/s)
-    bool landed = false;
-
-    double size = 0, emptyMass = 0;  // m, kg
-    VECTOR3 pmi{0, 0, 0}, cameraOffset{0, 0, 0}, crossSections{0, 0, 0}, rotDrag{0, 0, 0};
+    double size = 0;  // m
+    VECTOR3 cameraOffset{0, 0, 0}, crossSections{0, 0, 0}, rotDrag{0, 0, 0};
     std::array<double, 4> cw{};
     std::vector<VECTOR3> touchdown;
     bool transponder = false;
@@ -173,11 +184,7 @@ struct VesselRecord : ObjectRecord {
 
     std::vector<MeshSlot> meshes;
     StableList<DockRecord> docks;
-    StableList<AnimationRecord> animations;
     UINT componentCount = 0;
-    int dockedPorts = 0;  // of its ports, those docked to a mate
-    StableList<PropellantRecord> propellants;
-    StableList<ThrusterRecord> thrusters;
     StableList<ThrusterGroupRecord> groups;
     std::array<ThrusterGroupRecord*, kNamedGroupTypes> groupByType{};
     std::vector<ExhaustRecord> exhausts;
@@ -186,7 +193,6 @@ struct VesselRecord : ObjectRecord {
 
     int index = -1;              // in the host's vessel list; -1 once deleted
     bool classCapsDone = false;  // clbkSetClassCaps has returned
-    bool deleted = false;        // left the look-ups; its exit is pending
     std::vector<PendingDock> pendingDocks;
     // The reader of its scenario block while clbkLoadStateEx runs, else null.
     ScenarioReader* reader = nullptr;

@@ -8,18 +8,13 @@ namespace kyr2host {
 
 namespace {
 
-World* currentWorld = nullptr;
-
 // Earth's radius, the default planet's (m); it stands at the origin.
 constexpr double kEarthRadius = 6371000.0;
 
 }  // namespace
 
-World* CurrentWorld() {
-    return currentWorld;
-}
 void SetCurrentWorld(World* world) {
-    currentWorld = world;
+    runningWorld = world;
 }
 
 World::World(SimulationOptions options)

@@ -214,8 +214,11 @@ private:
     std::mt19937_64 random_;
 };
 
-// The world of the running Simulation, or null.
-World* CurrentWorld();
+// The world of the running Simulation, or null; read inline by every host call.
+inline World* runningWorld = nullptr;
+inline World* CurrentWorld() {
+    return runningWorld;
+}
 void SetCurrentWorld(World* world);
 
 }  // namespace kyr2host

@@ -11,6 +11,22 @@
 
 namespace kyr2host {
 
+namespace {
+
+// Runs `callback` on every vessel of the round that is not deleted and has
+// callbacks, in a CallbackScope.
+template <typename Callback>
+void RunRound(World& world, const std::vector<VesselRecord*>& round, const char* name,
+              std::initializer_list<double> numbers, Callback callback) {
+    for (VesselRecord* vessel : round) {
+        if (vessel->deleted || vessel->callbacks == nullptr) continue;
+        const World::CallbackScope scope(world, *vessel, name, numbers);
+        callback(*vessel->callbacks);
+    }
+}
+
+}  // namespace
+
 void World::Step(double dt) {
     {
         const DeletionsHeld held(*this);
@@ -20,17 +36,11 @@ void World::Step(double dt) {
         const double date = mjd();
         PlaceSun();
         round_.assign(vessels().begin(), vessels().end());
-        for (VesselRecord* vessel : round_) {
-            if (vessel->deleted || vessel->callbacks == nullptr) continue;
-            CallbackScope scope(*this, *vessel, "clbkPreStep", {simTime_, dt, date});
-            vessel->callbacks->clbkPreStep(simTime_, dt, date);
-        }
+        RunRound(*this, round_, "clbkPreStep", {simTime_, dt, date},
+                 [&](VESSEL2& module) { module.clbkPreStep(simTime_, dt, date); });
         motion_.Integrate(vessels(), planet_, dt);
-        for (VesselRecord* vessel : round_) {
-            if (vessel->deleted || vessel->callbacks == nullptr) continue;
-            CallbackScope scope(*this, *vessel, "clbkPostStep", {simTime_, dt, date});
-            vessel->callbacks->clbkPostStep(simTime_, dt, date);
-        }
+        RunRound(*this, round_, "clbkPostStep", {simTime_, dt, date},
+                 [&](VESSEL2& module) { module.clbkPostStep(simTime_, dt, date); });
     }
     FlushDeletions();
     log_.WriteMotion(simTime_, vessels());
