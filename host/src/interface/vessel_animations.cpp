@@ -1,10 +1,10 @@
 // VESSEL: animations.
 #include "interface/vessel_access.h"
 #include "world/animations.h"
+#include "world/element_handles.h"
 
 using kyr2host::AnimationRecord;
 using kyr2host::ComponentRecord;
-using kyr2host::HandleKind;
 using kyr2host::LookUpVessel;
 
 namespace {
@@ -36,9 +36,7 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
                                                         MGROUP_TRANSFORM* trans,
                                                         ANIMATIONCOMPONENT_HANDLE parent) const {
     auto self = LookUpVessel(vessel_);
-    ComponentRecord* parentRecord =
-        self ? self.world->Element<ComponentRecord>(parent, HandleKind::Component, self.vessel)
-             : nullptr;
+    ComponentRecord* parentRecord = kyr2host::FindElement<ComponentRecord>(self.vessel, parent);
     ComponentRecord* component = nullptr;
     if (self) {
         const std::string prefix = "vessel " + self.vessel->name + ": animation component ";
@@ -65,7 +63,6 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
             if (kyr2host::CheckComponent(*self.world, *self.vessel, *component,
                                          self.vessel->classCapsDone)) {
                 ++self.vessel->componentCount;
-                self.world->RegisterHandle(component, HandleKind::Component, self.vessel);
             } else {
                 animation.components.pop_back();
                 component = nullptr;

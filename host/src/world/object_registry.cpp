@@ -99,14 +99,14 @@ void* ObjectRegistry::RegisterTexture(const char* name) {
     auto& slot = textures_[key];
     if (!slot) {
         slot = std::make_unique<std::string>(key);
-        RegisterHandle(slot.get(), HandleKind::Texture, nullptr);
+        textureNames_.Set(slot.get(), slot.get());
     }
     return slot.get();
 }
 
 std::string ObjectRegistry::TextureName(const void* texture) const {
-    const std::string* name = Element<const std::string>(texture, HandleKind::Texture, nullptr);
-    return name != nullptr ? *name : std::string();
+    const std::string* const* name = textureNames_.Find(texture);
+    return name != nullptr ? **name : std::string();
 }
 
 }  // namespace kyr2host

@@ -3,7 +3,9 @@
 // chunks, each twice the size of the one before, and no chunk ever moves; an
 // empty list holds no memory. An index in the last chunk, which holds about
 // half of the elements, is found at once; one before it by walking the
-// chunks, a few for the short lists a vessel has.
+// chunks, a few for the short lists a vessel has. An address is told to be
+// one of the elements by comparing it with the chunks' bounds alone, so that
+// a handle is checked without following it.
 #pragma once
 
 #include <cstddef>
@@ -89,6 +91,10 @@ public:
     T& back() { return *Slot(size_ - 1); }
     const T& back() const { return *Slot(size_ - 1); }
 
+    // The element at `address`, or null when none of the list's lives there.
+    T* Find(const void* address) { return Locate(address); }
+    const T* Find(const void* address) const { return Locate(address); }
+
     iterator begin() { return iterator(head_, size_); }
     iterator end() { return iterator(nullptr, 0); }
     const_iterator begin() const { return const_iterator(head_, size_); }
@@ -118,6 +124,21 @@ private:
             chunk = chunk->next;
         }
         return chunk->items() + index;
+    }
+    T* Locate(const void* address) const {
+        const uintptr_t at = reinterpret_cast<uintptr_t>(address);
+        size_t start = 0;
+        for (Chunk* chunk = head_; chunk != nullptr && start < size_; chunk = chunk->next) {
+            const uintptr_t first = reinterpret_cast<uintptr_t>(chunk->items());
+            const size_t offset = static_cast<size_t>(at - first);
+            if (at >= first && offset / sizeof(T) < chunk->capacity) {
+                const size_t index = offset / sizeof(T);
+                if (offset % sizeof(T) != 0 || start + index >= size_) return nullptr;
+                return chunk->items() + index;
+            }
+            start += chunk->capacity;
+        }
+        return nullptr;
     }
     void Grow() {
         const size_t capacity = tail_ != nullptr ? 2 * tail_->capacity : kFirstCapacity;

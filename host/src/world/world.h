@@ -73,16 +73,6 @@ public:
     // the Sun, -3 for the planet, -1 for none.
     double HandleNumber(const void* handle) const;
 
-    // --- element handles
-    void RegisterHandle(const void* handle, HandleKind kind, VesselRecord* owner) {
-        registry_.RegisterHandle(handle, kind, owner);
-    }
-    // The element if `handle` is one of `owner`'s of that kind, else null.
-    template <typename T>
-    T* Element(const void* handle, HandleKind kind, const VesselRecord* owner) const {
-        return registry_.Element<T>(handle, kind, owner);
-    }
-
     // --- vessel lifetime
     // Makes the record and runs ovcInit and clbkSetClassCaps; null on failure
     // with `error` set.
