@@ -39,14 +39,15 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
     ComponentRecord* parentRecord = kyr2host::FindElement<ComponentRecord>(self.vessel, parent);
     ComponentRecord* component = nullptr;
     if (self) {
-        const std::string prefix = "vessel " + self.vessel->name + ": animation component ";
+        const auto refuse = [&self](const std::string& why) {
+            self.world->Log("vessel " + self.vessel->name + ": animation component " + why);
+        };
         if (anim >= self.vessel->animations.size()) {
-            self.world->Log(prefix + "of animation " + std::to_string(anim) +
-                            ", which it does not have");
+            refuse("of animation " + std::to_string(anim) + ", which it does not have");
         } else if (trans == nullptr) {
-            self.world->Log(prefix + "without a transform");
+            refuse("without a transform");
         } else if (parent != nullptr && parentRecord == nullptr) {
-            self.world->Log(prefix + "with a parent that is none of its components");
+            refuse("with a parent that is none of its components");
         } else {
             AnimationRecord& animation = self.vessel->animations[anim];
             ComponentRecord record;

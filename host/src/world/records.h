@@ -148,7 +148,6 @@ constexpr int kNamedGroupTypes = 15;
 struct VesselRecord : ObjectRecord {
     VesselRecord() : ObjectRecord(Kind::Vessel) {}
     std::string className;
-    std::string classKey;  // lower-case class name, key of the class table
     ModuleRecord* module = nullptr;
     // Its class's animation names by id (class file `AnimationNames`); null
     // or short when the class names none or not all.
