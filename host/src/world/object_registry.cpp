@@ -45,6 +45,13 @@ VesselRecord& ObjectRegistry::AddVessel(const std::string& name) {
     return vessel;
 }
 
+void ObjectRegistry::ReserveVessels(size_t count) {
+    objects_.Reserve(objects_.size() + count);
+    names_.Reserve(names_.size() + count);
+    vessels_.reserve(vessels_.size() + count);
+    records_.reserve(records_.size() + count);
+}
+
 void ObjectRegistry::Leave(VesselRecord& vessel) {
     if (vessel.index >= 0) {
         vessels_.erase(vessels_.begin() + vessel.index);

@@ -68,6 +68,7 @@ public:
     ObjectRecord* ObjectByName(std::string_view name) const { return registry_.ObjectByName(name); }
     VesselRecord* VesselByName(std::string_view name) const;
     const std::vector<VesselRecord*>& vessels() const { return registry_.vessels(); }
+    void ReserveVessels(size_t count) { registry_.ReserveVessels(count); }
     int IndexOf(const VesselRecord* vessel) const;
     // A number for an object handle in recorded calls: a vessel's index, -2 for
     // the Sun, -3 for the planet, -1 for none.
