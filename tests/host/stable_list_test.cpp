@@ -1,6 +1,7 @@
 // The list of a vessel's elements: addresses kept as it grows, the same
-// elements by index and in order, each element made and ended once, and an
-// address told to be one of its elements or not.
+// elements by index and in order, each element made and ended once (its
+// chunks from the heap or an arena), and an address told to be one of its
+// elements or not.
 #include "world/stable_list.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,20 @@ TEST(StableList, EndsEachElementOnceAndPopsFromTheBack) {
         EXPECT_TRUE(std::any_of(moved.begin(), moved.end(),
                                 [](const Counted& item) { return item.value == 9; }));
         EXPECT_EQ(alive, 6);
+    }
+    EXPECT_EQ(alive, 0);
+}
+
+TEST(StableList, InAnArenaEndsItsElementsAndLeavesTheChunksToIt) {
+    int alive = 0;
+    kyr2host::RecordArena arena;
+    {
+        StableList<Counted> list(&arena);
+        for (int i = 0; i < 9; ++i) list.emplace_back(i, alive);
+        StableList<Counted> moved(std::move(list));
+        EXPECT_EQ(moved.arena(), &arena);
+        EXPECT_EQ(moved[8].value, 8);
+        EXPECT_EQ(alive, 9);
     }
     EXPECT_EQ(alive, 0);
 }

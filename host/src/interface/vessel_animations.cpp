@@ -21,7 +21,7 @@ UINT VESSEL::CreateAnimation(double initial_state) const {
     auto self = LookUpVessel(vessel_);
     UINT id = 0;
     if (self) {
-        AnimationRecord animation;
+        AnimationRecord animation(self.vessel->animations.arena());
         animation.defaultState = initial_state;
         animation.state = initial_state;
         id = static_cast<UINT>(self.vessel->animations.size());

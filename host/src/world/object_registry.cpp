@@ -1,5 +1,7 @@
 #include "world/object_registry.h"
 
+#include <new>
+
 #include "text/text.h"
 
 namespace kyr2host {
@@ -20,6 +22,10 @@ uint64_t NameHash(std::string_view name) {
 
 }  // namespace
 
+ObjectRegistry::~ObjectRegistry() {
+    for (VesselRecord* record : records_) record->~VesselRecord();
+}
+
 // --- bodies
 
 void ObjectRegistry::AddBody(BodyRecord& body) {
@@ -36,7 +42,8 @@ void ObjectRegistry::RenameBody(BodyRecord& body, const std::string& name) {
 // --- vessels
 
 VesselRecord& ObjectRegistry::AddVessel(const std::string& name) {
-    VesselRecord& vessel = *records_.emplace_back(std::make_unique<VesselRecord>());
+    VesselRecord& vessel =
+        *records_.emplace_back(new (arena_.Allocate(sizeof(VesselRecord))) VesselRecord(&arena_));
     vessel.name = name;
     vessel.index = static_cast<int>(vessels_.size());
     vessels_.push_back(&vessel);

@@ -19,6 +19,7 @@
 
 #include "world/flat_table.h"
 #include "world/pointer_table.h"
+#include "world/record_arena.h"
 #include "world/records.h"
 
 namespace kyr2host {
@@ -26,6 +27,7 @@ namespace kyr2host {
 class ObjectRegistry {
 public:
     ObjectRegistry() = default;
+    ~ObjectRegistry();
     ObjectRegistry(const ObjectRegistry&) = delete;
     ObjectRegistry& operator=(const ObjectRegistry&) = delete;
 
@@ -96,8 +98,9 @@ private:
 
     PointerTable<ObjectState> objects_;  // the objects found by handle
     FlatTable<NameSlot> names_;
-    std::vector<VesselRecord*> vessels_;                  // live, in index order
-    std::vector<std::unique_ptr<VesselRecord>> records_;  // every vessel made in the run
+    std::vector<VesselRecord*> vessels_;  // live, in index order
+    RecordArena arena_;                   // where the records and their lists live
+    std::vector<VesselRecord*> records_;  // every vessel made in the run
     std::unordered_map<std::string, std::unique_ptr<std::string>> textures_;  // by name
     PointerTable<const std::string*> textureNames_;                           // by handle
 };

@@ -71,6 +71,7 @@ struct ComponentRecord {
 };
 
 struct AnimationRecord {
+    explicit AnimationRecord(RecordArena* arena) : components(arena) {}
     double defaultState = 0;  // the state it was created with: the mesh is modelled at it
     double state = 0;
     int setCount = 0;
@@ -146,7 +147,15 @@ struct PendingDock {
 constexpr int kNamedGroupTypes = 15;
 
 struct VesselRecord : ObjectRecord {
-    VesselRecord() : ObjectRecord(Kind::Vessel) {}
+    // Its element lists take their chunks from `arena` (the heap when null).
+    explicit VesselRecord(RecordArena* arena = nullptr)
+        : ObjectRecord(Kind::Vessel),
+          docks(arena),
+          animations(arena),
+          propellants(arena),
+          thrusters(arena),
+          groups(arena),
+          attachments(arena) {}
     std::string className;
     ModuleRecord* module = nullptr;
     // Its class's animation names by id (class file `AnimationNames`); null

@@ -1,11 +1,11 @@
 // A list whose elements keep their addresses while it grows, for the
 // elements of a vessel that plug-ins hold handles to. The elements sit in
 // chunks, each twice the size of the one before, and no chunk ever moves; an
-// empty list holds no memory. An index in the last chunk, which holds about
-// half of the elements, is found at once; one before it by walking the
-// chunks, a few for the short lists a vessel has. An address is told to be
-// one of the elements by comparing it with the chunks' bounds alone, so that
-// a handle is checked without following it.
+// empty list holds no memory. The chunks come from the heap, or from a
+// RecordArena given at the start, which frees them itself when it ends. An index in the last chunk,
+// which holds about half of the elements, is found at once; one before it by walking the chunks, a
+// few for the short lists a vessel has. An address is told to be one of the elements by comparing
+// it with the chunks' bounds alone, so that a handle is checked without following it.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +14,8 @@
 #include <new>
 #include <type_traits>
 #include <utility>
+
+#include "world/record_arena.h"
 
 namespace kyr2host {
 
@@ -66,8 +68,10 @@ public:
     using const_iterator = Iterator<true>;
 
     StableList() = default;
+    explicit StableList(RecordArena* arena) : arena_(arena) {}
     StableList(StableList&& other) noexcept
-        : head_(std::exchange(other.head_, nullptr)),
+        : arena_(other.arena_),
+          head_(std::exchange(other.head_, nullptr)),
           tail_(std::exchange(other.tail_, nullptr)),
           size_(std::exchange(other.size_, 0)),
           tailStart_(std::exchange(other.tailStart_, 0)) {}
@@ -75,13 +79,15 @@ public:
     StableList& operator=(const StableList&) = delete;
     ~StableList() {
         for (T& item : *this) item.~T();
-        while (head_ != nullptr) {
+        while (head_ != nullptr && arena_ == nullptr) {
             Chunk* next = head_->next;
             ::operator delete(head_);
             head_ = next;
         }
     }
 
+    // Where its chunks come from: an arena, or null for the heap.
+    RecordArena* arena() const { return arena_; }
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     T& operator[](size_t index) { return *Slot(index); }
@@ -142,7 +148,8 @@ private:
     }
     void Grow() {
         const size_t capacity = tail_ != nullptr ? 2 * tail_->capacity : kFirstCapacity;
-        void* memory = ::operator new(sizeof(Chunk) + capacity * sizeof(T));
+        const size_t bytes = sizeof(Chunk) + capacity * sizeof(T);
+        void* memory = arena_ != nullptr ? arena_->Allocate(bytes) : ::operator new(bytes);
         Chunk* chunk = new (memory) Chunk{nullptr, capacity};
         if (tail_ != nullptr) {
             tailStart_ += static_cast<uint32_t>(tail_->capacity);
@@ -153,6 +160,7 @@ private:
         tail_ = chunk;
     }
 
+    RecordArena* arena_ = nullptr;
     Chunk* head_ = nullptr;
     Chunk* tail_ = nullptr;  // the last chunk made
     uint32_t size_ = 0;
