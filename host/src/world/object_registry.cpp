@@ -1,6 +1,7 @@
 #include "world/object_registry.h"
 
 #include <new>
+#include <utility>
 
 #include "text/text.h"
 
@@ -29,6 +30,7 @@ ObjectRegistry::~ObjectRegistry() {
 // --- bodies
 
 void ObjectRegistry::AddBody(BodyRecord& body) {
+    bodies_.push_back(&body);
     objects_.Set(&body, ObjectState::Body);
     AddName(body);
 }
@@ -76,10 +78,16 @@ void ObjectRegistry::Retire(VesselRecord& vessel) {
 }
 
 void ObjectRegistry::RetireAll() {
-    for (VesselRecord* vessel : vessels_) {
-        objects_.Erase(vessel);
-        RemoveName(*vessel);
+    // The tables made anew with the bodies alone, each under its name where
+    // it was found by it: one pass over a few entries, not one per vessel.
+    PointerTable<ObjectState> objects;
+    FlatTable<NameSlot> names;
+    for (BodyRecord* body : bodies_) {
+        objects.Set(body, ObjectState::Body);
+        if (ObjectByName(body->name) == body) names.Add(NameSlot{NameHash(body->name), body});
     }
+    objects_ = std::move(objects);
+    names_ = std::move(names);
     vessels_.clear();
 }
 

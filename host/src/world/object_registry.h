@@ -98,6 +98,7 @@ private:
 
     PointerTable<ObjectState> objects_;  // the objects found by handle
     FlatTable<NameSlot> names_;
+    std::vector<BodyRecord*> bodies_;
     std::vector<VesselRecord*> vessels_;  // live, in index order
     RecordArena arena_;                   // where the records and their lists live
     std::vector<VesselRecord*> records_;  // every vessel made in the run
