@@ -71,7 +71,7 @@ TEST(StableList, EndsEachElementOnceAndPopsFromTheBack) {
 
 TEST(StableList, InAnArenaEndsItsElementsAndLeavesTheChunksToIt) {
     int alive = 0;
-    kyr2host::RecordArena arena;
+    kyr2host::ChunkArena arena;
     {
         StableList<Counted> list(&arena);
         for (int i = 0; i < 9; ++i) list.emplace_back(i, alive);

@@ -1,6 +1,5 @@
 #include "world/object_registry.h"
 
-#include <new>
 #include <utility>
 
 #include "text/text.h"
@@ -23,10 +22,6 @@ uint64_t NameHash(std::string_view name) {
 
 }  // namespace
 
-ObjectRegistry::~ObjectRegistry() {
-    for (VesselRecord* record : records_) record->~VesselRecord();
-}
-
 // --- bodies
 
 void ObjectRegistry::AddBody(BodyRecord& body) {
@@ -44,8 +39,7 @@ void ObjectRegistry::RenameBody(BodyRecord& body, const std::string& name) {
 // --- vessels
 
 VesselRecord& ObjectRegistry::AddVessel(const std::string& name) {
-    VesselRecord& vessel =
-        *records_.emplace_back(new (arena_.Allocate(sizeof(VesselRecord))) VesselRecord(&arena_));
+    VesselRecord& vessel = *records_.emplace_back(std::make_unique<VesselRecord>(&arena_));
     vessel.name = name;
     vessel.index = static_cast<int>(vessels_.size());
     vessels_.push_back(&vessel);

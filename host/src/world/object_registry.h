@@ -17,9 +17,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "world/chunk_arena.h"
 #include "world/flat_table.h"
 #include "world/pointer_table.h"
-#include "world/record_arena.h"
 #include "world/records.h"
 
 namespace kyr2host {
@@ -27,7 +27,6 @@ namespace kyr2host {
 class ObjectRegistry {
 public:
     ObjectRegistry() = default;
-    ~ObjectRegistry();
     ObjectRegistry(const ObjectRegistry&) = delete;
     ObjectRegistry& operator=(const ObjectRegistry&) = delete;
 
@@ -99,9 +98,9 @@ private:
     PointerTable<ObjectState> objects_;  // the objects found by handle
     FlatTable<NameSlot> names_;
     std::vector<BodyRecord*> bodies_;
-    std::vector<VesselRecord*> vessels_;  // live, in index order
-    RecordArena arena_;                   // where the records and their lists live
-    std::vector<VesselRecord*> records_;  // every vessel made in the run
+    std::vector<VesselRecord*> vessels_;                  // live, in index order
+    ChunkArena arena_;                                    // where the records' element lists live
+    std::vector<std::unique_ptr<VesselRecord>> records_;  // every vessel made in the run
     std::unordered_map<std::string, std::unique_ptr<std::string>> textures_;  // by name
     PointerTable<const std::string*> textureNames_;                           // by handle
 };

@@ -71,7 +71,7 @@ struct ComponentRecord {
 };
 
 struct AnimationRecord {
-    explicit AnimationRecord(RecordArena* arena) : components(arena) {}
+    explicit AnimationRecord(ChunkArena* arena) : components(arena) {}
     double defaultState = 0;  // the state it was created with: the mesh is modelled at it
     double state = 0;
     int setCount = 0;
@@ -148,7 +148,7 @@ constexpr int kNamedGroupTypes = 15;
 
 struct VesselRecord : ObjectRecord {
     // Its element lists take their chunks from `arena` (the heap when null).
-    explicit VesselRecord(RecordArena* arena = nullptr)
+    explicit VesselRecord(ChunkArena* arena = nullptr)
         : ObjectRecord(Kind::Vessel),
           docks(arena),
           animations(arena),

@@ -2,7 +2,7 @@
 // elements of a vessel that plug-ins hold handles to. The elements sit in
 // chunks, each twice the size of the one before, and no chunk ever moves; an
 // empty list holds no memory. The chunks come from the heap, or from a
-// RecordArena given at the start, which frees them itself when it ends. An index in the last chunk,
+// ChunkArena given at the start, which frees them itself when it ends. An index in the last chunk,
 // which holds about half of the elements, is found at once; one before it by walking the chunks, a
 // few for the short lists a vessel has. An address is told to be one of the elements by comparing
 // it with the chunks' bounds alone, so that a handle is checked without following it.
@@ -15,7 +15,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "world/record_arena.h"
+#include "world/chunk_arena.h"
 
 namespace kyr2host {
 
@@ -68,7 +68,7 @@ public:
     using const_iterator = Iterator<true>;
 
     StableList() = default;
-    explicit StableList(RecordArena* arena) : arena_(arena) {}
+    explicit StableList(ChunkArena* arena) : arena_(arena) {}
     StableList(StableList&& other) noexcept
         : arena_(other.arena_),
           head_(std::exchange(other.head_, nullptr)),
@@ -87,7 +87,7 @@ public:
     }
 
     // Where its chunks come from: an arena, or null for the heap.
-    RecordArena* arena() const { return arena_; }
+    ChunkArena* arena() const { return arena_; }
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     T& operator[](size_t index) { return *Slot(index); }
@@ -160,7 +160,7 @@ private:
         tail_ = chunk;
     }
 
-    RecordArena* arena_ = nullptr;
+    ChunkArena* arena_ = nullptr;
     Chunk* head_ = nullptr;
     Chunk* tail_ = nullptr;  // the last chunk made
     uint32_t size_ = 0;

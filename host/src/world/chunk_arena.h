@@ -1,9 +1,10 @@
-// Memory for the vessel records of one run and for their element lists,
-// handed out from large blocks in the order it is asked for and given back
-// all at once when the arena ends. A vessel's record and the lists it makes
-// lie side by side, and the end of a run frees a block for many records
-// instead of every small one apart. What lives in it is ended by its owner
-// first; nothing is given back before the end.
+// Memory for the element lists of one run's vessel records, handed out from
+// large blocks in the order it is asked for and given back all at once when
+// the arena ends: a vessel's lists lie side by side, and the end of a run
+// frees a block for many lists instead of every small chunk apart. What lives
+// in it is ended by its owner first; nothing is given back before the end.
+// (The records themselves stay on the heap, each beside the plug-in's own
+// object of its vessel, which a step reads with it.)
 #pragma once
 
 #include <algorithm>
@@ -13,11 +14,11 @@
 
 namespace kyr2host {
 
-class RecordArena {
+class ChunkArena {
 public:
-    RecordArena() = default;
-    RecordArena(const RecordArena&) = delete;
-    RecordArena& operator=(const RecordArena&) = delete;
+    ChunkArena() = default;
+    ChunkArena(const ChunkArena&) = delete;
+    ChunkArena& operator=(const ChunkArena&) = delete;
 
     // `bytes` of memory aligned for any type, to the end of the arena.
     void* Allocate(size_t bytes) {
