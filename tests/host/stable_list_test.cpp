@@ -1,5 +1,7 @@
 // The list of a vessel's elements: addresses kept as it grows, the same
-// elements by index and in order, each element made and ended once.
+// elements by index and in order, each element made and ended once (its
+// chunks from the heap or an arena), and an address told to be one of its
+// elements or not.
 #include "world/stable_list.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,34 @@ TEST(StableList, EndsEachElementOnceAndPopsFromTheBack) {
         EXPECT_EQ(alive, 6);
     }
     EXPECT_EQ(alive, 0);
+}
+
+TEST(StableList, InAnArenaEndsItsElementsAndLeavesTheChunksToIt) {
+    int alive = 0;
+    kyr2host::ChunkArena arena;
+    {
+        StableList<Counted> list(&arena);
+        for (int i = 0; i < 9; ++i) list.emplace_back(i, alive);
+        StableList<Counted> moved(std::move(list));
+        EXPECT_EQ(moved.arena(), &arena);
+        EXPECT_EQ(moved[8].value, 8);
+        EXPECT_EQ(alive, 9);
+    }
+    EXPECT_EQ(alive, 0);
+}
+
+TEST(StableList, FindsOnlyTheAddressesOfItsElements) {
+    StableList<double> list, other;
+    for (int i = 0; i < 20; ++i) list.push_back(i);
+    other.push_back(0);
+    for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list.Find(&list[i]), &list[i]);
+    const double* last = &list.back();
+    list.pop_back();
+    const auto* inside = reinterpret_cast<const char*>(&list[3]) + 1;
+    const double* notFound[] = {last, &other.front(), nullptr};
+    for (const double* address : notFound) EXPECT_EQ(list.Find(address), nullptr);
+    EXPECT_EQ(list.Find(inside), nullptr);
+    EXPECT_EQ(StableList<double>().Find(&other.front()), nullptr);
 }
 
 }  // namespace

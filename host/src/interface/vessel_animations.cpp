@@ -1,10 +1,10 @@
 // VESSEL: animations.
 #include "interface/vessel_access.h"
 #include "world/animations.h"
+#include "world/element_handles.h"
 
 using kyr2host::AnimationRecord;
 using kyr2host::ComponentRecord;
-using kyr2host::HandleKind;
 using kyr2host::LookUpVessel;
 
 namespace {
@@ -21,7 +21,7 @@ UINT VESSEL::CreateAnimation(double initial_state) const {
     auto self = LookUpVessel(vessel_);
     UINT id = 0;
     if (self) {
-        AnimationRecord animation;
+        AnimationRecord animation(self.vessel->animations.arena());
         animation.defaultState = initial_state;
         animation.state = initial_state;
         id = static_cast<UINT>(self.vessel->animations.size());
@@ -36,19 +36,18 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
                                                         MGROUP_TRANSFORM* trans,
                                                         ANIMATIONCOMPONENT_HANDLE parent) const {
     auto self = LookUpVessel(vessel_);
-    ComponentRecord* parentRecord =
-        self ? self.world->Element<ComponentRecord>(parent, HandleKind::Component, self.vessel)
-             : nullptr;
+    ComponentRecord* parentRecord = kyr2host::FindElement<ComponentRecord>(self.vessel, parent);
     ComponentRecord* component = nullptr;
     if (self) {
-        const std::string prefix = "vessel " + self.vessel->name + ": animation component ";
+        const auto refuse = [&self](const std::string& why) {
+            self.world->Log("vessel " + self.vessel->name + ": animation component " + why);
+        };
         if (anim >= self.vessel->animations.size()) {
-            self.world->Log(prefix + "of animation " + std::to_string(anim) +
-                            ", which it does not have");
+            refuse("of animation " + std::to_string(anim) + ", which it does not have");
         } else if (trans == nullptr) {
-            self.world->Log(prefix + "without a transform");
+            refuse("without a transform");
         } else if (parent != nullptr && parentRecord == nullptr) {
-            self.world->Log(prefix + "with a parent that is none of its components");
+            refuse("with a parent that is none of its components");
         } else {
             AnimationRecord& animation = self.vessel->animations[anim];
             ComponentRecord record;
@@ -65,7 +64,6 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
             if (kyr2host::CheckComponent(*self.world, *self.vessel, *component,
                                          self.vessel->classCapsDone)) {
                 ++self.vessel->componentCount;
-                self.world->RegisterHandle(component, HandleKind::Component, self.vessel);
             } else {
                 animation.components.pop_back();
                 component = nullptr;

@@ -2,17 +2,16 @@
 #include <cstring>
 
 #include "interface/vessel_access.h"
+#include "world/element_handles.h"
 
 using kyr2host::AttachmentRecord;
-using kyr2host::HandleKind;
 using kyr2host::IndexNumber;
 using kyr2host::LookUpVessel;
 
 namespace {
 
 AttachmentRecord* FindAttachment(const kyr2host::VesselAccess& self, const void* handle) {
-    return self ? self.world->Element<AttachmentRecord>(handle, HandleKind::Attachment, self.vessel)
-                : nullptr;
+    return kyr2host::FindElement<AttachmentRecord>(self.vessel, handle);
 }
 
 std::vector<AttachmentRecord*>* List(const kyr2host::VesselAccess& self, bool toparent) {
@@ -34,7 +33,6 @@ ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3& pos, con
                                                toparent, pos, dir, rot, text, loose});
         attachment = &attachments.back();
         List(self, toparent)->push_back(attachment);
-        self.world->RegisterHandle(attachment, HandleKind::Attachment, self.vessel);
     }
     self.Record("CreateAttachment",
                 {toparent ? 1.0 : 0.0, pos.x, pos.y, pos.z, dir.x, dir.y, dir.z, rot.x, rot.y,

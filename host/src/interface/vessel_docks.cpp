@@ -1,9 +1,9 @@
 // VESSEL: docking ports.
 #include "interface/recording_world.h"
 #include "interface/vessel_access.h"
+#include "world/element_handles.h"
 
 using kyr2host::DockRecord;
-using kyr2host::HandleKind;
 using kyr2host::IndexNumber;
 using kyr2host::LookUpVessel;
 using kyr2host::RecordingWorld;
@@ -12,7 +12,7 @@ using kyr2host::World;
 namespace {
 
 DockRecord* FindDock(const kyr2host::VesselAccess& self, const void* handle) {
-    return self ? self.world->Element<DockRecord>(handle, HandleKind::Dock, self.vessel) : nullptr;
+    return kyr2host::FindElement<DockRecord>(self.vessel, handle);
 }
 
 }  // namespace
@@ -25,7 +25,6 @@ DOCKHANDLE VESSEL::CreateDock(const VECTOR3& pos, const VECTOR3& dir, const VECT
         docks.push_back(
             DockRecord{self.vessel, static_cast<UINT>(docks.size()), pos, dir, rot, nullptr, -1});
         dock = &docks.back();
-        self.world->RegisterHandle(dock, HandleKind::Dock, self.vessel);
     }
     self.Record("CreateDock",
                 {pos.x, pos.y, pos.z, dir.x, dir.y, dir.z, rot.x, rot.y, rot.z, IndexNumber(dock)});

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "interface/vessel_access.h"
+#include "world/element_handles.h"
 
-using kyr2host::HandleKind;
 using kyr2host::IndexNumber;
 using kyr2host::LookUpVessel;
 using kyr2host::PropellantRecord;
@@ -13,13 +13,11 @@ using kyr2host::ThrusterRecord;
 namespace {
 
 PropellantRecord* FindTank(const kyr2host::VesselAccess& self, const void* handle) {
-    return self ? self.world->Element<PropellantRecord>(handle, HandleKind::Propellant, self.vessel)
-                : nullptr;
+    return kyr2host::FindElement<PropellantRecord>(self.vessel, handle);
 }
 
 ThrusterRecord* FindThruster(const kyr2host::VesselAccess& self, const void* handle) {
-    return self ? self.world->Element<ThrusterRecord>(handle, HandleKind::Thruster, self.vessel)
-                : nullptr;
+    return kyr2host::FindElement<ThrusterRecord>(self.vessel, handle);
 }
 
 ThrusterGroupRecord* GroupOfType(const kyr2host::VesselAccess& self, THGROUP_TYPE type) {
@@ -39,7 +37,6 @@ PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass,
         tanks.push_back(PropellantRecord{self.vessel, static_cast<UINT>(tanks.size()), max,
                                          mass < 0 ? max : std::min(mass, max), efficiency, 0, 0});
         tank = &tanks.back();
-        self.world->RegisterHandle(tank, HandleKind::Propellant, self.vessel);
     }
     self.Record("CreatePropellantResource", {maxmass, mass, efficiency, IndexNumber(tank)});
     return tank;
@@ -105,7 +102,6 @@ THRUSTER_HANDLE VESSEL::CreateThruster(const VECTOR3& pos, const VECTOR3& dir, d
         record.tank = tank;
         thrusters.push_back(record);
         thruster = &thrusters.back();
-        self.world->RegisterHandle(thruster, HandleKind::Thruster, self.vessel);
     }
     self.Record("CreateThruster", {pos.x, pos.y, pos.z, dir.x, dir.y, dir.z, maxth0,
                                    IndexNumber(tank), isp0, isp_ref, p_ref, IndexNumber(thruster)});
@@ -154,7 +150,6 @@ THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE* th, int nth, THGROUP
         }
         groups.push_back(std::move(record));
         group = &groups.back();
-        self.world->RegisterHandle(group, HandleKind::ThrusterGroup, self.vessel);
         if (thgt >= 0 && thgt < kyr2host::kNamedGroupTypes &&
             self.vessel->groupByType[static_cast<size_t>(thgt)] == nullptr) {
             self.vessel->groupByType[static_cast<size_t>(thgt)] = group;
@@ -180,9 +175,7 @@ void VESSEL::SetThrusterGroupLevel(THGROUP_TYPE thgt, double level) const {
 
 void VESSEL::SetThrusterGroupLevel(THGROUP_HANDLE thg, double level) const {
     auto self = LookUpVessel(vessel_);
-    ThrusterGroupRecord* group =
-        self ? self.world->Element<ThrusterGroupRecord>(thg, HandleKind::ThrusterGroup, self.vessel)
-             : nullptr;
+    ThrusterGroupRecord* group = kyr2host::FindElement<ThrusterGroupRecord>(self.vessel, thg);
     if (group != nullptr) group->SetLevel(level);
     self.Record("SetThrusterGroupLevel", {IndexNumber(group), level});
 }

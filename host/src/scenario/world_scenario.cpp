@@ -113,6 +113,7 @@ void AppendValues(std::string& out, std::initializer_list<double> values) {
 std::string CreateShips(World& world, const ScenarioDocument& doc, std::string_view name,
                         std::vector<VesselRecord*>& created) {
     std::string fault;
+    world.ReserveVessels(doc.ships.size());
     for (const ShipBlock& ship : doc.ships) {
         std::string error;
         VesselRecord* vessel = world.CreateRecord(ship.name, ship.className, error);

@@ -12,26 +12,24 @@ namespace kyr2host {
 bool CheckComponent(const World& world, const VesselRecord& vessel, ComponentRecord& component,
                     bool final) {
     const MGROUP_TRANSFORM& transform = *component.transform;
-    const std::string prefix = "vessel " + vessel.name + ": animation component on ";
-    if (transform.ngrp > 0 && transform.grp == nullptr) {
-        world.Log(prefix + "mesh " + std::to_string(transform.mesh) + " with no group list");
+    const auto refuse = [&](const std::string& what) {
+        world.Log("vessel " + vessel.name + ": animation component on " + what);
         component.refused = true;
         return false;
+    };
+    if (transform.ngrp > 0 && transform.grp == nullptr) {
+        return refuse("mesh " + std::to_string(transform.mesh) + " with no group list");
     }
     if (transform.mesh >= vessel.meshes.size()) {
         if (!final) return true;
-        world.Log(prefix + "mesh " + std::to_string(transform.mesh) + ", which it does not have");
-        component.refused = true;
-        return false;
+        return refuse("mesh " + std::to_string(transform.mesh) + ", which it does not have");
     }
     const int groups = vessel.meshes[transform.mesh].groupCount;
     for (UINT i = 0; i < transform.ngrp; ++i) {
         if (transform.grp[i] >= static_cast<UINT>(groups)) {
-            world.Log(prefix + "group " + std::to_string(transform.grp[i]) + " of mesh " +
-                      std::to_string(transform.mesh) + ", which has " + std::to_string(groups) +
-                      " groups");
-            component.refused = true;
-            return false;
+            return refuse("group " + std::to_string(transform.grp[i]) + " of mesh " +
+                          std::to_string(transform.mesh) + ", which has " + std::to_string(groups) +
+                          " groups");
         }
     }
     component.checked = true;

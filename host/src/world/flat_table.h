@@ -65,6 +65,13 @@ public:
 
     size_t size() const { return count_; }
 
+    // Makes room for `count` entries in all, so that adding up to them moves none.
+    void Reserve(size_t count) {
+        size_t slots = slots_.size();
+        while (2 * count > slots) slots *= 2;
+        if (slots != slots_.size()) Resize(slots);
+    }
+
 private:
     static constexpr size_t kMinimumSlots = 16;
 

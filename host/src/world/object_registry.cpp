@@ -1,5 +1,7 @@
 #include "world/object_registry.h"
 
+#include <utility>
+
 #include "text/text.h"
 
 namespace kyr2host {
@@ -23,6 +25,7 @@ uint64_t NameHash(std::string_view name) {
 // --- bodies
 
 void ObjectRegistry::AddBody(BodyRecord& body) {
+    bodies_.push_back(&body);
     objects_.Set(&body, ObjectState::Body);
     AddName(body);
 }
@@ -36,13 +39,20 @@ void ObjectRegistry::RenameBody(BodyRecord& body, const std::string& name) {
 // --- vessels
 
 VesselRecord& ObjectRegistry::AddVessel(const std::string& name) {
-    VesselRecord& vessel = *records_.emplace_back(std::make_unique<VesselRecord>());
+    VesselRecord& vessel = *records_.emplace_back(std::make_unique<VesselRecord>(&arena_));
     vessel.name = name;
     vessel.index = static_cast<int>(vessels_.size());
     vessels_.push_back(&vessel);
     objects_.Set(&vessel, ObjectState::LiveVessel);
     AddName(vessel);
     return vessel;
+}
+
+void ObjectRegistry::ReserveVessels(size_t count) {
+    objects_.Reserve(objects_.size() + count);
+    names_.Reserve(names_.size() + count);
+    vessels_.reserve(vessels_.size() + count);
+    records_.reserve(records_.size() + count);
 }
 
 void ObjectRegistry::Leave(VesselRecord& vessel) {
@@ -62,10 +72,16 @@ void ObjectRegistry::Retire(VesselRecord& vessel) {
 }
 
 void ObjectRegistry::RetireAll() {
-    for (VesselRecord* vessel : vessels_) {
-        objects_.Erase(vessel);
-        RemoveName(*vessel);
+    // The tables made anew with the bodies alone, each under its name where
+    // it was found by it: one pass over a few entries, not one per vessel.
+    PointerTable<ObjectState> objects;
+    FlatTable<NameSlot> names;
+    for (BodyRecord* body : bodies_) {
+        objects.Set(body, ObjectState::Body);
+        if (ObjectByName(body->name) == body) names.Add(NameSlot{NameHash(body->name), body});
     }
+    objects_ = std::move(objects);
+    names_ = std::move(names);
     vessels_.clear();
 }
 
@@ -99,14 +115,14 @@ void* ObjectRegistry::RegisterTexture(const char* name) {
     auto& slot = textures_[key];
     if (!slot) {
         slot = std::make_unique<std::string>(key);
-        RegisterHandle(slot.get(), HandleKind::Texture, nullptr);
+        textureNames_.Set(slot.get(), slot.get());
     }
     return slot.get();
 }
 
 std::string ObjectRegistry::TextureName(const void* texture) const {
-    const std::string* name = Element<const std::string>(texture, HandleKind::Texture, nullptr);
-    return name != nullptr ? *name : std::string();
+    const std::string* const* name = textureNames_.Find(texture);
+    return name != nullptr ? **name : std::string();
 }
 
 }  // namespace kyr2host

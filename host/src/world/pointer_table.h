@@ -3,6 +3,7 @@
 // foreign handle is simply not found.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "world/flat_table.h"
@@ -27,6 +28,10 @@ public:
             table_.Add(entry);
         }
     }
+
+    size_t size() const { return table_.size(); }
+    // Makes room for `count` keys in all.
+    void Reserve(size_t count) { table_.Reserve(count); }
 
     void Erase(const void* key) {
         if (const Entry* found = Lookup(key)) table_.Remove(found);

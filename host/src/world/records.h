@@ -72,6 +72,7 @@ struct ComponentRecord {
 };
 
 struct AnimationRecord {
+    explicit AnimationRecord(ChunkArena* arena) : components(arena) {}
     double defaultState = 0;  // the state it was created with: the mesh is modelled at it
     double state = 0;
     int setCount = 0;
@@ -150,7 +151,15 @@ constexpr int kNamedGroupTypes = 15;
 // host calls of a module's step) stands first, in a few cache lines after the
 // object's own; the rest follows.
 struct VesselRecord : ObjectRecord {
-    VesselRecord() : ObjectRecord(Kind::Vessel) {}
+    // Its element lists take their chunks from `arena` (the heap when null).
+    explicit VesselRecord(ChunkArena* arena = nullptr)
+        : ObjectRecord(Kind::Vessel),
+          propellants(arena),
+          thrusters(arena),
+          animations(arena),
+          docks(arena),
+          groups(arena),
+          attachments(arena) {}
     bool deleted = false;  // left the look-ups; its exit is pending
     bool landed = false;
     int dockedPorts = 0;           // of its ports, those docked to a mate
@@ -165,7 +174,6 @@ struct VesselRecord : ObjectRecord {
 
     VESSEL* iface = nullptr;  // what ovcInit returned
     std::string className;
-    std::string classKey;  // lower-case class name, key of the class table
     ModuleRecord* module = nullptr;
     // Its class's animation names by id (class file `AnimationNames`); null
     // or short when the class names none or not all.

@@ -1,9 +1,11 @@
 // A list whose elements keep their addresses while it grows, for the
 // elements of a vessel that plug-ins hold handles to. The elements sit in
 // chunks, each twice the size of the one before, and no chunk ever moves; an
-// empty list holds no memory. An index in the last chunk, which holds about
-// half of the elements, is found at once; one before it by walking the
-// chunks, a few for the short lists a vessel has.
+// empty list holds no memory. The chunks come from the heap, or from a
+// ChunkArena given at the start, which frees them itself when it ends. An index in the last chunk,
+// which holds about half of the elements, is found at once; one before it by walking the chunks, a
+// few for the short lists a vessel has. An address is told to be one of the elements by comparing
+// it with the chunks' bounds alone, so that a handle is checked without following it.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +14,8 @@
 #include <new>
 #include <type_traits>
 #include <utility>
+
+#include "world/chunk_arena.h"
 
 namespace kyr2host {
 
@@ -64,8 +68,10 @@ public:
     using const_iterator = Iterator<true>;
 
     StableList() = default;
+    explicit StableList(ChunkArena* arena) : arena_(arena) {}
     StableList(StableList&& other) noexcept
-        : head_(std::exchange(other.head_, nullptr)),
+        : arena_(other.arena_),
+          head_(std::exchange(other.head_, nullptr)),
           tail_(std::exchange(other.tail_, nullptr)),
           size_(std::exchange(other.size_, 0)),
           tailStart_(std::exchange(other.tailStart_, 0)) {}
@@ -73,13 +79,15 @@ public:
     StableList& operator=(const StableList&) = delete;
     ~StableList() {
         for (T& item : *this) item.~T();
-        while (head_ != nullptr) {
+        while (head_ != nullptr && arena_ == nullptr) {
             Chunk* next = head_->next;
             ::operator delete(head_);
             head_ = next;
         }
     }
 
+    // Where its chunks come from: an arena, or null for the heap.
+    ChunkArena* arena() const { return arena_; }
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     T& operator[](size_t index) { return *Slot(index); }
@@ -88,6 +96,10 @@ public:
     const T& front() const { return *Slot(0); }
     T& back() { return *Slot(size_ - 1); }
     const T& back() const { return *Slot(size_ - 1); }
+
+    // The element at `address`, or null when none of the list's lives there.
+    T* Find(const void* address) { return Locate(address); }
+    const T* Find(const void* address) const { return Locate(address); }
 
     iterator begin() { return iterator(head_, size_); }
     iterator end() { return iterator(nullptr, 0); }
@@ -119,9 +131,25 @@ private:
         }
         return chunk->items() + index;
     }
+    T* Locate(const void* address) const {
+        const uintptr_t at = reinterpret_cast<uintptr_t>(address);
+        size_t start = 0;
+        for (Chunk* chunk = head_; chunk != nullptr && start < size_; chunk = chunk->next) {
+            const uintptr_t first = reinterpret_cast<uintptr_t>(chunk->items());
+            const size_t offset = static_cast<size_t>(at - first);
+            if (at >= first && offset / sizeof(T) < chunk->capacity) {
+                const size_t index = offset / sizeof(T);
+                if (offset % sizeof(T) != 0 || start + index >= size_) return nullptr;
+                return chunk->items() + index;
+            }
+            start += chunk->capacity;
+        }
+        return nullptr;
+    }
     void Grow() {
         const size_t capacity = tail_ != nullptr ? 2 * tail_->capacity : kFirstCapacity;
-        void* memory = ::operator new(sizeof(Chunk) + capacity * sizeof(T));
+        const size_t bytes = sizeof(Chunk) + capacity * sizeof(T);
+        void* memory = arena_ != nullptr ? arena_->Allocate(bytes) : ::operator new(bytes);
         Chunk* chunk = new (memory) Chunk{nullptr, capacity};
         if (tail_ != nullptr) {
             tailStart_ += static_cast<uint32_t>(tail_->capacity);
@@ -132,6 +160,7 @@ private:
         tail_ = chunk;
     }
 
+    ChunkArena* arena_ = nullptr;
     Chunk* head_ = nullptr;
     Chunk* tail_ = nullptr;  // the last chunk made
     uint32_t size_ = 0;

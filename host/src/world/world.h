@@ -68,20 +68,11 @@ public:
     ObjectRecord* ObjectByName(std::string_view name) const { return registry_.ObjectByName(name); }
     VesselRecord* VesselByName(std::string_view name) const;
     const std::vector<VesselRecord*>& vessels() const { return registry_.vessels(); }
+    void ReserveVessels(size_t count) { registry_.ReserveVessels(count); }
     int IndexOf(const VesselRecord* vessel) const;
     // A number for an object handle in recorded calls: a vessel's index, -2 for
     // the Sun, -3 for the planet, -1 for none.
     double HandleNumber(const void* handle) const;
-
-    // --- element handles
-    void RegisterHandle(const void* handle, HandleKind kind, VesselRecord* owner) {
-        registry_.RegisterHandle(handle, kind, owner);
-    }
-    // The element if `handle` is one of `owner`'s of that kind, else null.
-    template <typename T>
-    T* Element(const void* handle, HandleKind kind, const VesselRecord* owner) const {
-        return registry_.Element<T>(handle, kind, owner);
-    }
 
     // --- vessel lifetime
     // Makes the record and runs ovcInit and clbkSetClassCaps; null on failure

@@ -57,7 +57,6 @@ VesselRecord* World::CreateRecord(const std::string& name, const std::string& cl
 
     VesselRecord& vessel = registry_.AddVessel(name);
     vessel.className = className;
-    vessel.classKey = LowerCase(className);
     vessel.module = vesselClass->module;
     vessel.animationNames = &vesselClass->animationNames;
     vessel.pos = planet_.pos;

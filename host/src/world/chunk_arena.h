@@ -1,0 +1,49 @@
+// Memory for the element lists of one run's vessel records, handed out from
+// large blocks in the order it is asked for and given back all at once when
+// the arena ends: a vessel's lists lie side by side, and the end of a run
+// frees a block for many lists instead of every small chunk apart. What lives
+// in it is ended by its owner first; nothing is given back before the end.
+// (The records themselves stay on the heap, each beside the plug-in's own
+// object of its vessel, which a step reads with it.)
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace kyr2host {
+
+class ChunkArena {
+public:
+    ChunkArena() = default;
+    ChunkArena(const ChunkArena&) = delete;
+    ChunkArena& operator=(const ChunkArena&) = delete;
+
+    // `bytes` of memory aligned for any type, to the end of the arena.
+    void* Allocate(size_t bytes) {
+        bytes = (bytes + kAlignment - 1) / kAlignment * kAlignment;
+        if (bytes > left_) NewBlock(bytes);
+        std::byte* at = next_;
+        next_ += bytes;
+        left_ -= bytes;
+        return at;
+    }
+
+private:
+    static constexpr size_t kAlignment = alignof(std::max_align_t);
+    static constexpr size_t kBlockBytes = size_t{1} << 20;
+
+    void NewBlock(size_t bytes) {
+        const size_t size = std::max(bytes, kBlockBytes);
+        blocks_.emplace_back(new std::byte[size]);
+        next_ = blocks_.back().get();
+        left_ = size;
+    }
+
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::byte* next_ = nullptr;
+    size_t left_ = 0;
+};
+
+}  // namespace kyr2host
