@@ -44,13 +44,16 @@ sanitize:
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 # Everything cross-built for Windows with mingw-w64, and the whole suite run
-# under wine; the station's run is held to the Linux build's.
+# under wine; the station's run is held to the Linux build's. A test that
+# fails is run once more: on a busy machine wine's server now and then drops
+# a starting process's connection ("recvmsg: Connection reset by peer") before
+# the test runs at all.
 windows: build
 	@scripts/check-tools --windows
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DKYR2_LINUX_BUILD=$(abspath $(BUILD))
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
-	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 # Every fuzz target (clang's libFuzzer, with the sanitizers) for FUZZ_SECONDS
 # each, from the seed corpora in tests/fuzz/corpus.
