@@ -19,6 +19,10 @@ constexpr double kAstronomicalUnit = 149597870690.95932;
 constexpr double kFullTurn = 6.28318530717958;  // radians, as the modules count a turn
 constexpr double kHalfTurn = 180 * kDegree;     // radians: an elevation's unit
 constexpr double kDeadBand = 3 * kDegree;       // 3 degrees, in radians
+// Just below and just above the sine of kDeadBand (0.052335956242943...):
+// ratios outside the two are told from it without an inverse sine.
+constexpr double kDeadBandSineBelow = 0.0523359562;
+constexpr double kDeadBandSineAbove = 0.0523359563;
 
 enum class Axis { X = 0, Y = 1, Z = 2 };
 
@@ -133,9 +137,20 @@ inline void SunTracker::UpdateSunDirection(const VESSEL& vessel) {
     sunOffAxis = std::sqrt(ref * ref + sign * sign);
 }
 
+// Whether the angle whose sine is `sine` lies at least kDeadBand from 0, as
+// |ArcSin(sine)| >= kDeadBand tells it (false for NaN). ArcSin is within
+// about a unit in the last place of the exact inverse sine, which rises, and
+// the bounds lie at least 4e-11 (millions of units in the last place) on either
+// side of the edge: so the answer is the same, and the inverse sine is taken
+// only between the bounds or outside [0, 1].
+inline bool BeyondDeadBand(double sine) {
+    if (sine >= 0 && sine < kDeadBandSineBelow) return false;
+    if (sine > kDeadBandSineAbove && sine <= 1) return true;
+    return std::fabs(ArcSin(sine)) >= kDeadBand;
+}
+
 inline void SunTracker::ComputeTarget() {
-    const double e = ArcSin(sunOffAxis / sunDistance);
-    if (!(std::fabs(e) >= kDeadBand)) {
+    if (!BeyondDeadBand(sunOffAxis / sunDistance)) {
         trackTarget = trackState;
         return;
     }
