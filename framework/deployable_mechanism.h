@@ -1,6 +1,7 @@
 // A part that unfolds and folds over time: a status that a key or a command
 // changes at once, and a progress (0 closed .. 1 open) that follows it at a
-// fixed rate per second and drives the part's animation.
+// fixed rate per second and drives the part's animation. Advance is inline:
+// every module's step calls it for each of its mechanisms.
 #pragma once
 
 #include <cstdint>
@@ -33,5 +34,23 @@ struct DeployableMechanism {
     bool Advance(double rate, double dt, bool gateOpen = true,
                  Travel travel = Travel::TwoWay) const;
 };
+
+inline bool DeployableMechanism::Advance(double rate, double dt, bool gateOpen,
+                                         Travel travel) const {
+    if (status < Closing || !gateOpen) return false;
+    const double d = rate * dt;
+    if (status == Closing && travel == Travel::TwoWay) {
+        if (progress > 0.0) {
+            progress = progress - d < 0.0 ? 0.0 : progress - d;
+        } else {
+            status = Closed;
+        }
+    } else if (progress < 1.0) {
+        progress = progress + d > 1.0 ? 1.0 : progress + d;
+    } else {
+        status = Open;
+    }
+    return true;
+}
 
 }  // namespace kyr2

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "station_vessel.h"
 
@@ -77,6 +78,25 @@ TEST(ComputeTarget, UsesTheModulesAxes) {
     EXPECT_NEAR(TargetFor({0, 1, 0}, 0, aboutZ), 0.25, 1e-12);
     EXPECT_NEAR(TargetFor({-1, 0, 7}, 0, aboutZ), 0.5, 1e-12);
     EXPECT_EQ(TargetFor({0, 0, -1}, 0.6, aboutZ), 0.6);
+}
+
+// The dead-band test agrees with the inverse sine it stands for, to the
+// last ratio: across [0, 1], unit by unit in the last place about both
+// bounds and about the edge itself, and outside the range.
+TEST(BeyondDeadBand, AgreesWithTheInverseSine) {
+    std::vector<double> sines = {0.0, -0.0,        -0.06, -1.0, 1.0, 1.0000000000000002,
+                                 7.0, std::nan("")};
+    for (int i = 0; i <= 100000; ++i) sines.push_back(i / 100000.0);
+    for (double middle : {kDeadBandSineBelow, std::sin(kDeadBand), kDeadBandSineAbove}) {
+        double below = middle, above = middle;
+        for (int i = 0; i < 1000; ++i) {
+            sines.push_back(below = std::nextafter(below, 0.0));
+            sines.push_back(above = std::nextafter(above, 1.0));
+        }
+    }
+    for (double sine : sines) {
+        EXPECT_EQ(BeyondDeadBand(sine), std::fabs(ArcSin(sine)) >= kDeadBand) << sine;
+    }
 }
 
 TEST(ElevationTracker, AngleFromThePositiveTrackingAxisInHalfTurns) {
