@@ -171,6 +171,11 @@ public:
     }
 
 private:
+    // Runs `callback` on every vessel of round_ that is not deleted and has
+    // callbacks, each with what it calls recorded on it; the step holds the
+    // deletions back around its rounds.
+    template <typename Callback>
+    void RunRound(const char* name, std::initializer_list<double> numbers, Callback callback);
     void VisualDestroyed(VesselRecord& vessel);
     void ExitVessel(VesselRecord& vessel);
     void ReleaseDocks(VesselRecord& vessel);

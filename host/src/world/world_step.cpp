@@ -11,21 +11,14 @@
 
 namespace kyr2host {
 
-namespace {
-
-// Runs `callback` on every vessel of the round that is not deleted and has
-// callbacks, in a CallbackScope.
 template <typename Callback>
-void RunRound(World& world, const std::vector<VesselRecord*>& round, const char* name,
-              std::initializer_list<double> numbers, Callback callback) {
-    for (VesselRecord* vessel : round) {
+void World::RunRound(const char* name, std::initializer_list<double> numbers, Callback callback) {
+    for (VesselRecord* vessel : round_) {
         if (vessel->deleted || vessel->callbacks == nullptr) continue;
-        const World::CallbackScope scope(world, *vessel, name, numbers);
+        const CallRecorder::Scope recorded(calls_, *vessel, name, numbers);
         callback(*vessel->callbacks);
     }
 }
-
-}  // namespace
 
 void World::Step(double dt) {
     {
@@ -36,10 +29,10 @@ void World::Step(double dt) {
         const double date = mjd();
         PlaceSun();
         round_.assign(vessels().begin(), vessels().end());
-        RunRound(*this, round_, "clbkPreStep", {simTime_, dt, date},
+        RunRound("clbkPreStep", {simTime_, dt, date},
                  [&](VESSEL2& module) { module.clbkPreStep(simTime_, dt, date); });
         motion_.Integrate(vessels(), planet_, dt);
-        RunRound(*this, round_, "clbkPostStep", {simTime_, dt, date},
+        RunRound("clbkPostStep", {simTime_, dt, date},
                  [&](VESSEL2& module) { module.clbkPostStep(simTime_, dt, date); });
     }
     FlushDeletions();
