@@ -127,7 +127,7 @@ public:
     const char* debugString() const { return log_.debugLine(); }
     // SetAnimation on a valid animation: the state, its motion and its trace row.
     void SetAnimationState(VesselRecord& vessel, UINT anim, double state) {
-        AnimationRecord& animation = vessel.animations[anim];
+        AnimationState& animation = vessel.animationStates[anim];
         if (state != animation.state) log_.AnimationChanged(vessel, anim, animation);
         animation.state = state;
         ++animation.setCount;
