@@ -13,10 +13,11 @@ namespace kyr2host {
 
 template <typename Callback>
 void World::RunRound(const char* name, std::initializer_list<double> numbers, Callback callback) {
-    for (VesselRecord* vessel : round_) {
-        if (vessel->deleted || vessel->callbacks == nullptr) continue;
-        const CallRecorder::Scope recorded(calls_, *vessel, name, numbers);
-        callback(*vessel->callbacks);
+    for (const RoundEntry& entry : round_) {
+        if (entry.callbacks == nullptr) continue;
+        if (!pendingExit_.empty() && entry.vessel->deleted) continue;
+        const CallRecorder::Scope recorded(calls_, *entry.vessel, name, numbers);
+        callback(*entry.callbacks);
     }
 }
 
@@ -28,7 +29,8 @@ void World::Step(double dt) {
         simStep_ = dt;
         const double date = mjd();
         PlaceSun();
-        round_.assign(vessels().begin(), vessels().end());
+        round_.clear();
+        for (VesselRecord* vessel : vessels()) round_.push_back({vessel, vessel->callbacks});
         RunRound("clbkPreStep", {simTime_, dt, date},
                  [&](VESSEL2& module) { module.clbkPreStep(simTime_, dt, date); });
         motion_.Integrate(vessels(), planet_, dt);
