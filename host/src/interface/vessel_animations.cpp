@@ -1,4 +1,6 @@
 // VESSEL: animations.
+#include <vector>
+
 #include "interface/vessel_access.h"
 #include "world/animations.h"
 #include "world/element_handles.h"
@@ -6,8 +8,14 @@
 using kyr2host::AnimationRecord;
 using kyr2host::ComponentRecord;
 using kyr2host::LookUpVessel;
+using kyr2host::RecordingWorld;
+using kyr2host::World;
 
 namespace {
+
+// Room for the states made at a vessel's first animation, in one block: a
+// module's few animations need no more.
+constexpr size_t kFirstAnimationStates = 4;
 
 // Component handles in recorded calls: (animation id, component index), or (-1, -1).
 std::pair<double, double> ComponentNumbers(const ComponentRecord* component) {
@@ -23,9 +31,11 @@ UINT VESSEL::CreateAnimation(double initial_state) const {
     if (self) {
         AnimationRecord animation(self.vessel->animations.arena());
         animation.defaultState = initial_state;
-        animation.state = initial_state;
         id = static_cast<UINT>(self.vessel->animations.size());
         self.vessel->animations.push_back(std::move(animation));
+        std::vector<kyr2host::AnimationState>& states = self.vessel->animationStates;
+        if (states.empty()) states.reserve(kFirstAnimationStates);
+        states.push_back(kyr2host::AnimationState{initial_state});
         self.world->log().AnimationCreated();
     }
     self.Record("CreateAnimation", {initial_state, static_cast<double>(id)});
@@ -79,16 +89,19 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
 
 bool VESSEL::SetAnimation(UINT anim, double state) const {
     auto self = LookUpVessel(vessel_);
-    const bool ok = self && anim < self.vessel->animations.size();
+    const bool ok = self && anim < self.vessel->animationStates.size();
     if (ok) self.world->SetAnimationState(*self.vessel, anim, state);
-    self.Record("SetAnimation", {static_cast<double>(anim), state, ok ? 1.0 : 0.0});
+    if (World* recorder = RecordingWorld(self.world)) {
+        recorder->Record("SetAnimation", {static_cast<double>(anim), state, ok ? 1.0 : 0.0});
+    }
     return ok;
 }
 
 double VESSEL::GetAnimation(UINT anim) const {
     auto self = LookUpVessel(vessel_);
-    const double state =
-        self && anim < self.vessel->animations.size() ? self.vessel->animations[anim].state : 0;
+    const double state = self && anim < self.vessel->animationStates.size()
+                             ? self.vessel->animationStates[anim].state
+                             : 0;
     self.Record("GetAnimation", {static_cast<double>(anim), state});
     return state;
 }

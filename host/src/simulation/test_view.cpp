@@ -40,8 +40,10 @@ void ViewElements(const VesselRecord& v, VesselView& view) {
     for (const MeshSlot& mesh : v.meshes) {
         view.meshes.push_back(MeshView{mesh.name, mesh.groupCount, mesh.visibility});
     }
-    for (const AnimationRecord& animation : v.animations) {
-        AnimationView a{animation.defaultState, animation.state, animation.setCount, {}};
+    for (size_t id = 0; id < v.animations.size(); ++id) {
+        const AnimationRecord& animation = v.animations[id];
+        const AnimationState& state = v.animationStates[id];
+        AnimationView a{animation.defaultState, state.state, state.setCount, {}};
         for (const ComponentRecord& component : animation.components) {
             a.components.push_back(ViewComponent(component));
         }

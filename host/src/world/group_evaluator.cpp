@@ -19,11 +19,11 @@ double Fraction(const ComponentRecord& component, double state) {
 // modelled at the state the animation was created with, so the component acts
 // with the fraction it has moved since that state (negative when the
 // animation has gone back past it).
-GroupTransform ComponentTransform(const ComponentRecord& component) {
+GroupTransform ComponentTransform(const VesselRecord& vessel, const ComponentRecord& component) {
     GroupTransform t{identity(), VECTOR3{0, 0, 0}};
-    const AnimationRecord& animation = *component.animation;
+    const double state = vessel.animationStates[component.animationId].state;
     const double f =
-        Fraction(component, animation.state) - Fraction(component, animation.defaultState);
+        Fraction(component, state) - Fraction(component, component.animation->defaultState);
     const MGROUP_TRANSFORM& transform = *component.transform;
     switch (transform.Type()) {
         case MGROUP_TRANSFORM::ROTATE: {
@@ -76,7 +76,7 @@ GroupTransform EvaluateGroupTransform(const VesselRecord& vessel, UINT mesh, UIN
         for (const ComponentRecord* c = start; c != nullptr; c = c->parent) {
             if (std::find(applied.begin(), applied.end(), c) != applied.end()) continue;
             applied.push_back(c);
-            if (!c->refused) result = Compose(ComponentTransform(*c), result);
+            if (!c->refused) result = Compose(ComponentTransform(vessel, *c), result);
         }
     }
     if (mesh < vessel.meshes.size()) result.offset = result.offset + vessel.meshes[mesh].offset;

@@ -74,19 +74,23 @@ struct ComponentRecord {
 struct AnimationRecord {
     explicit AnimationRecord(ChunkArena* arena) : components(arena) {}
     double defaultState = 0;  // the state it was created with: the mesh is modelled at it
-    double state = 0;
-    int setCount = 0;
-    // For the log's motion lines: whether the state changed since the vessel
-    // settled, in which of the log's rounds it last changed, from which state
-    // the change of that round started, and its place among the animations in
-    // motion (kAtRest when it is none of them). What SetAnimation touches
-    // stands first, in one cache line.
-    static constexpr UINT kAtRest = ~0u;
-    bool changed = false;
-    uint64_t changedRound = 0;
-    double movedFrom = 0;
-    UINT motionSlot = kAtRest;
     StableList<ComponentRecord> components;
+};
+
+// What SetAnimation and the log's motion lines read and write of an animation,
+// a vessel's side by side in a small dense list: two share a cache line.
+struct alignas(32) AnimationState {
+    double state = 0;
+    // For the log's motion lines: from which state the change of the round in
+    // which it last changed started, that round (kSettled when it has not
+    // changed since the vessel settled), and its place among the animations in
+    // motion (kAtRest when it is none of them).
+    static constexpr uint64_t kSettled = 0;
+    static constexpr UINT kAtRest = ~0u;
+    double movedFrom = 0;
+    uint64_t changedRound = kSettled;
+    UINT motionSlot = kAtRest;
+    int setCount = 0;
 };
 
 struct PropellantRecord {
@@ -167,9 +171,9 @@ struct VesselRecord : ObjectRecord {
     double emptyMass = 0;          // kg
     StableList<PropellantRecord> propellants;
     StableList<ThrusterRecord> thrusters;
-    VECTOR3 angularVel{0, 0, 0};    // vessel frame (rad/s)
-    MATRIX3 rotation = identity();  // global = rotation * local
-    StableList<AnimationRecord> animations;
+    VECTOR3 angularVel{0, 0, 0};                  // vessel frame (rad/s)
+    MATRIX3 rotation = identity();                // global = rotation * local
+    std::vector<AnimationState> animationStates;  // by id, as animations
     VECTOR3 pmi{0, 0, 0};
 
     VESSEL* iface = nullptr;  // what ovcInit returned
@@ -191,6 +195,7 @@ struct VesselRecord : ObjectRecord {
     std::string navFrequencies, transponderChannel;
 
     std::vector<MeshSlot> meshes;
+    StableList<AnimationRecord> animations;
     StableList<DockRecord> docks;
     UINT componentCount = 0;
     StableList<ThrusterGroupRecord> groups;

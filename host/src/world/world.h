@@ -127,7 +127,7 @@ public:
     const char* debugString() const { return log_.debugLine(); }
     // SetAnimation on a valid animation: the state, its motion and its trace row.
     void SetAnimationState(VesselRecord& vessel, UINT anim, double state) {
-        AnimationRecord& animation = vessel.animations[anim];
+        AnimationState& animation = vessel.animationStates[anim];
         if (state != animation.state) log_.AnimationChanged(vessel, anim, animation);
         animation.state = state;
         ++animation.setCount;
@@ -171,6 +171,18 @@ public:
     }
 
 private:
+    // A vessel of the step's callback rounds, with its callbacks as the step
+    // began: they stay until its exit, which waits for the step's end.
+    struct RoundEntry {
+        VesselRecord* vessel;
+        VESSEL2* callbacks;
+    };
+    // Runs `callback` on every vessel of round_ that is not deleted and has
+    // callbacks, each with what it calls recorded on it; the step holds the
+    // deletions back around its rounds, so that a vessel deleted in them is
+    // one of pendingExit_.
+    template <typename Callback>
+    void RunRound(const char* name, std::initializer_list<double> numbers, Callback callback);
     void VisualDestroyed(VesselRecord& vessel);
     void ExitVessel(VesselRecord& vessel);
     void ReleaseDocks(VesselRecord& vessel);
@@ -193,7 +205,7 @@ private:
     BodyRecord sun_, planet_;
     ObjectRegistry registry_;
     std::vector<VesselRecord*> pendingExit_;
-    std::vector<VesselRecord*> round_;  // the vessels of the running callback round
+    std::vector<RoundEntry> round_;  // the vessels live as the step began
     VesselRecord* focus_ = nullptr;
     MotionStep motion_;
 

@@ -136,7 +136,9 @@ void World::VisualCreated(VesselRecord& vessel) {
 }
 
 void World::SettleAnimations(VesselRecord& vessel) {
-    for (AnimationRecord& animation : vessel.animations) animation.changed = false;
+    for (AnimationState& animation : vessel.animationStates) {
+        animation.changedRound = AnimationState::kSettled;
+    }
 }
 
 bool World::DeleteVessel(VesselRecord* vessel) {

@@ -57,7 +57,7 @@ void WorldLog::WriteMotion(double time, const std::vector<VesselRecord*>& vessel
             for (size_t slot = 0; slot < inMotion_.size(); ++slot) {
                 Motion& motion = inMotion_[slot];
                 if (motion.vessel == nullptr || motion.round == round_) continue;
-                motion.vessel->animations[motion.id].motionSlot = AnimationRecord::kAtRest;
+                motion.vessel->animationStates[motion.id].motionSlot = AnimationState::kAtRest;
                 const int index = LiveIndex(*motion.vessel, vessels);
                 if (index >= 0) turns_.push_back({motion.vessel, index, motion.id, false});
                 motion.vessel = nullptr;
@@ -81,10 +81,10 @@ void WorldLog::PlaceStarts(const std::vector<VesselRecord*>& vessels) {
     // after that.
     auto kept = turns_.begin();
     for (Turn& turn : turns_) {
-        AnimationRecord& animation = turn.vessel->animations[turn.id];
+        AnimationState& animation = turn.vessel->animationStates[turn.id];
         turn.index = LiveIndex(*turn.vessel, vessels);
-        if (turn.index < 0 || !animation.changed || animation.changedRound != round_ ||
-            animation.motionSlot != AnimationRecord::kAtRest) {
+        if (turn.index < 0 || animation.changedRound != round_ ||
+            animation.motionSlot != AnimationState::kAtRest) {
             continue;
         }
         if (freeSlots_.empty()) {
@@ -105,7 +105,7 @@ void WorldLog::PlaceStarts(const std::vector<VesselRecord*>& vessels) {
 void WorldLog::WriteMotionLine(double time, const Turn& turn) const {
     if (!sink_) return;
     const VesselRecord& vessel = *turn.vessel;
-    const AnimationRecord& animation = vessel.animations[turn.id];
+    const AnimationState& animation = vessel.animationStates[turn.id];
     const std::string label = AnimationLabel(vessel, turn.id);
     Write(time, turn.starts ? Format("%s: %s moving from %.4f", vessel.name.c_str(), label.c_str(),
                                      animation.movedFrom)

@@ -38,12 +38,11 @@ public:
     // Makes room to follow one more animation, so that a step allocates nothing.
     void AnimationCreated();
     // Animation `id` of `vessel` is set to a state other than its own.
-    void AnimationChanged(VesselRecord& vessel, UINT id, AnimationRecord& animation) {
-        if (animation.changed && animation.changedRound == round_) return;
-        animation.changed = true;
+    void AnimationChanged(VesselRecord& vessel, UINT id, AnimationState& animation) {
+        if (animation.changedRound == round_) return;
         animation.changedRound = round_;
         animation.movedFrom = animation.state;
-        if (animation.motionSlot != AnimationRecord::kAtRest) {
+        if (animation.motionSlot != AnimationState::kAtRest) {
             inMotion_[animation.motionSlot].round = round_;
             ++goingOn_;
         } else {
@@ -83,7 +82,7 @@ private:
     std::array<char, 256> debug_{};
     std::array<char, 256> lastDebug_{};
     bool debugHandedOut_ = false;
-    uint64_t round_ = 1;            // of motion lines: one a step
+    uint64_t round_ = 1;            // of motion lines: one a step; never kSettled
     std::vector<Motion> inMotion_;  // by slot
     std::vector<UINT> freeSlots_;   // of inMotion_
     size_t moving_ = 0;             // slots taken

@@ -11,21 +11,15 @@
 
 namespace kyr2host {
 
-namespace {
-
-// Runs `callback` on every vessel of the round that is not deleted and has
-// callbacks, in a CallbackScope.
 template <typename Callback>
-void RunRound(World& world, const std::vector<VesselRecord*>& round, const char* name,
-              std::initializer_list<double> numbers, Callback callback) {
-    for (VesselRecord* vessel : round) {
-        if (vessel->deleted || vessel->callbacks == nullptr) continue;
-        const World::CallbackScope scope(world, *vessel, name, numbers);
-        callback(*vessel->callbacks);
+void World::RunRound(const char* name, std::initializer_list<double> numbers, Callback callback) {
+    for (const RoundEntry& entry : round_) {
+        if (entry.callbacks == nullptr) continue;
+        if (!pendingExit_.empty() && entry.vessel->deleted) continue;
+        const CallRecorder::Scope recorded(calls_, *entry.vessel, name, numbers);
+        callback(*entry.callbacks);
     }
 }
-
-}  // namespace
 
 void World::Step(double dt) {
     {
@@ -35,11 +29,12 @@ void World::Step(double dt) {
         simStep_ = dt;
         const double date = mjd();
         PlaceSun();
-        round_.assign(vessels().begin(), vessels().end());
-        RunRound(*this, round_, "clbkPreStep", {simTime_, dt, date},
+        round_.clear();
+        for (VesselRecord* vessel : vessels()) round_.push_back({vessel, vessel->callbacks});
+        RunRound("clbkPreStep", {simTime_, dt, date},
                  [&](VESSEL2& module) { module.clbkPreStep(simTime_, dt, date); });
         motion_.Integrate(vessels(), planet_, dt);
-        RunRound(*this, round_, "clbkPostStep", {simTime_, dt, date},
+        RunRound("clbkPostStep", {simTime_, dt, date},
                  [&](VESSEL2& module) { module.clbkPostStep(simTime_, dt, date); });
     }
     FlushDeletions();
