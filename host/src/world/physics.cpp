@@ -117,20 +117,23 @@ void Add(MotionStep::Sums& sums, const VesselRecord& vessel, double mass, const 
 }
 
 // Velocity Verlet for the centre of mass, the thrust's change of velocity
-// split over the two half kicks; `root` stands for a massless assembly.
-MotionStep::Drift Verlet(const MotionStep::Sums& sums, const VesselRecord& root,
-                         const BodyRecord& planet, double dt) {
+// split over the two half kicks; `root` stands for a massless assembly and
+// keeps the pull of the second look, where the next step's first mostly
+// looks again.
+MotionStep::Drift Verlet(const MotionStep::Sums& sums, VesselRecord& root, const BodyRecord& planet,
+                         double dt) {
     const double m = sums.mass;
     const VECTOR3 start = m > 0 ? sums.momentum / m : root.vel;
     // Without thrust the push is +0 either way (the impulse's sum is never -0).
     const VECTOR3 push = m > 0 && !IsZero(sums.impulse) ? sums.impulse / (2 * m) : VECTOR3{0, 0, 0};
     const VECTOR3 centre = m > 0 ? sums.massPos / m : root.pos;
-    const auto pull = [&](const VECTOR3& at) {
-        return sums.held ? VECTOR3{0, 0, 0} : PlanetGravity(planet, at) * (dt / 2);
-    };
+    const VECTOR3 none{0, 0, 0};
     MotionStep::Drift drift;
-    drift.middle = start + push + pull(centre);
-    drift.end = drift.middle + push + pull(centre + drift.middle * dt);
+    drift.middle =
+        start + push + (sums.held ? none : PlanetGravity(planet, centre, root.pull) * (dt / 2));
+    const VECTOR3 second = centre + drift.middle * dt;
+    drift.end = drift.middle + push +
+                (sums.held ? none : KeepPlanetGravity(planet, second, root.pull) * (dt / 2));
     return drift;
 }
 
