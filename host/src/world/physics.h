@@ -43,10 +43,14 @@ namespace kyr2host {
 // The motion of the world's vessels, step by step. A lone vessel moves with
 // what it computes on the way; only docked ones leave their shares in the
 // scratch below, which keeps its room from step to step, so that a step
-// allocates nothing once no more vessels dock than before.
+// allocates nothing once no more vessels dock than before. The assemblies are
+// joined anew only when a port docked or undocked, or when the docked vessels
+// are no longer the same ones in the same order.
 class MotionStep {
 public:
     void Integrate(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet, double dt);
+    // A port docked or undocked: the assemblies are joined again.
+    void DocksChanged() { joined_ = false; }
 
     // What an assembly (or a lone vessel) sums over its members.
     struct Sums {
@@ -67,22 +71,28 @@ public:
     };
 
 private:
-    // A docked vessel's share of the step; its assembly's sums and drift sit
-    // on the slot of the assembly's root.
+    // A docked vessel's share of the step, and the assembly it belongs to.
     struct Member {
-        VesselRecord* vessel;
-        int root;     // slot of the root, or on the way to it
-        double mass;  // at the start of the step
+        VesselRecord* vessel = nullptr;
+        int root = 0;      // while joining: slot of the root, or on the way to it
+        int assembly = 0;  // in assemblies_
+        double mass = 0;   // at the start of the step
         Thrust thrust;
+    };
+    // Docked vessels that move as one; `root` stands for it when massless.
+    struct Assembly {
+        VesselRecord* root = nullptr;
         Sums sums;
         Drift drift;
     };
     int Root(int slot);
-    void JoinDocked();
+    void JoinDocked(size_t vesselCount);
     void MoveAssemblies(const BodyRecord& planet, double dt);
 
     std::vector<Member> members_;  // the docked vessels, in index order
-    std::vector<int> slotOf_;      // a docked vessel's slot by its index
+    std::vector<Assembly> assemblies_;
+    std::vector<int> slotOf_;  // while joining: a docked vessel's slot by its index
+    bool joined_ = false;      // assemblies_ stand for members_ as they are
 };
 
 // The pull at `offset` from the centre of a planet of that GM and radius
