@@ -63,6 +63,25 @@ TEST_F(DockingTest, DockedVesselsMoveTogetherAndUndockingParts) {
     EXPECT_NE(std::find(events.begin(), events.end(), "A clbkDockEvent 0 free"), events.end());
 }
 
+// Partners changed between two steps: each vessel moves with its new one.
+TEST_F(DockingTest, VesselsThatChangePartnersBetweenStepsMoveWithTheNewOnes) {
+    ASSERT_TRUE(LoadShipsInFreeSpace(
+        "A:HostTest\n  PRPLEVEL 0:1\nEND\nB:HostTest\n  RPOS 0 0 50\nEND\n"
+        "C:HostTest\n  RPOS 100 0 0\nEND\nD:HostTest\n  RPOS 100 0 50\nEND\n"));
+    ASSERT_TRUE(sim().Dock("B", 1, "A", 0));
+    ASSERT_TRUE(sim().Dock("D", 1, "C", 0));
+    ASSERT_TRUE(sim().Thrust("A", THGROUP_MAIN, 1));
+    sim().Step(0.1);
+    ASSERT_TRUE(sim().Undock("A", 0));
+    ASSERT_TRUE(sim().Undock("C", 0));
+    ASSERT_TRUE(sim().Dock("C", 0, "A", 0));
+    ASSERT_TRUE(sim().Dock("D", 1, "B", 1));
+    sim().Step(0.1);
+    ExpectNear(View("C").globalVel, View("A").globalVel);
+    ExpectNear(View("D").globalVel, View("B").globalVel);
+    EXPECT_GT(View("A").globalVel.z, View("B").globalVel.z);
+}
+
 TEST_F(DockingTest, PlacePutsAVesselInAnotherOnesFrame) {
     ASSERT_TRUE(LoadShips("A:HostTest\n  RPOS 10 0 0\n  AROT 0 0 90\nEND\nB:HostTest\nEND\n"));
     ASSERT_TRUE(sim().Place("B", "A", _V(1, 0, 0)));

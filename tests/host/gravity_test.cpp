@@ -2,6 +2,7 @@
 // docked vessels falling as one, and the GM a Planet line gives.
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "host_fixture.h"
 
@@ -53,6 +54,24 @@ TEST_F(GravityTest, ACircularOrbitKeepsItsRadiusOverOneOrbit) {
     // And it keeps its place on the orbit: within a metre of the exact one.
     const double angle = speed * static_cast<double>(steps) * kDt / kOrbit;
     EXPECT_LT(length(pos - _V(kOrbit * std::cos(angle), 0, kOrbit * std::sin(angle))), 1);
+}
+
+// A step takes a pull again only where it looks at the very same place: a
+// vessel placed between steps falls as the one that was there all along.
+TEST_F(GravityTest, AVesselPlacedBetweenStepsFallsFromItsNewPlace) {
+    ASSERT_TRUE(
+        LoadShips("A:HostTest\n  RPOS 6771000 0 0\n  RVEL 0 0 7672.6\nEND\n"
+                  "B:HostTest\n  RPOS 0 0 7000000\nEND\n"));
+    for (int step = 0; step < 20; ++step) sim().Step(kDt);
+    ASSERT_TRUE(sim().Place("A", "B", _V(0, 0, 0)));
+    for (int step = 0; step < 20; ++step) sim().Step(kDt);
+    const auto a = View("A"), b = View("B");
+    for (const auto& [ours, theirs] :
+         {std::pair{a.globalPos, b.globalPos}, {a.globalVel, b.globalVel}}) {
+        EXPECT_EQ(ours.x, theirs.x);
+        EXPECT_EQ(ours.y, theirs.y);
+        EXPECT_EQ(ours.z, theirs.z);
+    }
 }
 
 TEST_F(GravityTest, DockedVesselsFallAsOneBody) {

@@ -117,20 +117,23 @@ void Add(MotionStep::Sums& sums, const VesselRecord& vessel, double mass, const 
 }
 
 // Velocity Verlet for the centre of mass, the thrust's change of velocity
-// split over the two half kicks; `root` stands for a massless assembly.
-MotionStep::Drift Verlet(const MotionStep::Sums& sums, const VesselRecord& root,
-                         const BodyRecord& planet, double dt) {
+// split over the two half kicks; `root` stands for a massless assembly and
+// keeps the pull of the second look, where the next step's first mostly
+// looks again.
+MotionStep::Drift Verlet(const MotionStep::Sums& sums, VesselRecord& root, const BodyRecord& planet,
+                         double dt) {
     const double m = sums.mass;
     const VECTOR3 start = m > 0 ? sums.momentum / m : root.vel;
     // Without thrust the push is +0 either way (the impulse's sum is never -0).
     const VECTOR3 push = m > 0 && !IsZero(sums.impulse) ? sums.impulse / (2 * m) : VECTOR3{0, 0, 0};
     const VECTOR3 centre = m > 0 ? sums.massPos / m : root.pos;
-    const auto pull = [&](const VECTOR3& at) {
-        return sums.held ? VECTOR3{0, 0, 0} : PlanetGravity(planet, at) * (dt / 2);
-    };
+    const VECTOR3 none{0, 0, 0};
     MotionStep::Drift drift;
-    drift.middle = start + push + pull(centre);
-    drift.end = drift.middle + push + pull(centre + drift.middle * dt);
+    drift.middle =
+        start + push + (sums.held ? none : PlanetGravity(planet, centre, root.pull) * (dt / 2));
+    const VECTOR3 second = centre + drift.middle * dt;
+    drift.end = drift.middle + push +
+                (sums.held ? none : KeepPlanetGravity(planet, second, root.pull) * (dt / 2));
     return drift;
 }
 
@@ -146,22 +149,32 @@ void Move(VesselRecord& vessel, const MotionStep::Sums& sums, const MotionStep::
 
 void MotionStep::Integrate(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet,
                            double dt) {
-    members_.clear();
+    size_t docked = 0;
     for (VesselRecord* vessel : vessels) {
         const double mass = VesselMass(*vessel);
         const Thrust thrust = Burn(*vessel, dt);
         if (vessel->dockedPorts > 0) {
-            if (slotOf_.size() < vessels.size()) slotOf_.resize(vessels.size());
-            slotOf_[static_cast<size_t>(vessel->index)] = static_cast<int>(members_.size());
-            members_.push_back(
-                Member{vessel, static_cast<int>(members_.size()), mass, thrust, Sums{}, Drift{}});
+            if (docked == members_.size() || members_[docked].vessel != vessel) {
+                members_.resize(docked);
+                members_.push_back(Member{vessel, 0, 0, 0, {}});
+                joined_ = false;
+            }
+            members_[docked].mass = mass;
+            members_[docked].thrust = thrust;
+            ++docked;
             continue;
         }
         Sums sums;
         Add(sums, *vessel, mass, thrust.force, dt);
         Move(*vessel, sums, Verlet(sums, *vessel, planet, dt), thrust.torque, mass, dt);
     }
-    if (!members_.empty()) MoveAssemblies(planet, dt);
+    if (docked != members_.size()) {
+        members_.resize(docked);
+        joined_ = false;
+    }
+    if (members_.empty()) return;
+    if (!joined_) JoinDocked(vessels.size());
+    MoveAssemblies(planet, dt);
 }
 
 int MotionStep::Root(int slot) {
@@ -173,7 +186,15 @@ int MotionStep::Root(int slot) {
     return slot;
 }
 
-void MotionStep::JoinDocked() {
+// Every member to its assembly, the assemblies in the order of their first
+// members.
+void MotionStep::JoinDocked(size_t vesselCount) {
+    if (slotOf_.size() < vesselCount) slotOf_.resize(vesselCount);
+    for (size_t slot = 0; slot < members_.size(); ++slot) {
+        slotOf_[static_cast<size_t>(members_[slot].vessel->index)] = static_cast<int>(slot);
+        members_[slot].root = static_cast<int>(slot);
+        members_[slot].assembly = -1;
+    }
     for (size_t slot = 0; slot < members_.size(); ++slot) {
         for (const DockRecord& dock : members_[slot].vessel->docks) {
             if (dock.mate == nullptr) continue;
@@ -182,26 +203,32 @@ void MotionStep::JoinDocked() {
             if (a != b) members_[static_cast<size_t>(b)].root = a;
         }
     }
+    assemblies_.clear();
+    for (size_t slot = 0; slot < members_.size(); ++slot) {
+        Member& root = members_[static_cast<size_t>(Root(static_cast<int>(slot)))];
+        if (root.assembly < 0) {
+            root.assembly = static_cast<int>(assemblies_.size());
+            assemblies_.push_back(Assembly{root.vessel, {}, {}});
+        }
+        members_[slot].assembly = root.assembly;
+    }
+    joined_ = true;
 }
 
-// Docked vessels move as one: every member's share summed on its root, in
-// index order, then the root's drift given to all.
+// Docked vessels move as one: every member's share summed on its assembly, in
+// index order, then the assembly's drift given to all.
 void MotionStep::MoveAssemblies(const BodyRecord& planet, double dt) {
-    JoinDocked();
-    const int count = static_cast<int>(members_.size());
-    for (int slot = 0; slot < count; ++slot) {
-        const Member& member = members_[static_cast<size_t>(slot)];
-        Add(members_[static_cast<size_t>(Root(slot))].sums, *member.vessel, member.mass,
+    for (Assembly& assembly : assemblies_) assembly.sums = Sums{};
+    for (const Member& member : members_) {
+        Add(assemblies_[static_cast<size_t>(member.assembly)].sums, *member.vessel, member.mass,
             member.thrust.force, dt);
     }
-    for (int slot = 0; slot < count; ++slot) {
-        Member& member = members_[static_cast<size_t>(slot)];
-        if (member.root == slot) member.drift = Verlet(member.sums, *member.vessel, planet, dt);
+    for (Assembly& assembly : assemblies_) {
+        assembly.drift = Verlet(assembly.sums, *assembly.root, planet, dt);
     }
-    for (int slot = 0; slot < count; ++slot) {
-        const Member& member = members_[static_cast<size_t>(slot)];
-        const Member& root = members_[static_cast<size_t>(Root(slot))];
-        Move(*member.vessel, root.sums, root.drift, member.thrust.torque, member.mass, dt);
+    for (const Member& member : members_) {
+        const Assembly& assembly = assemblies_[static_cast<size_t>(member.assembly)];
+        Move(*member.vessel, assembly.sums, assembly.drift, member.thrust.torque, member.mass, dt);
     }
 }
 

@@ -13,8 +13,10 @@
 //   number of orbits, 1.6e-9 of the radius at 6,771 km and 0.05 s, where a
 //   first-order scheme's orbit drifts outwards every revolution and a
 //   Runge-Kutta one's energy creeps; it costs two looks at the pull a step,
-//   one square root each. A landed vessel is held by the ground: gravity does
-//   not move it (the host models no surface).
+//   one square root each, but a lone vessel's first is mostly at the very
+//   place of the last step's second and takes its pull again. A landed
+//   vessel is held by the ground: gravity does not move it (the host models
+//   no surface).
 // - Rotation as the simulator turns a vessel: the angular velocity w (vessel
 //   frame, rad/s, the sign of the scenario's VROT) follows Euler's equations
 //   with the principal moments I = m PMI, dw/dt = (torque + w x (I w)) / I,
@@ -31,6 +33,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "world/records.h"
@@ -40,10 +43,14 @@ namespace kyr2host {
 // The motion of the world's vessels, step by step. A lone vessel moves with
 // what it computes on the way; only docked ones leave their shares in the
 // scratch below, which keeps its room from step to step, so that a step
-// allocates nothing once no more vessels dock than before.
+// allocates nothing once no more vessels dock than before. The assemblies are
+// joined anew only when a port docked or undocked, or when the docked vessels
+// are no longer the same ones in the same order.
 class MotionStep {
 public:
     void Integrate(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet, double dt);
+    // A port docked or undocked: the assemblies are joined again.
+    void DocksChanged() { joined_ = false; }
 
     // What an assembly (or a lone vessel) sums over its members.
     struct Sums {
@@ -64,34 +71,56 @@ public:
     };
 
 private:
-    // A docked vessel's share of the step; its assembly's sums and drift sit
-    // on the slot of the assembly's root.
+    // A docked vessel's share of the step, and the assembly it belongs to.
     struct Member {
-        VesselRecord* vessel;
-        int root;     // slot of the root, or on the way to it
-        double mass;  // at the start of the step
+        VesselRecord* vessel = nullptr;
+        int root = 0;      // while joining: slot of the root, or on the way to it
+        int assembly = 0;  // in assemblies_
+        double mass = 0;   // at the start of the step
         Thrust thrust;
+    };
+    // Docked vessels that move as one; `root` stands for it when massless.
+    struct Assembly {
+        VesselRecord* root = nullptr;
         Sums sums;
         Drift drift;
     };
     int Root(int slot);
-    void JoinDocked();
+    void JoinDocked(size_t vesselCount);
     void MoveAssemblies(const BodyRecord& planet, double dt);
 
     std::vector<Member> members_;  // the docked vessels, in index order
-    std::vector<int> slotOf_;      // a docked vessel's slot by its index
+    std::vector<Assembly> assemblies_;
+    std::vector<int> slotOf_;  // while joining: a docked vessel's slot by its index
+    bool joined_ = false;      // assemblies_ stand for members_ as they are
 };
 
-// The planet's pull at a global position (m/s^2): -GM d / |d|^3 outside its
-// radius; inside, that of a uniform sphere, falling to zero at the centre.
-// Inline, as the motion step takes it twice a vessel.
-inline VECTOR3 PlanetGravity(const BodyRecord& planet, const VECTOR3& pos) {
-    if (planet.gm <= 0) return VECTOR3{0, 0, 0};
-    const VECTOR3 d = pos - planet.pos;
-    const double r = length(d);
+// The pull at `offset` from the centre of a planet of that GM and radius
+// (m/s^2): -gm offset / |offset|^3 outside its radius; inside, that of a
+// uniform sphere, falling to zero at the centre.
+inline VECTOR3 GravityAt(const VECTOR3& offset, double gm, double radius) {
+    if (gm <= 0) return VECTOR3{0, 0, 0};
+    const double r = length(offset);
     if (r == 0) return VECTOR3{0, 0, 0};
-    const double reach = std::max(r, planet.radius);
-    return d * (-planet.gm / (reach * reach * reach));
+    const double reach = std::max(r, radius);
+    return offset * (-gm / (reach * reach * reach));
+}
+
+// The planet's pull at a global position, kept in `kept` for a later look.
+inline VECTOR3 KeepPlanetGravity(const BodyRecord& planet, const VECTOR3& pos, PullRecord& kept) {
+    kept.key = PullRecord::Key{pos - planet.pos, planet.gm, planet.radius};
+    kept.gravity = GravityAt(kept.key.offset, planet.gm, planet.radius);
+    return kept.gravity;
+}
+
+// The planet's pull at a global position: the kept one where it was taken for
+// the very same bits of place, GM and radius (-0 and +0 apart, a NaN finding
+// its own), else computed anew.
+inline VECTOR3 PlanetGravity(const BodyRecord& planet, const VECTOR3& pos, const PullRecord& kept) {
+    static_assert(sizeof(PullRecord::Key) == 5 * sizeof(double), "a key without padding");
+    const PullRecord::Key key{pos - planet.pos, planet.gm, planet.radius};
+    if (std::memcmp(&key, &kept.key, sizeof key) == 0) return kept.gravity;
+    return GravityAt(key.offset, planet.gm, planet.radius);
 }
 
 // Empty mass plus all propellant (kg).

@@ -148,6 +148,20 @@ struct PendingDock {
     std::string mate;
 };
 
+// The planet's pull (m/s^2) that a vessel's motion last took, with what it
+// was taken for: the place relative to the planet's centre and the planet's
+// GM and radius. All zero at first, which holds as it stands (a planet
+// without GM pulls nothing). The motion step takes it again where it looks at
+// the very same place of the same planet, as a lone vessel's first look of a
+// step mostly does after the last step's second.
+struct PullRecord {
+    struct Key {
+        VECTOR3 offset{0, 0, 0};
+        double gm = 0, radius = 0;
+    } key;
+    VECTOR3 gravity{0, 0, 0};
+};
+
 // Number of THGROUP_TYPE values below THGROUP_USER that a vessel can look up.
 constexpr int kNamedGroupTypes = 15;
 
@@ -175,6 +189,7 @@ struct VesselRecord : ObjectRecord {
     MATRIX3 rotation = identity();                // global = rotation * local
     std::vector<AnimationState> animationStates;  // by id, as animations
     VECTOR3 pmi{0, 0, 0};
+    PullRecord pull;
 
     VESSEL* iface = nullptr;  // what ovcInit returned
     std::string className;

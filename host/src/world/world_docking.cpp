@@ -101,6 +101,7 @@ std::string World::Link(VesselRecord& vessel, int port, VesselRecord& other, int
     b.matePort = port;
     ++vessel.dockedPorts;
     ++other.dockedPorts;
+    motion_.DocksChanged();
     return {};
 }
 
@@ -119,6 +120,7 @@ void World::Unlink(DockRecord& dock) {
     mateDock.matePort = -1;
     dock.mate = nullptr;
     dock.matePort = -1;
+    motion_.DocksChanged();
 }
 
 std::string World::Dock(VesselRecord& vessel, int port, VesselRecord& other, int otherPort) {
