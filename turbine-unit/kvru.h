@@ -35,9 +35,10 @@ private:
     UINT deployAnim = 0;
     double deployProgress = kvru::kUnfolded;  // 0 = folded, 1 = unfolded
     kyr2::MechStatus deployStatus = kyr2::Open;
-    kyr2::RotationSlots<kvru::kComponentCount> components;  // in creation order
     // The gimbal: axis 1 about x in [0, 1), axis 2 the Sun's angle from +x in
     // [0, 1]; towards the Sun while the concentrator is open.
     kyr2::SunTracker gimbalAxis1{kvru::kGimbalAxis1};
     kyr2::ElevationTracker gimbalAxis2{kvru::kGimbalAxis2};
+    // In creation order; last, after what a step reads.
+    kyr2::RotationSlots<kvru::kComponentCount> components;
 };
