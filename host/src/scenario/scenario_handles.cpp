@@ -24,7 +24,7 @@ constexpr size_t kVectorLineWords = 4;
 
 }  // namespace
 
-OpenFile::OpenFile() {
+OpenFile::OpenFile(Kind kind) : kind_(kind) {
     OpenFiles().push_back(this);
 }
 
@@ -33,12 +33,13 @@ OpenFile::~OpenFile() {
     files.erase(std::find(files.begin(), files.end(), this));
 }
 
-OpenFile* OpenFile::Find(const void* handle) {
+OpenFile* OpenFile::Find(const void* handle, Kind kind) {
     const std::vector<const void*>& files = OpenFiles();
     if (handle == nullptr || std::find(files.begin(), files.end(), handle) == files.end()) {
         return nullptr;
     }
-    return static_cast<OpenFile*>(const_cast<void*>(handle));
+    OpenFile* file = static_cast<OpenFile*>(const_cast<void*>(handle));
+    return file->kind_ == kind ? file : nullptr;
 }
 
 VesselLoadState::VesselLoadState(const VesselRecord& vessel, const ObjectRecord& planet)
@@ -61,7 +62,8 @@ void VesselLoadState::Apply(VesselRecord& vessel) const {
 
 ScenarioReader::ScenarioReader(VesselRecord& vessel, const ScenarioDocument& doc,
                                const ShipBlock& block, const ObjectRecord& planet)
-    : vessel_(vessel),
+    : OpenFile(Kind::Reader),
+      vessel_(vessel),
       lines_(doc.shipLines.data() + block.firstLine),
       lineCount_(block.lineCount),
       state_(vessel, planet) {
@@ -73,7 +75,7 @@ ScenarioReader::~ScenarioReader() {
 }
 
 ScenarioReader* ScenarioReader::Find(const void* handle) {
-    return dynamic_cast<ScenarioReader*>(OpenFile::Find(handle));
+    return static_cast<ScenarioReader*>(OpenFile::Find(handle, Kind::Reader));
 }
 
 bool ScenarioReader::Next(char*& line) {
@@ -92,10 +94,10 @@ void ScenarioReader::MarkBad() {
     badLine_ = lines_[next_ - 1].text;
 }
 
-ScenarioWriter::ScenarioWriter(std::string& out) : out_(out) {}
+ScenarioWriter::ScenarioWriter(std::string& out) : OpenFile(Kind::Writer), out_(out) {}
 
 ScenarioWriter* ScenarioWriter::Find(const void* handle) {
-    return dynamic_cast<ScenarioWriter*>(OpenFile::Find(handle));
+    return static_cast<ScenarioWriter*>(OpenFile::Find(handle, Kind::Writer));
 }
 
 void ScenarioWriter::Item(const char* item, const char* value) {

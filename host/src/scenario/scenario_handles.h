@@ -31,13 +31,17 @@ struct VesselLoadState {
 // A file the host has open for a plug-in; its address is the FILEHANDLE.
 class OpenFile {
 public:
-    OpenFile();
+    enum class Kind { Reader, Writer };
+    explicit OpenFile(Kind kind);
     virtual ~OpenFile();
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     FILEHANDLE handle() { return static_cast<OpenFile*>(this); }
-    // The open file behind a handle, or null.
-    static OpenFile* Find(const void* handle);
+    // The open file of that kind behind a handle, or null.
+    static OpenFile* Find(const void* handle, Kind kind);
+
+private:
+    Kind kind_;
 };
 
 class ScenarioReader final : public OpenFile {
