@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "text/text.h"
@@ -42,13 +43,15 @@ OpenFile* OpenFile::Find(const void* handle, Kind kind) {
     return file->kind_ == kind ? file : nullptr;
 }
 
-VesselLoadState::VesselLoadState(const VesselRecord& vessel, const ObjectRecord& planet)
+VesselLoadState::VesselLoadState(const VesselRecord& vessel, const ObjectRecord& planet,
+                                 std::vector<std::string_view> storage)
     : body(&planet),
       rpos(vessel.pos - planet.pos),
       rvel(vessel.vel - planet.vel),
       angularVel(vessel.angularVel),
       rotation(vessel.rotation),
-      landed(vessel.landed) {
+      landed(vessel.landed),
+      words(std::move(storage)) {
     words.reserve(kVectorLineWords);
 }
 
@@ -61,12 +64,13 @@ void VesselLoadState::Apply(VesselRecord& vessel) const {
 }
 
 ScenarioReader::ScenarioReader(VesselRecord& vessel, const ScenarioDocument& doc,
-                               const ShipBlock& block, const ObjectRecord& planet)
+                               const ShipBlock& block, const ObjectRecord& planet,
+                               std::vector<std::string_view> wordStorage)
     : OpenFile(Kind::Reader),
       vessel_(vessel),
       lines_(doc.shipLines.data() + block.firstLine),
       lineCount_(block.lineCount),
-      state_(vessel, planet) {
+      state_(vessel, planet, std::move(wordStorage)) {
     vessel_.reader = this;
 }
 

@@ -17,7 +17,10 @@ namespace kyr2host {
 
 // The host's own state of a vessel while its scenario lines are read.
 struct VesselLoadState {
-    explicit VesselLoadState(const VesselRecord& vessel, const ObjectRecord& planet);
+    // `storage` lends its memory to `words`, so that a load of many vessels
+    // can pass one word list from each to the next.
+    VesselLoadState(const VesselRecord& vessel, const ObjectRecord& planet,
+                    std::vector<std::string_view> storage = {});
     // Puts the state read onto the vessel.
     void Apply(VesselRecord& vessel) const;
     const ObjectRecord* body;
@@ -49,7 +52,7 @@ public:
     // The vessel's reader (VesselRecord::reader) while it lives, of the
     // block's lines in `doc`.
     ScenarioReader(VesselRecord& vessel, const ScenarioDocument& doc, const ShipBlock& block,
-                   const ObjectRecord& planet);
+                   const ObjectRecord& planet, std::vector<std::string_view> wordStorage);
     ~ScenarioReader() override;
 
     static ScenarioReader* Find(const void* handle);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <ostream>
+#include <utility>
 
 #include "world/flat_table.h"
 #include "world/world.h"
@@ -83,10 +84,12 @@ void ApplyEnvironment(World& world, const ScenarioDocument& doc, std::string_vie
 // As in the simulator, a vessel of a scenario starts with empty tanks, and its
 // PRPLEVEL line fills the ones it names. Empty when every host line of the
 // block was taken, else "NAME:LINE: " and the fault of the first that was not.
+// The lines' words are kept in `words`, lent to the reader and given back.
 std::string LoadState(World& world, VesselRecord& vessel, const ScenarioDocument& doc,
-                      const ShipBlock& ship, std::string_view name) {
+                      const ShipBlock& ship, std::string_view name,
+                      std::vector<std::string_view>& words) {
     for (PropellantRecord& tank : vessel.propellants) tank.mass = 0;
-    ScenarioReader reader(vessel, doc, ship, world.planet());
+    ScenarioReader reader(vessel, doc, ship, world.planet(), std::move(words));
     if (vessel.callbacks != nullptr) {
         World::CallbackScope scope(world, vessel, "clbkLoadStateEx");
         vessel.callbacks->clbkLoadStateEx(reader.handle(), &reader.state());
@@ -97,6 +100,7 @@ std::string LoadState(World& world, VesselRecord& vessel, const ScenarioDocument
         }
     }
     reader.state().Apply(vessel);
+    words = std::move(reader.state().words);
     if (reader.badLineNumber() == 0) return {};
     return ScenarioWhere(name, reader.badLineNumber()) + BadLineMessage(vessel, reader.badLine());
 }
@@ -136,6 +140,7 @@ std::string CreateShips(World& world, const ScenarioDocument& doc, std::string_v
     std::string fault;
     world.ReserveVessels(doc.ships.size());
     created.reserve(doc.ships.size());
+    std::vector<std::string_view> words;
     for (size_t i = 0; i < doc.ships.size(); ++i) {
         const ShipBlock& ship = doc.ships[i];
         std::string error;
@@ -145,7 +150,7 @@ std::string CreateShips(World& world, const ScenarioDocument& doc, std::string_v
             break;
         }
         created.push_back(vessel);
-        fault = LoadState(world, *vessel, doc, ship, name);
+        fault = LoadState(world, *vessel, doc, ship, name, words);
         if (!fault.empty()) break;
     }
     if (!fault.empty()) {

@@ -57,12 +57,16 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 void AssignWords(std::string_view line, std::vector<std::string_view>& words) {
     words.clear();
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        const size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    while (p != end) {
+        if (*p == ' ' || *p == '\t') {
+            ++p;
+            continue;
+        }
+        const char* const start = p;
+        while (p != end && *p != ' ' && *p != '\t') ++p;
+        words.emplace_back(start, static_cast<size_t>(p - start));
     }
 }
 
