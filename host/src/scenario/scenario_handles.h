@@ -50,7 +50,7 @@ private:
 class ScenarioReader final : public OpenFile {
 public:
     // The vessel's reader (VesselRecord::reader) while it lives, of the
-    // block's lines in `doc`.
+    // block's lines in `doc`; its state's words take `wordStorage`'s memory.
     ScenarioReader(VesselRecord& vessel, const ScenarioDocument& doc, const ShipBlock& block,
                    const ObjectRecord& planet, std::vector<std::string_view> wordStorage);
     ~ScenarioReader() override;
