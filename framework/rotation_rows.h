@@ -5,6 +5,7 @@
 #include <Orbitersdk.h>
 
 #include <cstddef>
+#include <new>
 
 #include "angles.h"
 
@@ -35,30 +36,40 @@ struct RotationRow {
     int parent;  // row whose motion this one inherits, or kNoParent
 };
 
-// A rotation transform that a module allocates and owns. Final, so that it is
-// deleted through its own type: the host's transforms have no virtual
-// destructor.
-class OwnedRotation final : public MGROUP_ROTATE {
-public:
-    using MGROUP_ROTATE::MGROUP_ROTATE;
-};
-
-// The fixed row of slots that holds a module's rotation transforms: empty at
-// construction; every filled slot is freed, the first first, with the module.
+// The fixed row of slots that holds a module's rotation transforms inside the
+// module's own object, so that making them allocates nothing: empty at
+// construction; a slot is made once, and every made one ends with the module.
 template <std::size_t N>
 class RotationSlots {
 public:
     RotationSlots() = default;
     ~RotationSlots() {
-        for (OwnedRotation* rotation : slots_) delete rotation;
+        for (std::size_t slot = 0; slot < N; ++slot) {
+            if (made_[slot]) At(slot)->~MGROUP_ROTATE();
+        }
     }
     RotationSlots(const RotationSlots&) = delete;
     RotationSlots& operator=(const RotationSlots&) = delete;
 
-    OwnedRotation*& operator[](std::size_t slot) { return slots_[slot]; }
+    // Makes the transform of `slot` from a row, on mesh `mesh`.
+    MGROUP_ROTATE* Make(std::size_t slot, UINT mesh, const RotationRow& row) {
+        made_[slot] = true;
+        // The host keeps the group list and only reads it.
+        return new (&storage_[slot])
+            MGROUP_ROTATE(mesh, const_cast<UINT*>(row.groups.groups), row.groups.count, row.ref,
+                          row.axis, static_cast<float>(row.angle * kDegree));
+    }
 
 private:
-    OwnedRotation* slots_[N] = {};
+    MGROUP_ROTATE* At(std::size_t slot) {
+        return std::launder(reinterpret_cast<MGROUP_ROTATE*>(&storage_[slot]));
+    }
+
+    struct alignas(MGROUP_ROTATE) Storage {
+        unsigned char bytes[sizeof(MGROUP_ROTATE)];
+    };
+    Storage storage_[N];
+    bool made_[N] = {};
 };
 
 // Rows [first, end) of a table: the components of one animation.
@@ -76,11 +87,8 @@ void AddRotations(const VESSEL& vessel, UINT anim, UINT mesh, const RotationRow 
                   ANIMATIONCOMPONENT_HANDLE (&handles)[N]) {
     for (int r = range.first; r < range.end; ++r) {
         const RotationRow& row = rows[r];
-        // The host keeps the group list and only reads it.
-        slots[r] = new OwnedRotation(mesh, const_cast<UINT*>(row.groups.groups), row.groups.count,
-                                     row.ref, row.axis, static_cast<float>(row.angle * kDegree));
         handles[r] =
-            vessel.AddAnimationComponent(anim, row.state0, row.state1, slots[r],
+            vessel.AddAnimationComponent(anim, row.state0, row.state1, slots.Make(r, mesh, row),
                                          row.parent == kNoParent ? nullptr : handles[row.parent]);
     }
 }

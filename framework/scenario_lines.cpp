@@ -1,13 +1,13 @@
 #include "scenario_lines.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 
+#include "ignoring_case.h"
 #include "read_number.h"
 #include "write_number.h"
 
@@ -28,10 +28,7 @@ const char* MatchKey(const char* line, const char* key) {
     const char* p = line;
     for (; *key; ++key, ++p) {
         if (*p == '\0') return nullptr;
-        if (std::tolower(static_cast<unsigned char>(*p)) !=
-            std::tolower(static_cast<unsigned char>(*key))) {
-            return nullptr;
-        }
+        if (LowerAscii(*p) != LowerAscii(*key)) return nullptr;
     }
     return p;
 }

@@ -69,7 +69,8 @@ MeshStore::MeshStore(std::filesystem::path root, LogFunction log)
     : root_(std::move(root)), log_(std::move(log)) {}
 
 MeshRecord* MeshStore::Load(const std::string& name) {
-    if (auto it = byName_.find(name); it != byName_.end()) return it->second.get();
+    if (last_ != nullptr && last_->name == name) return last_;
+    if (auto it = byName_.find(name); it != byName_.end()) return last_ = it->second.get();
     const std::string lookedFor = (root_ / "Meshes").string() + "/" + name + ".msh";
     const std::string path = kyr2::ResolveSimPath(lookedFor);
     std::error_code ec;
@@ -91,7 +92,7 @@ MeshRecord* MeshStore::Load(const std::string& name) {
     MeshRecord* handle = record.get();
     handles_.insert(handle);
     byName_.emplace(name, std::move(record));
-    return handle;
+    return last_ = handle;
 }
 
 MeshRecord* MeshStore::Find(const void* handle) const {

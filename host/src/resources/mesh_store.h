@@ -38,6 +38,9 @@ private:
     std::unordered_map<std::string, std::unique_ptr<MeshRecord>, CaseBlindHash, CaseBlindEqual>
         byName_;
     std::unordered_set<const void*> handles_;
+    // The mesh found last: the vessels of one class ask for the same mesh
+    // by the same name, one after the other.
+    MeshRecord* last_ = nullptr;
 };
 
 }  // namespace kyr2host

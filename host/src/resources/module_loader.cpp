@@ -120,7 +120,8 @@ ModuleLoader::~ModuleLoader() {
 }
 
 ClassRecord* ModuleLoader::LoadClass(const std::string& className, std::string& error) {
-    if (auto it = classes_.find(className); it != classes_.end()) return it->second.get();
+    if (last_ != nullptr && last_->name == className) return last_;
+    if (auto it = classes_.find(className); it != classes_.end()) return last_ = it->second.get();
     const std::string lookedFor =
         (root_ / "Config" / "Vessels").string() + "/" + className + ".cfg";
     const std::string file = IsSafeClassName(className) ? kyr2::ResolveSimPath(lookedFor) : "";
@@ -147,7 +148,7 @@ ClassRecord* ModuleLoader::LoadClass(const std::string& className, std::string& 
     }
     record->module = LoadModule(module, file, error);
     if (record->module == nullptr) return nullptr;
-    return classes_.emplace(className, std::move(record)).first->second.get();
+    return last_ = classes_.emplace(className, std::move(record)).first->second.get();
 }
 
 ModuleRecord* ModuleLoader::LoadModule(const std::string& module, const std::string& classFile,
@@ -199,6 +200,7 @@ ModuleRecord* ModuleLoader::LoadModule(const std::string& module, const std::str
 }
 
 void ModuleLoader::UnloadAll() {
+    last_ = nullptr;
     classes_.clear();
     while (!modules_.empty()) {
         if (modules_.back()->library != nullptr) CloseSharedLibrary(modules_.back()->library);

@@ -74,6 +74,9 @@ private:
     LogFunction log_;
     std::unordered_map<std::string, std::unique_ptr<ClassRecord>, CaseBlindHash, CaseBlindEqual>
         classes_;
+    // The class found last: a scenario's vessels of one class mostly stand
+    // one after the other.
+    ClassRecord* last_ = nullptr;
     std::vector<std::unique_ptr<ModuleRecord>> modules_;  // in load order
     ModuleRecord* loading_ = nullptr;
 };

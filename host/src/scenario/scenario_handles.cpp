@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "text/text.h"
@@ -24,7 +25,7 @@ constexpr size_t kVectorLineWords = 4;
 
 }  // namespace
 
-OpenFile::OpenFile() {
+OpenFile::OpenFile(Kind kind) : kind_(kind) {
     OpenFiles().push_back(this);
 }
 
@@ -33,21 +34,24 @@ OpenFile::~OpenFile() {
     files.erase(std::find(files.begin(), files.end(), this));
 }
 
-OpenFile* OpenFile::Find(const void* handle) {
+OpenFile* OpenFile::Find(const void* handle, Kind kind) {
     const std::vector<const void*>& files = OpenFiles();
     if (handle == nullptr || std::find(files.begin(), files.end(), handle) == files.end()) {
         return nullptr;
     }
-    return static_cast<OpenFile*>(const_cast<void*>(handle));
+    OpenFile* file = static_cast<OpenFile*>(const_cast<void*>(handle));
+    return file->kind_ == kind ? file : nullptr;
 }
 
-VesselLoadState::VesselLoadState(const VesselRecord& vessel, const ObjectRecord& planet)
+VesselLoadState::VesselLoadState(const VesselRecord& vessel, const ObjectRecord& planet,
+                                 std::vector<std::string_view> storage)
     : body(&planet),
       rpos(vessel.pos - planet.pos),
       rvel(vessel.vel - planet.vel),
       angularVel(vessel.angularVel),
       rotation(vessel.rotation),
-      landed(vessel.landed) {
+      landed(vessel.landed),
+      words(std::move(storage)) {
     words.reserve(kVectorLineWords);
 }
 
@@ -60,11 +64,13 @@ void VesselLoadState::Apply(VesselRecord& vessel) const {
 }
 
 ScenarioReader::ScenarioReader(VesselRecord& vessel, const ScenarioDocument& doc,
-                               const ShipBlock& block, const ObjectRecord& planet)
-    : vessel_(vessel),
+                               const ShipBlock& block, const ObjectRecord& planet,
+                               std::vector<std::string_view> wordStorage)
+    : OpenFile(Kind::Reader),
+      vessel_(vessel),
       lines_(doc.shipLines.data() + block.firstLine),
       lineCount_(block.lineCount),
-      state_(vessel, planet) {
+      state_(vessel, planet, std::move(wordStorage)) {
     vessel_.reader = this;
 }
 
@@ -73,7 +79,7 @@ ScenarioReader::~ScenarioReader() {
 }
 
 ScenarioReader* ScenarioReader::Find(const void* handle) {
-    return dynamic_cast<ScenarioReader*>(OpenFile::Find(handle));
+    return static_cast<ScenarioReader*>(OpenFile::Find(handle, Kind::Reader));
 }
 
 bool ScenarioReader::Next(char*& line) {
@@ -92,10 +98,10 @@ void ScenarioReader::MarkBad() {
     badLine_ = lines_[next_ - 1].text;
 }
 
-ScenarioWriter::ScenarioWriter(std::string& out) : out_(out) {}
+ScenarioWriter::ScenarioWriter(std::string& out) : OpenFile(Kind::Writer), out_(out) {}
 
 ScenarioWriter* ScenarioWriter::Find(const void* handle) {
-    return dynamic_cast<ScenarioWriter*>(OpenFile::Find(handle));
+    return static_cast<ScenarioWriter*>(OpenFile::Find(handle, Kind::Writer));
 }
 
 void ScenarioWriter::Item(const char* item, const char* value) {

@@ -17,7 +17,10 @@ namespace kyr2host {
 
 // The host's own state of a vessel while its scenario lines are read.
 struct VesselLoadState {
-    explicit VesselLoadState(const VesselRecord& vessel, const ObjectRecord& planet);
+    // `storage` lends its memory to `words`, so that a load of many vessels
+    // can pass one word list from each to the next.
+    VesselLoadState(const VesselRecord& vessel, const ObjectRecord& planet,
+                    std::vector<std::string_view> storage = {});
     // Puts the state read onto the vessel.
     void Apply(VesselRecord& vessel) const;
     const ObjectRecord* body;
@@ -31,21 +34,25 @@ struct VesselLoadState {
 // A file the host has open for a plug-in; its address is the FILEHANDLE.
 class OpenFile {
 public:
-    OpenFile();
+    enum class Kind { Reader, Writer };
+    explicit OpenFile(Kind kind);
     virtual ~OpenFile();
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     FILEHANDLE handle() { return static_cast<OpenFile*>(this); }
-    // The open file behind a handle, or null.
-    static OpenFile* Find(const void* handle);
+    // The open file of that kind behind a handle, or null.
+    static OpenFile* Find(const void* handle, Kind kind);
+
+private:
+    Kind kind_;
 };
 
 class ScenarioReader final : public OpenFile {
 public:
     // The vessel's reader (VesselRecord::reader) while it lives, of the
-    // block's lines in `doc`.
+    // block's lines in `doc`; its state's words take `wordStorage`'s memory.
     ScenarioReader(VesselRecord& vessel, const ScenarioDocument& doc, const ShipBlock& block,
-                   const ObjectRecord& planet);
+                   const ObjectRecord& planet, std::vector<std::string_view> wordStorage);
     ~ScenarioReader() override;
 
     static ScenarioReader* Find(const void* handle);

@@ -1,31 +1,52 @@
 #include "scenario/world_scenario.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <ostream>
-#include <unordered_set>
+#include <utility>
 
+#include "world/flat_table.h"
 #include "world/world.h"
 
 namespace kyr2host {
 
 namespace {
 
-// Empty when every block can be created: names free and classes loadable.
-std::string CheckShips(World& world, const ScenarioDocument& doc, std::string_view name) {
-    std::unordered_set<std::string_view, CaseBlindHash, CaseBlindEqual> names;
-    names.reserve(doc.ships.size());
+// A vessel name of the scenario under its case-blind hash, in the check for
+// a name given twice.
+struct ShipName {
+    uint64_t hash = 0;
+    const std::string* name = nullptr;
+    bool Used() const { return name != nullptr; }
+    uint64_t Hash() const { return hash; }
+};
+
+// Empty when every block can be created: names free and classes loadable;
+// `classes` receives each block's class, in the blocks' order.
+std::string CheckShips(World& world, const ScenarioDocument& doc, std::string_view name,
+                       std::vector<ClassRecord*>& classes) {
+    FlatTable<ShipName> names;
+    names.Reserve(doc.ships.size());
+    classes.reserve(doc.ships.size());
     const std::string_view planet = doc.hasPlanet ? doc.planetName : world.planet().name;
     for (const ShipBlock& ship : doc.ships) {
         const std::string fault = VesselNameFault(ship.name);
         if (!fault.empty()) return ScenarioWhere(name, ship.line) + fault;
-        if (!names.insert(ship.name).second || SameIgnoringCase(ship.name, planet) ||
+        const uint64_t hash = SpreadBits(CaseBlindHash{}(ship.name));
+        const bool twice = names.Find(hash, [&ship, hash](const ShipName& entry) {
+            return entry.hash == hash && SameIgnoringCase(*entry.name, ship.name);
+        }) != nullptr;
+        if (twice || SameIgnoringCase(ship.name, planet) ||
             world.ObjectByName(ship.name) != nullptr) {
             return ScenarioWhere(name, ship.line) + "the name " + ship.name + " is taken";
         }
+        names.Add(ShipName{hash, &ship.name});
         std::string error;
-        if (world.modules().LoadClass(ship.className, error) == nullptr) {
+        ClassRecord* vesselClass = world.modules().LoadClass(ship.className, error);
+        if (vesselClass == nullptr) {
             return ScenarioWhere(name, ship.line) + "vessel " + ship.name + ": " + error;
         }
+        classes.push_back(vesselClass);
     }
     if (doc.hasPlanet && !SameIgnoringCase(doc.planetName, world.planet().name) &&
         world.ObjectByName(doc.planetName) != nullptr) {
@@ -63,10 +84,12 @@ void ApplyEnvironment(World& world, const ScenarioDocument& doc, std::string_vie
 // As in the simulator, a vessel of a scenario starts with empty tanks, and its
 // PRPLEVEL line fills the ones it names. Empty when every host line of the
 // block was taken, else "NAME:LINE: " and the fault of the first that was not.
+// The lines' words are kept in `words`, lent to the reader and given back.
 std::string LoadState(World& world, VesselRecord& vessel, const ScenarioDocument& doc,
-                      const ShipBlock& ship, std::string_view name) {
+                      const ShipBlock& ship, std::string_view name,
+                      std::vector<std::string_view>& words) {
     for (PropellantRecord& tank : vessel.propellants) tank.mass = 0;
-    ScenarioReader reader(vessel, doc, ship, world.planet());
+    ScenarioReader reader(vessel, doc, ship, world.planet(), std::move(words));
     if (vessel.callbacks != nullptr) {
         World::CallbackScope scope(world, vessel, "clbkLoadStateEx");
         vessel.callbacks->clbkLoadStateEx(reader.handle(), &reader.state());
@@ -77,6 +100,7 @@ std::string LoadState(World& world, VesselRecord& vessel, const ScenarioDocument
         }
     }
     reader.state().Apply(vessel);
+    words = std::move(reader.state().words);
     if (reader.badLineNumber() == 0) return {};
     return ScenarioWhere(name, reader.badLineNumber()) + BadLineMessage(vessel, reader.badLine());
 }
@@ -107,22 +131,26 @@ void AppendValues(std::string& out, std::initializer_list<double> values) {
     }
 }
 
-// Creates and loads the scenario's vessels into `created`; empty when all
-// were made, else the fault, with every vessel made so far deleted again:
-// nothing is created when the text cannot be used.
+// Creates and loads the scenario's vessels, of the classes CheckShips found,
+// into `created`; empty when all were made, else the fault, with every vessel
+// made so far deleted again: nothing is created when the text cannot be used.
 std::string CreateShips(World& world, const ScenarioDocument& doc, std::string_view name,
+                        const std::vector<ClassRecord*>& classes,
                         std::vector<VesselRecord*>& created) {
     std::string fault;
     world.ReserveVessels(doc.ships.size());
-    for (const ShipBlock& ship : doc.ships) {
+    created.reserve(doc.ships.size());
+    std::vector<std::string_view> words;
+    for (size_t i = 0; i < doc.ships.size(); ++i) {
+        const ShipBlock& ship = doc.ships[i];
         std::string error;
-        VesselRecord* vessel = world.CreateRecord(ship.name, ship.className, error);
+        VesselRecord* vessel = world.CreateRecord(ship.name, ship.className, classes[i], error);
         if (vessel == nullptr) {
             fault = ScenarioWhere(name, ship.line) + "vessel " + ship.name + ": " + error;
             break;
         }
         created.push_back(vessel);
-        fault = LoadState(world, *vessel, doc, ship, name);
+        fault = LoadState(world, *vessel, doc, ship, name, words);
         if (!fault.empty()) break;
     }
     if (!fault.empty()) {
@@ -174,13 +202,14 @@ void PassOn(std::string& piece, std::ostream& text) {
 Result LoadScenario(World& world, std::string_view text, std::string_view name) {
     ScenarioDocument doc;
     std::string error = ParseScenario(text, name, doc, [&](const std::string& w) { world.Log(w); });
-    if (error.empty()) error = CheckShips(world, doc, name);
+    std::vector<ClassRecord*> classes;
+    if (error.empty()) error = CheckShips(world, doc, name, classes);
     if (!error.empty()) return Result::Fail(error);
     ApplyEnvironment(world, doc, name);
     {
         const World::DeletionsHeld held(world);
         std::vector<VesselRecord*> created;
-        error = CreateShips(world, doc, name, created);
+        error = CreateShips(world, doc, name, classes, created);
         if (error.empty()) StartShips(world, doc, name, created);
     }
     world.FlushDeletions();

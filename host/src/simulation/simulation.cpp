@@ -5,6 +5,7 @@
 #include <kyr2host/simulation.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -80,6 +81,9 @@ Result Simulation::LoadScenario(const fs::path& file) {
     std::ifstream in(path, std::ios::binary);
     if (!in || fs::is_directory(path, ec)) return Result::Fail(file.string() + ": cannot be read");
     std::string text;
+    // Room for the whole text at once, so that reading it copies it once.
+    const uintmax_t size = fs::file_size(path, ec);
+    if (!ec) text.reserve(static_cast<size_t>(size));
     char chunk[1 << 16];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
         text.append(chunk, static_cast<size_t>(in.gcount()));

@@ -1,7 +1,6 @@
 #include "text/text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -20,10 +19,6 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-char Lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -32,22 +27,11 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-std::string LowerCase(std::string_view text) {
-    std::string lower;
-    AssignLowerCase(text, lower);
-    return lower;
-}
-
-void AssignLowerCase(std::string_view text, std::string& out) {
-    out.assign(text);
-    std::transform(out.begin(), out.end(), out.begin(), Lower);
-}
-
 size_t CaseBlindHash::operator()(std::string_view text) const {
     // 64-bit FNV-1a of the lower-case bytes.
     uint64_t hash = 14695981039346656037ull;
     for (const char c : text) {
-        hash ^= static_cast<unsigned char>(Lower(c));
+        hash ^= static_cast<unsigned char>(kyr2::LowerAscii(c));
         hash *= 1099511628211ull;
     }
     return static_cast<size_t>(hash);
@@ -73,12 +57,16 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 void AssignWords(std::string_view line, std::vector<std::string_view>& words) {
     words.clear();
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        const size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    while (p != end) {
+        if (*p == ' ' || *p == '\t') {
+            ++p;
+            continue;
+        }
+        const char* const start = p;
+        while (p != end && *p != ' ' && *p != '\t') ++p;
+        words.emplace_back(start, static_cast<size_t>(p - start));
     }
 }
 
@@ -107,14 +95,16 @@ void AppendShortest(std::string& out, double value) {
 
 void AppendFixed(std::string& out, double value, int decimals) {
     char text[kyr2::kFixedTextSize];
-    out.append(text, kyr2::WriteFixed(text, text + sizeof text, value,
-                                      std::clamp(decimals, 0, kMaxFixedDecimals))
-                         .ptr);
+    const char* end = kyr2::WriteFixed(text, text + sizeof text, value,
+                                       std::clamp(decimals, 0, kMaxFixedDecimals))
+                          .ptr;
+    out.append(text, static_cast<size_t>(end - text));
 }
 
 void AppendInteger(std::string& out, long long value) {
     char text[std::numeric_limits<long long>::digits10 + 2];
-    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    out.append(text, static_cast<size_t>(end - text));
 }
 
 std::string Format(const char* format, ...) {

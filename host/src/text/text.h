@@ -17,9 +17,6 @@ namespace kyr2host {
 std::string_view Trim(std::string_view text);
 // The simulator's compare of names, shared with the path resolver.
 using kyr2::SameIgnoringCase;
-std::string LowerCase(std::string_view text);
-// The lower-case text into `out`, reusing its storage.
-void AssignLowerCase(std::string_view text, std::string& out);
 
 // Hash and equality of names without regard to case, for hashed containers
 // keyed by name without a lower-case copy of each.

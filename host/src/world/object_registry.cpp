@@ -44,7 +44,7 @@ VesselRecord& ObjectRegistry::AddVessel(const std::string& name) {
     vessel.index = static_cast<int>(vessels_.size());
     vessels_.push_back(&vessel);
     objects_.Set(&vessel, ObjectState::LiveVessel);
-    AddName(vessel);
+    names_.Add(NameSlot{NameHash(vessel.name), &vessel});  // no object has the name
     return vessel;
 }
 

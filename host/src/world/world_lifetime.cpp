@@ -45,14 +45,14 @@ World::~World() {
 }
 
 VesselRecord* World::CreateRecord(const std::string& name, const std::string& className,
-                                  std::string& error) {
+                                  ClassRecord* vesselClass, std::string& error) {
     error = VesselNameFault(name);
     if (!error.empty()) return nullptr;
     if (ObjectByName(name) != nullptr) {
         error = "the name " + name + " is taken";
         return nullptr;
     }
-    ClassRecord* vesselClass = modules_.LoadClass(className, error);
+    if (vesselClass == nullptr) vesselClass = modules_.LoadClass(className, error);
     if (vesselClass == nullptr) return nullptr;
 
     VesselRecord& vessel = registry_.AddVessel(name);
@@ -95,7 +95,7 @@ VesselRecord* World::CreateFromStatus(const std::string& name, const std::string
     if (ending_) return nullptr;
     const DeletionsHeld held(*this);
     std::string error;
-    VesselRecord* vessel = CreateRecord(name, className, error);
+    VesselRecord* vessel = CreateRecord(name, className, nullptr, error);
     if (vessel == nullptr) {
         Log("cannot create " + Printable(name) + " (" + Printable(className) + "): " + error);
         return nullptr;
