@@ -41,17 +41,10 @@ MotionStep::Thrust ThrustOf(const VesselRecord& vessel) {
     return thrust;
 }
 
-bool AnyLit(const VesselRecord& vessel) {
-    for (const ThrusterRecord& thruster : vessel.thrusters) {
-        if (thruster.level > 0) return true;
-    }
-    return false;
-}
-
 // The propellant burnt in the step and the thrust it gives; nothing of either
 // while no thruster is lit (the tanks' figures of the last burn stay).
 MotionStep::Thrust Burn(VesselRecord& vessel, double dt) {
-    if (!AnyLit(vessel)) return {};
+    if (vessel.litThrusters == 0) return {};
     DrawPropellant(vessel, dt);
     return ThrustOf(vessel);
 }
