@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "crew_text.h"
 #include "sulm_tables.h"
 
 using namespace sulm_tables;
@@ -122,8 +123,7 @@ void sulm::clbkPostStep(double, double simdt, double) {
     ShowArrival(crew.ProcessArrivals());
     ApplyCrashRule();
     if (GetHandle() == oapiGetFocusObject()) {
-        char* debugLine = oapiDebugString();
-        std::snprintf(debugLine, kMessageRoom, "%s", messageLine);
+        kyr2::CopyText(oapiDebugString(), kMessageRoom, messageLine);
     }
     if (Antenna().Advance(kAntennaRate, simdt, true, kyr2::Travel::OneWay)) {
         SetAnimation(antennaAnim, antennaProgress);
@@ -190,7 +190,7 @@ void sulm::ToggleAirlock() {
 }
 
 void sulm::SetMessage(const char* text) {
-    std::snprintf(messageLine, sizeof messageLine, "%s", text);
+    kyr2::CopyText(messageLine, sizeof messageLine, text);
 }
 
 void sulm::FlipCrewAirlock() {

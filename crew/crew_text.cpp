@@ -1,5 +1,6 @@
 #include "crew_text.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -12,10 +13,11 @@ void CopyText(char* dst, size_t room, const char* src, size_t maxChars) {
     if (room == 0) return;
     size_t n = 0;
     if (src != nullptr) {
-        while (n < maxChars && n + 1 < room && src[n] != '\0') {
-            dst[n] = src[n];
-            ++n;
-        }
+        // The search stops at the terminator: it reads no further than the text.
+        const size_t limit = std::min(maxChars, room - 1);
+        const void* end = std::memchr(src, '\0', limit);
+        n = end != nullptr ? static_cast<size_t>(static_cast<const char*>(end) - src) : limit;
+        std::memmove(dst, src, n);
     }
     dst[n] = '\0';
 }

@@ -118,7 +118,7 @@ UINT VESSEL::GetThrusterCount() const {
 void VESSEL::SetThrusterLevel(THRUSTER_HANDLE th, double level) const {
     auto self = LookUpVessel(vessel_);
     ThrusterRecord* thruster = FindThruster(self, th);
-    if (thruster != nullptr) thruster->level = std::clamp(level, 0.0, 1.0);
+    if (thruster != nullptr) kyr2host::SetLevel(*thruster, level);
     self.Record("SetThrusterLevel", {IndexNumber(thruster), level});
 }
 

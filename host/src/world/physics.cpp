@@ -41,17 +41,10 @@ MotionStep::Thrust ThrustOf(const VesselRecord& vessel) {
     return thrust;
 }
 
-bool AnyLit(const VesselRecord& vessel) {
-    for (const ThrusterRecord& thruster : vessel.thrusters) {
-        if (thruster.level > 0) return true;
-    }
-    return false;
-}
-
 // The propellant burnt in the step and the thrust it gives; nothing of either
 // while no thruster is lit (the tanks' figures of the last burn stay).
 MotionStep::Thrust Burn(VesselRecord& vessel, double dt) {
-    if (!AnyLit(vessel)) return {};
+    if (vessel.litThrusters == 0) return {};
     DrawPropellant(vessel, dt);
     return ThrustOf(vessel);
 }
@@ -106,8 +99,8 @@ void Turn(VesselRecord& vessel, const VECTOR3& torque, double mass, double dt) {
     vessel.rotation = Orthonormalize(mul(vessel.rotation, turn));
 }
 
-void Add(MotionStep::Sums& sums, const VesselRecord& vessel, double mass, const VECTOR3& force,
-         double dt) {
+inline void Add(MotionStep::Sums& sums, const VesselRecord& vessel, double mass,
+                const VECTOR3& force, double dt) {
     sums.momentum = sums.momentum + vessel.vel * mass;
     if (!IsZero(force)) sums.impulse = sums.impulse + mul(vessel.rotation, force) * dt;
     sums.massPos = sums.massPos + vessel.pos * mass;
@@ -208,9 +201,22 @@ void MotionStep::JoinDocked(size_t vesselCount) {
         Member& root = members_[static_cast<size_t>(Root(static_cast<int>(slot)))];
         if (root.assembly < 0) {
             root.assembly = static_cast<int>(assemblies_.size());
-            assemblies_.push_back(Assembly{root.vessel, {}, {}});
+            assemblies_.push_back(Assembly{root.vessel, 0, 0});
         }
         members_[slot].assembly = root.assembly;
+        ++assemblies_[static_cast<size_t>(root.assembly)].last;
+    }
+    // Each assembly's run of order_, its members placed in index order.
+    size_t start = 0;
+    for (Assembly& assembly : assemblies_) {
+        assembly.first = start;
+        start += assembly.last;
+        assembly.last = assembly.first;
+    }
+    order_.resize(members_.size());
+    for (size_t slot = 0; slot < members_.size(); ++slot) {
+        Assembly& assembly = assemblies_[static_cast<size_t>(members_[slot].assembly)];
+        order_[assembly.last++] = static_cast<int>(slot);
     }
     joined_ = true;
 }
@@ -218,17 +224,17 @@ void MotionStep::JoinDocked(size_t vesselCount) {
 // Docked vessels move as one: every member's share summed on its assembly, in
 // index order, then the assembly's drift given to all.
 void MotionStep::MoveAssemblies(const BodyRecord& planet, double dt) {
-    for (Assembly& assembly : assemblies_) assembly.sums = Sums{};
-    for (const Member& member : members_) {
-        Add(assemblies_[static_cast<size_t>(member.assembly)].sums, *member.vessel, member.mass,
-            member.thrust.force, dt);
-    }
-    for (Assembly& assembly : assemblies_) {
-        assembly.drift = Verlet(assembly.sums, *assembly.root, planet, dt);
-    }
-    for (const Member& member : members_) {
-        const Assembly& assembly = assemblies_[static_cast<size_t>(member.assembly)];
-        Move(*member.vessel, assembly.sums, assembly.drift, member.thrust.torque, member.mass, dt);
+    for (const Assembly& assembly : assemblies_) {
+        Sums sums;
+        for (size_t at = assembly.first; at < assembly.last; ++at) {
+            const Member& member = members_[static_cast<size_t>(order_[at])];
+            Add(sums, *member.vessel, member.mass, member.thrust.force, dt);
+        }
+        const Drift drift = Verlet(sums, *assembly.root, planet, dt);
+        for (size_t at = assembly.first; at < assembly.last; ++at) {
+            const Member& member = members_[static_cast<size_t>(order_[at])];
+            Move(*member.vessel, sums, drift, member.thrust.torque, member.mass, dt);
+        }
     }
 }
 

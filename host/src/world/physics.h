@@ -79,11 +79,11 @@ private:
         double mass = 0;   // at the start of the step
         Thrust thrust;
     };
-    // Docked vessels that move as one; `root` stands for it when massless.
+    // Docked vessels that move as one, its members' slots at [first, last)
+    // of order_; `root` stands for it when massless.
     struct Assembly {
         VesselRecord* root = nullptr;
-        Sums sums;
-        Drift drift;
+        size_t first = 0, last = 0;
     };
     int Root(int slot);
     void JoinDocked(size_t vesselCount);
@@ -91,6 +91,7 @@ private:
 
     std::vector<Member> members_;  // the docked vessels, in index order
     std::vector<Assembly> assemblies_;
+    std::vector<int> order_;   // members' slots by assembly, each's in index order
     std::vector<int> slotOf_;  // while joining: a docked vessel's slot by its index
     bool joined_ = false;      // assemblies_ stand for members_ as they are
 };

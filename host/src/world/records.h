@@ -118,9 +118,7 @@ struct ThrusterGroupRecord {
     int type = 0;
     std::vector<ThrusterRecord*> thrusters;
     // Sets every thruster of the group to the level, held to 0..1.
-    void SetLevel(double level) {
-        for (ThrusterRecord* thruster : thrusters) thruster->level = std::clamp(level, 0.0, 1.0);
-    }
+    void SetLevel(double level);
 };
 
 struct ExhaustRecord {
@@ -181,6 +179,7 @@ struct VesselRecord : ObjectRecord {
     bool deleted = false;  // left the look-ups; its exit is pending
     bool landed = false;
     int dockedPorts = 0;           // of its ports, those docked to a mate
+    int litThrusters = 0;          // of its thrusters, those at a level above 0
     VESSEL2* callbacks = nullptr;  // what ovcInit returned, when it is a VESSEL2
     double emptyMass = 0;          // kg
     StableList<PropellantRecord> propellants;
@@ -226,5 +225,17 @@ struct VesselRecord : ObjectRecord {
     ScenarioReader* reader = nullptr;
     std::vector<RecordedCall> calls;  // kept only while calls are recorded
 };
+
+// Sets a thruster's level, held to 0..1, and keeps its vessel's count of lit
+// thrusters, which lets the motion step pass over a vessel whose are all off.
+inline void SetLevel(ThrusterRecord& thruster, double level) {
+    const bool wasLit = thruster.level > 0;
+    thruster.level = std::clamp(level, 0.0, 1.0);
+    thruster.owner->litThrusters += static_cast<int>(thruster.level > 0) - static_cast<int>(wasLit);
+}
+
+inline void ThrusterGroupRecord::SetLevel(double level) {
+    for (ThrusterRecord* thruster : thrusters) kyr2host::SetLevel(*thruster, level);
+}
 
 }  // namespace kyr2host
