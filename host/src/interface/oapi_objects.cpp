@@ -1,7 +1,9 @@
 // oapi functions on objects and vessels. A handle that is no live object
 // gives the neutral value: null, 0, false or no change.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <string_view>
 
 #include "interface/recording_world.h"
 #include "world/physics.h"
@@ -44,11 +46,25 @@ void GetObjectVector(const char* call, OBJHANDLE hObj, VECTOR3 kyr2host::ObjectR
     }
 }
 
+// The Sun's name, as modules spell it when they ask for it every step.
+constexpr char kSunName[] = "Sun";
+
+// Whether `text` spells `name` exactly, its end too: compared letter by
+// letter in place, with no call, and no further into `text` than its end.
+template <size_t N>
+bool SpellsExactly(const char* text, const char (&name)[N]) {
+    for (size_t i = 0; i < N; ++i) {
+        if (text[i] != name[i]) return false;
+    }
+    return true;
+}
+
 // The live object of that name. Modules ask for the Sun every step: it is
-// found before any table is looked into, as no other object can take its name.
+// found before any table is looked into, as no other object can take its name
+// (another spelling of it finds it in the table).
 kyr2host::ObjectRecord* ObjectNamed(World& world, const char* name) {
     kyr2host::BodyRecord& sun = world.sun();
-    if (std::strcmp(sun.name.c_str(), name) == 0) return &sun;
+    if (SpellsExactly(name, kSunName) && std::string_view(sun.name) == kSunName) return &sun;
     return world.ObjectByName(name);
 }
 
