@@ -34,15 +34,21 @@ const kyr2host::ObjectRecord* ObjectOf(World& world, OBJHANDLE hObj) {
     return world.FindObject(hObj);
 }
 
-// Copies one of an object's global vectors out, and records the call.
-void GetObjectVector(const char* call, OBJHANDLE hObj, VECTOR3 kyr2host::ObjectRecord::*field,
-                     VECTOR3* out) {
+// Records a call that copied `v`, one of an object's global vectors, out.
+void RecordObjectVector(World& recorder, const char* call, OBJHANDLE hObj, const VECTOR3& v) {
+    recorder.Record(call, {recorder.HandleNumber(hObj), v.x, v.y, v.z});
+}
+
+// Copies one of an object's global vectors out, and records the call. Modules
+// ask for the Sun's every step: the field is known where it is compiled.
+template <VECTOR3 kyr2host::ObjectRecord::*Field>
+void GetObjectVector(const char* call, OBJHANDLE hObj, VECTOR3* out) {
     World* world = CurrentWorld();
     const kyr2host::ObjectRecord* object = world != nullptr ? ObjectOf(*world, hObj) : nullptr;
-    if (object != nullptr && out != nullptr) *out = object->*field;
+    if (object != nullptr && out != nullptr) *out = object->*Field;
     if (World* recorder = RecordingWorld(world)) {
-        const VECTOR3 v = object != nullptr ? object->*field : VECTOR3{0, 0, 0};
-        recorder->Record(call, {recorder->HandleNumber(hObj), v.x, v.y, v.z});
+        RecordObjectVector(*recorder, call, hObj,
+                           object != nullptr ? object->*Field : VECTOR3{0, 0, 0});
     }
 }
 
@@ -98,11 +104,11 @@ void oapiGetObjectName(OBJHANDLE hObj, char* name, int n) {
 }
 
 void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3* pos) {
-    GetObjectVector("oapiGetGlobalPos", hObj, &kyr2host::ObjectRecord::pos, pos);
+    GetObjectVector<&kyr2host::ObjectRecord::pos>("oapiGetGlobalPos", hObj, pos);
 }
 
 void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3* vel) {
-    GetObjectVector("oapiGetGlobalVel", hObj, &kyr2host::ObjectRecord::vel, vel);
+    GetObjectVector<&kyr2host::ObjectRecord::vel>("oapiGetGlobalVel", hObj, vel);
 }
 
 VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel) {

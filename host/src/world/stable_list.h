@@ -148,9 +148,9 @@ private:
     // or null. An address before the chunk wraps round to beyond its end.
     T* LocateIn(Chunk& chunk, size_t start, uintptr_t at) const {
         const uintptr_t offset = at - reinterpret_cast<uintptr_t>(chunk.items());
-        if (offset >= chunk.capacity * sizeof(T) || offset % sizeof(T) != 0) return nullptr;
         const size_t index = offset / sizeof(T);
-        return start + index < size_ ? chunk.items() + index : nullptr;
+        if (index >= chunk.capacity || start + index >= size_) return nullptr;
+        return index * sizeof(T) == offset ? chunk.items() + index : nullptr;
     }
     void Grow() {
         const size_t capacity = tail_ != nullptr ? 2 * tail_->capacity : kFirstCapacity;
