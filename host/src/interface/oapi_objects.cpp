@@ -1,7 +1,9 @@
 // oapi functions on objects and vessels. A handle that is no live object
 // gives the neutral value: null, 0, false or no change.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <string_view>
 
 #include "interface/recording_world.h"
 #include "world/physics.h"
@@ -32,23 +34,43 @@ const kyr2host::ObjectRecord* ObjectOf(World& world, OBJHANDLE hObj) {
     return world.FindObject(hObj);
 }
 
-// Copies one of an object's global vectors out, and records the call.
-void GetObjectVector(const char* call, OBJHANDLE hObj, VECTOR3 kyr2host::ObjectRecord::*field,
-                     VECTOR3* out) {
+// Records a call that copied `v`, one of an object's global vectors, out.
+void RecordObjectVector(World& recorder, const char* call, OBJHANDLE hObj, const VECTOR3& v) {
+    recorder.Record(call, {recorder.HandleNumber(hObj), v.x, v.y, v.z});
+}
+
+// Copies one of an object's global vectors out, and records the call. Modules
+// ask for the Sun's every step: the field is known where it is compiled.
+template <VECTOR3 kyr2host::ObjectRecord::*Field>
+void GetObjectVector(const char* call, OBJHANDLE hObj, VECTOR3* out) {
     World* world = CurrentWorld();
     const kyr2host::ObjectRecord* object = world != nullptr ? ObjectOf(*world, hObj) : nullptr;
-    if (object != nullptr && out != nullptr) *out = object->*field;
+    if (object != nullptr && out != nullptr) *out = object->*Field;
     if (World* recorder = RecordingWorld(world)) {
-        const VECTOR3 v = object != nullptr ? object->*field : VECTOR3{0, 0, 0};
-        recorder->Record(call, {recorder->HandleNumber(hObj), v.x, v.y, v.z});
+        RecordObjectVector(*recorder, call, hObj,
+                           object != nullptr ? object->*Field : VECTOR3{0, 0, 0});
     }
 }
 
+// The Sun's name, as modules spell it when they ask for it every step.
+constexpr char kSunName[] = "Sun";
+
+// Whether `text` spells `name` exactly, its end too: compared letter by
+// letter in place, with no call, and no further into `text` than its end.
+template <size_t N>
+bool SpellsExactly(const char* text, const char (&name)[N]) {
+    for (size_t i = 0; i < N; ++i) {
+        if (text[i] != name[i]) return false;
+    }
+    return true;
+}
+
 // The live object of that name. Modules ask for the Sun every step: it is
-// found before any table is looked into, as no other object can take its name.
+// found before any table is looked into, as no other object can take its name
+// (another spelling of it finds it in the table).
 kyr2host::ObjectRecord* ObjectNamed(World& world, const char* name) {
     kyr2host::BodyRecord& sun = world.sun();
-    if (std::strcmp(sun.name.c_str(), name) == 0) return &sun;
+    if (SpellsExactly(name, kSunName) && std::string_view(sun.name) == kSunName) return &sun;
     return world.ObjectByName(name);
 }
 
@@ -82,11 +104,11 @@ void oapiGetObjectName(OBJHANDLE hObj, char* name, int n) {
 }
 
 void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3* pos) {
-    GetObjectVector("oapiGetGlobalPos", hObj, &kyr2host::ObjectRecord::pos, pos);
+    GetObjectVector<&kyr2host::ObjectRecord::pos>("oapiGetGlobalPos", hObj, pos);
 }
 
 void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3* vel) {
-    GetObjectVector("oapiGetGlobalVel", hObj, &kyr2host::ObjectRecord::vel, vel);
+    GetObjectVector<&kyr2host::ObjectRecord::vel>("oapiGetGlobalVel", hObj, vel);
 }
 
 VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel) {

@@ -6,7 +6,9 @@
 #include "world/rotation.h"
 
 using kyr2host::LookUpVessel;
+using kyr2host::RecordingWorld;
 using kyr2host::VesselRecord;
+using kyr2host::World;
 
 namespace {
 
@@ -44,10 +46,14 @@ void VESSEL::GetGlobalVel(VECTOR3& vel) const {
     self.Record("GetGlobalVel", {vel.x, vel.y, vel.z});
 }
 
+// Modules call it every step: whether it is recorded is asked before its
+// record is put together.
 void VESSEL::Global2Local(const VECTOR3& glob, VECTOR3& loc) const {
     auto self = LookUpVessel(vessel_);
     if (self) loc = tmul(self.vessel->rotation, glob - self.vessel->pos);
-    self.Record("Global2Local", {glob.x, glob.y, glob.z, loc.x, loc.y, loc.z});
+    if (World* recorder = RecordingWorld(self.world)) {
+        recorder->Record("Global2Local", {glob.x, glob.y, glob.z, loc.x, loc.y, loc.z});
+    }
 }
 
 void VESSEL::Local2Global(const VECTOR3& loc, VECTOR3& glob) const {

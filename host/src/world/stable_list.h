@@ -5,7 +5,8 @@
 // ChunkArena given at the start, which frees them itself when it ends. An index in the last chunk,
 // which holds about half of the elements, is found at once; one before it by walking the chunks, a
 // few for the short lists a vessel has. An address is told to be one of the elements by comparing
-// it with the chunks' bounds alone, so that a handle is checked without following it.
+// it with the chunks' bounds alone (the last chunk's first), so that a handle is checked without
+// following it.
 #pragma once
 
 #include <cstddef>
@@ -131,20 +132,25 @@ private:
         }
         return chunk->items() + index;
     }
+    // The last chunk, which holds about half of the elements, is looked into first.
     T* Locate(const void* address) const {
+        if (tail_ == nullptr) return nullptr;
         const uintptr_t at = reinterpret_cast<uintptr_t>(address);
+        if (T* item = LocateIn(*tail_, tailStart_, at)) return item;
         size_t start = 0;
-        for (Chunk* chunk = head_; chunk != nullptr && start < size_; chunk = chunk->next) {
-            const uintptr_t first = reinterpret_cast<uintptr_t>(chunk->items());
-            const size_t offset = static_cast<size_t>(at - first);
-            if (at >= first && offset / sizeof(T) < chunk->capacity) {
-                const size_t index = offset / sizeof(T);
-                if (offset % sizeof(T) != 0 || start + index >= size_) return nullptr;
-                return chunk->items() + index;
-            }
+        for (Chunk* chunk = head_; chunk != tail_; chunk = chunk->next) {
+            if (T* item = LocateIn(*chunk, start, at)) return item;
             start += chunk->capacity;
         }
         return nullptr;
+    }
+    // The element at address `at` in `chunk`, whose first is element `start`,
+    // or null. An address before the chunk wraps round to beyond its end.
+    T* LocateIn(Chunk& chunk, size_t start, uintptr_t at) const {
+        const uintptr_t offset = at - reinterpret_cast<uintptr_t>(chunk.items());
+        const size_t index = offset / sizeof(T);
+        if (index >= chunk.capacity || start + index >= size_) return nullptr;
+        return index * sizeof(T) == offset ? chunk.items() + index : nullptr;
     }
     void Grow() {
         const size_t capacity = tail_ != nullptr ? 2 * tail_->capacity : kFirstCapacity;
