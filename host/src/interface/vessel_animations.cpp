@@ -73,6 +73,7 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
             if (kyr2host::CheckComponent(*self.world, *self.vessel, *component,
                                          self.vessel->classCapsDone)) {
                 ++self.vessel->componentCount;
+                if (!component->checked) ++self.vessel->componentsWaiting;
             } else {
                 animation.components.pop_back();
                 component = nullptr;
