@@ -46,20 +46,22 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
                                                         MGROUP_TRANSFORM* trans,
                                                         ANIMATIONCOMPONENT_HANDLE parent) const {
     auto self = LookUpVessel(vessel_);
-    ComponentRecord* parentRecord = kyr2host::FindComponent(self.vessel, parent, anim);
+    AnimationRecord* target =
+        self && anim < self.vessel->animations.size() ? &self.vessel->animations[anim] : nullptr;
+    ComponentRecord* parentRecord = kyr2host::FindComponent(self.vessel, parent, target);
     ComponentRecord* component = nullptr;
     if (self) {
         const auto refuse = [&self](const std::string& why) {
             self.world->Log("vessel " + self.vessel->name + ": animation component " + why);
         };
-        if (anim >= self.vessel->animations.size()) {
+        if (target == nullptr) {
             refuse("of animation " + std::to_string(anim) + ", which it does not have");
         } else if (trans == nullptr) {
             refuse("without a transform");
         } else if (parent != nullptr && parentRecord == nullptr) {
             refuse("with a parent that is none of its components");
         } else {
-            AnimationRecord& animation = self.vessel->animations[anim];
+            AnimationRecord& animation = *target;
             ComponentRecord& record = animation.components.emplace_back();
             record.animation = &animation;
             record.animationId = anim;
