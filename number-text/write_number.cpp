@@ -2,25 +2,41 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace kyr2 {
 
 namespace {
 
-// Powers of ten up to 10^kMaxFixedDecimals, each exact as a double.
-constexpr double kPowersOfTen[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
-                                   1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
-static_assert(sizeof kPowersOfTen / sizeof kPowersOfTen[0] == kMaxFixedDecimals + 1);
+// Powers of ten up to 10^kMaxFixedDecimals, each exact as a double too.
+constexpr uint64_t kWholePowersOfTen[] = {1,
+                                          10,
+                                          100,
+                                          1000,
+                                          10000,
+                                          100000,
+                                          1000000,
+                                          10000000,
+                                          100000000,
+                                          1000000000,
+                                          10000000000,
+                                          100000000000,
+                                          1000000000000,
+                                          10000000000000,
+                                          100000000000000,
+                                          1000000000000000,
+                                          10000000000000000,
+                                          100000000000000000};
+static_assert(sizeof kWholePowersOfTen / sizeof kWholePowersOfTen[0] == kMaxFixedDecimals + 1);
 
 // Below this a scaled value's fraction is held in its double to a half or
 // finer, so that its rounding can be told exactly.
 constexpr double kMostScaled = 0x1p52;
+static_assert(kMostScaled < kWholePowersOfTen[kMaxFixedDecimals], "its digits are counted");
 
 // The magnitude times 10^decimals, rounded to a whole number as printf rounds
 // it, when that is below kMostScaled; false otherwise (or not finite).
 bool ScaledWhole(double magnitude, int decimals, uint64_t& whole) {
-    const double scale = kPowersOfTen[decimals];
+    const double scale = static_cast<double>(kWholePowersOfTen[decimals]);
     const double product = magnitude * scale;
     if (!(product < kMostScaled)) return false;
     // The product's rounding error, exactly: the exact product is the sum.
@@ -34,6 +50,21 @@ bool ScaledWhole(double magnitude, int decimals, uint64_t& whole) {
     return true;
 }
 
+// The count of the decimal digits (one for zero) of a number up to
+// kMostScaled, below the table's last power.
+int DigitCount(uint64_t number) {
+    int count = 1;
+    while (number >= kWholePowersOfTen[count]) ++count;
+    return count;
+}
+
+// The number's last decimal digit as a character; the number loses it.
+char NextDigit(uint64_t& number) {
+    const char digit = static_cast<char>('0' + number % 10);
+    number /= 10;
+    return digit;
+}
+
 }  // namespace
 
 std::to_chars_result WriteFixed(char* first, char* last, double value, int decimals) {
@@ -43,23 +74,18 @@ std::to_chars_result WriteFixed(char* first, char* last, double value, int decim
         return std::to_chars(first, last, value, std::chars_format::fixed, decimals);
     }
     // The whole number's digits, after as many zeros as leave one digit
-    // before the point.
-    char digits[std::numeric_limits<uint64_t>::digits10 + 1];
-    char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, whole).ptr;
-    const int count = static_cast<int>(digitsEnd - digits);
-    const int padding = count > decimals ? 0 : decimals + 1 - count;
-    const int integerDigits = count + padding - decimals;
-    const long length = (std::signbit(value) ? 1 : 0) + count + padding + (decimals > 0 ? 1 : 0);
+    // before the point; written from the last.
+    const int count = DigitCount(whole);
+    const int shown = count > decimals ? count : decimals + 1;
+    const long length = (std::signbit(value) ? 1 : 0) + shown + (decimals > 0 ? 1 : 0);
     if (last - first < length) return {last, std::errc::value_too_large};
-    char* out = first;
-    if (std::signbit(value)) *out++ = '-';
-    std::memset(out, '0', static_cast<size_t>(padding));
-    std::memcpy(out + padding, digits, static_cast<size_t>(count));
-    if (decimals > 0) {
-        char* const point = out + integerDigits;
-        std::memmove(point + 1, point, static_cast<size_t>(decimals));
-        *point = '.';
-    }
+    char* out = first + length;
+    for (int i = 0; i < decimals; ++i) *--out = NextDigit(whole);
+    if (decimals > 0) *--out = '.';
+    do {
+        *--out = NextDigit(whole);
+    } while (whole != 0);
+    if (std::signbit(value)) *--out = '-';
     return {first + length, std::errc()};
 }
 

@@ -46,44 +46,49 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
                                                         MGROUP_TRANSFORM* trans,
                                                         ANIMATIONCOMPONENT_HANDLE parent) const {
     auto self = LookUpVessel(vessel_);
-    ComponentRecord* parentRecord = kyr2host::FindElement<ComponentRecord>(self.vessel, parent);
+    AnimationRecord* target =
+        self && anim < self.vessel->animations.size() ? &self.vessel->animations[anim] : nullptr;
+    ComponentRecord* parentRecord = kyr2host::FindComponent(self.vessel, parent, target);
     ComponentRecord* component = nullptr;
     if (self) {
         const auto refuse = [&self](const std::string& why) {
             self.world->Log("vessel " + self.vessel->name + ": animation component " + why);
         };
-        if (anim >= self.vessel->animations.size()) {
+        if (target == nullptr) {
             refuse("of animation " + std::to_string(anim) + ", which it does not have");
         } else if (trans == nullptr) {
             refuse("without a transform");
         } else if (parent != nullptr && parentRecord == nullptr) {
             refuse("with a parent that is none of its components");
         } else {
-            AnimationRecord& animation = self.vessel->animations[anim];
-            ComponentRecord record;
+            AnimationRecord& animation = *target;
+            ComponentRecord& record = animation.components.emplace_back();
             record.animation = &animation;
             record.animationId = anim;
-            record.index = static_cast<UINT>(animation.components.size());
+            record.index = static_cast<UINT>(animation.components.size() - 1);
             record.sequence = self.vessel->componentCount;
             record.state0 = state0;
             record.state1 = state1;
             record.transform = trans;
             record.parent = parentRecord;
-            animation.components.push_back(record);
-            component = &animation.components.back();
+            component = &record;
             if (kyr2host::CheckComponent(*self.world, *self.vessel, *component,
                                          self.vessel->classCapsDone)) {
                 ++self.vessel->componentCount;
+                if (!component->checked) ++self.vessel->componentsWaiting;
             } else {
                 animation.components.pop_back();
                 component = nullptr;
             }
         }
     }
-    const auto [parentAnim, parentIndex] = ComponentNumbers(parentRecord);
-    const auto [resultAnim, resultIndex] = ComponentNumbers(component);
-    self.Record("AddAnimationComponent", {static_cast<double>(anim), state0, state1, parentAnim,
-                                          parentIndex, resultAnim, resultIndex});
+    if (World* recorder = RecordingWorld(self.world)) {
+        const auto [parentAnim, parentIndex] = ComponentNumbers(parentRecord);
+        const auto [resultAnim, resultIndex] = ComponentNumbers(component);
+        recorder->Record("AddAnimationComponent",
+                         {static_cast<double>(anim), state0, state1, parentAnim, parentIndex,
+                          resultAnim, resultIndex});
+    }
     return component;
 }
 

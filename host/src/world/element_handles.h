@@ -37,11 +37,19 @@ T* FindElement(VesselRecord* owner, const void* handle) {
     return owner != nullptr ? (owner->*kElementList<T>).Find(handle) : nullptr;
 }
 
-// Components live in their animations' lists.
-template <>
-inline ComponentRecord* FindElement<ComponentRecord>(VesselRecord* owner, const void* handle) {
-    if (owner == nullptr) return nullptr;
+// Components live in their animations' lists. The list of `likely` (one of
+// the owner's animations, such as the one a new component joins, or null) is
+// looked in first, since a component's parent is most often in its own
+// animation: an address is in one list at most, so the order changes nothing
+// found.
+inline ComponentRecord* FindComponent(VesselRecord* owner, const void* handle,
+                                      AnimationRecord* likely) {
+    if (owner == nullptr || handle == nullptr) return nullptr;
+    if (likely != nullptr) {
+        if (ComponentRecord* component = likely->components.Find(handle)) return component;
+    }
     for (AnimationRecord& animation : owner->animations) {
+        if (&animation == likely) continue;
         if (ComponentRecord* component = animation.components.Find(handle)) return component;
     }
     return nullptr;

@@ -212,6 +212,7 @@ struct VesselRecord : ObjectRecord {
     StableList<AnimationRecord> animations;
     StableList<DockRecord> docks;
     UINT componentCount = 0;
+    UINT componentsWaiting = 0;  // components added before their mesh, not checked yet
     StableList<ThrusterGroupRecord> groups;
     std::array<ThrusterGroupRecord*, kNamedGroupTypes> groupByType{};
     std::vector<ExhaustRecord> exhausts;

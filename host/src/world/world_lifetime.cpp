@@ -81,6 +81,8 @@ VesselRecord* World::CreateRecord(const std::string& name, const std::string& cl
 }
 
 void World::CheckComponents(VesselRecord& vessel) {
+    if (vessel.componentsWaiting == 0) return;
+    vessel.componentsWaiting = 0;
     for (AnimationRecord& animation : vessel.animations) {
         for (ComponentRecord& component : animation.components) {
             if (!component.checked && !component.refused) {
