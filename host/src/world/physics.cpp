@@ -121,13 +121,12 @@ inline void Add(MotionStep::Sums& sums, const VesselRecord& vessel, double mass,
 // where the next step's first mostly looks again.
 inline MotionStep::Drift Fall(const VECTOR3& start, const VECTOR3* push, const VECTOR3& centre,
                               bool held, PullRecord& pull, const BodyRecord& planet, double dt) {
-    MotionStep::Drift drift;
     const VECTOR3 kicked = start + (push != nullptr ? *push : VECTOR3{0, 0, 0});
-    drift.middle = held ? kicked : kicked + PlanetGravity(planet, centre, pull) * (dt / 2);
-    const VECTOR3 second = centre + drift.middle * dt;
-    const VECTOR3 pushed = push != nullptr ? drift.middle + *push : drift.middle;
-    drift.end = held ? pushed : pushed + KeepPlanetGravity(planet, second, pull) * (dt / 2);
-    return drift;
+    const VECTOR3 middle = held ? kicked : kicked + PlanetGravity(planet, centre, pull) * (dt / 2);
+    const VECTOR3 second = centre + middle * dt;
+    const VECTOR3 pushed = push != nullptr ? middle + *push : middle;
+    return MotionStep::Drift{
+        middle, held ? pushed : pushed + KeepPlanetGravity(planet, second, pull) * (dt / 2)};
 }
 
 // The drift of an assembly's (or a lone vessel's) centre of mass; `root`
