@@ -144,8 +144,8 @@ inline MotionStep::Drift Verlet(const MotionStep::Sums& sums, VesselRecord& root
 }
 
 // A member takes its assembly's drift; a vessel on its own turns as well.
-void Move(VesselRecord& vessel, const MotionStep::Sums& sums, const MotionStep::Drift& drift,
-          const VECTOR3& torque, double mass, double dt) {
+inline void Move(VesselRecord& vessel, const MotionStep::Sums& sums, const MotionStep::Drift& drift,
+                 const VECTOR3& torque, double mass, double dt) {
     if (sums.size == 1) Turn(vessel, torque, mass, dt);
     vessel.pos = vessel.pos + drift.middle * dt;
     vessel.vel = drift.end;
@@ -159,6 +159,20 @@ inline void MoveAlone(VesselRecord& vessel, double mass, const MotionStep::Thrus
     Move(vessel, sums, Verlet(sums, vessel, planet, dt), thrust.torque, mass, dt);
 }
 
+// A lone vessel without thrust. Its momentum is not summed from +0: where
+// that would turn a -0 into +0, the drift's first push of +0 does the same to
+// the start. Its mass-position still is, as the pull's kept key is made of it.
+inline void Coast(VesselRecord& vessel, const BodyRecord& planet, double dt) {
+    const double mass = VesselMass(vessel);
+    MotionStep::Sums sums;
+    sums.momentum = vessel.vel * mass;
+    sums.massPos = sums.massPos + vessel.pos * mass;
+    sums.mass = mass;
+    sums.size = 1;
+    sums.held = vessel.landed;
+    Move(vessel, sums, Verlet(sums, vessel, planet, dt), VECTOR3{0, 0, 0}, mass, dt);
+}
+
 }  // namespace
 
 void MotionStep::Integrate(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet,
@@ -166,7 +180,7 @@ void MotionStep::Integrate(const std::vector<VesselRecord*>& vessels, const Body
     size_t docked = 0;
     for (VesselRecord* vessel : vessels) {
         if (vessel->dockedPorts == 0 && vessel->litThrusters == 0) {
-            MoveAlone(*vessel, VesselMass(*vessel), Thrust{}, planet, dt);
+            Coast(*vessel, planet, dt);
             continue;
         }
         const double mass = VesselMass(*vessel);
