@@ -81,13 +81,8 @@ VECTOR3 SpunVelocity(const VECTOR3& w, const VECTOR3& inertia, const VECTOR3& to
     return w + (k1 + k2 * 2 + k3 * 2 + k4) * (dt / 6);
 }
 
-void Turn(VesselRecord& vessel, const VECTOR3& torque, double mass, double dt) {
-    // At rest and without torque it stays at rest over a step forward: the
-    // rates below come out +0, and there is no turn.
-    if (IsZero(vessel.angularVel) && IsZero(torque) && dt > 0) {
-        vessel.angularVel = VECTOR3{0, 0, 0};
-        return;
-    }
+// The turn of a vessel that spins or takes a torque.
+void Spin(VesselRecord& vessel, const VECTOR3& torque, double mass, double dt) {
     const VECTOR3 inertia = vessel.pmi * mass;
     const VECTOR3 before = vessel.angularVel;
     vessel.angularVel = SpunVelocity(before, inertia, torque, dt);
@@ -97,6 +92,16 @@ void Turn(VesselRecord& vessel, const VECTOR3& torque, double mass, double dt) {
     if (rate == 0) return;
     const MATRIX3 turn = AxisRotation(mean / rate, -rate * dt);
     vessel.rotation = Orthonormalize(mul(vessel.rotation, turn));
+}
+
+inline void Turn(VesselRecord& vessel, const VECTOR3& torque, double mass, double dt) {
+    // At rest and without torque it stays at rest over a step forward: the
+    // rates of a spin come out +0, and there is no turn.
+    if (IsZero(vessel.angularVel) && IsZero(torque) && dt > 0) {
+        vessel.angularVel = VECTOR3{0, 0, 0};
+        return;
+    }
+    Spin(vessel, torque, mass, dt);
 }
 
 inline void Add(MotionStep::Sums& sums, const VesselRecord& vessel, double mass,
@@ -109,33 +114,63 @@ inline void Add(MotionStep::Sums& sums, const VesselRecord& vessel, double mass,
     sums.held = sums.held || vessel.landed;
 }
 
-// Velocity Verlet for the centre of mass, the thrust's change of velocity
-// split over the two half kicks; `root` stands for a massless assembly and
-// keeps the pull of the second look, where the next step's first mostly
-// looks again.
-MotionStep::Drift Verlet(const MotionStep::Sums& sums, VesselRecord& root, const BodyRecord& planet,
-                         double dt) {
+// Velocity Verlet for a centre of mass at `centre` moving at `start`, the
+// thrust's change of velocity split over the two half kicks (`push` each;
+// +0 when null). After the first push no velocity is -0, so that a second
+// push of +0 would change no bit. `pull` keeps the pull of the second look,
+// where the next step's first mostly looks again.
+inline MotionStep::Drift Fall(const VECTOR3& start, const VECTOR3* push, const VECTOR3& centre,
+                              bool held, PullRecord& pull, const BodyRecord& planet, double dt) {
+    const VECTOR3 kicked = start + (push != nullptr ? *push : VECTOR3{0, 0, 0});
+    const VECTOR3 middle = held ? kicked : kicked + PlanetGravity(planet, centre, pull) * (dt / 2);
+    const VECTOR3 second = centre + middle * dt;
+    const VECTOR3 pushed = push != nullptr ? middle + *push : middle;
+    return MotionStep::Drift{
+        middle, held ? pushed : pushed + KeepPlanetGravity(planet, second, pull) * (dt / 2)};
+}
+
+// The drift of an assembly's (or a lone vessel's) centre of mass; `root`
+// stands for it when massless.
+inline MotionStep::Drift Verlet(const MotionStep::Sums& sums, VesselRecord& root,
+                                const BodyRecord& planet, double dt) {
     const double m = sums.mass;
-    const VECTOR3 start = m > 0 ? sums.momentum / m : root.vel;
-    // Without thrust the push is +0 either way (the impulse's sum is never -0).
-    const VECTOR3 push = m > 0 && !IsZero(sums.impulse) ? sums.impulse / (2 * m) : VECTOR3{0, 0, 0};
-    const VECTOR3 centre = m > 0 ? sums.massPos / m : root.pos;
-    const VECTOR3 none{0, 0, 0};
-    MotionStep::Drift drift;
-    drift.middle =
-        start + push + (sums.held ? none : PlanetGravity(planet, centre, root.pull) * (dt / 2));
-    const VECTOR3 second = centre + drift.middle * dt;
-    drift.end = drift.middle + push +
-                (sums.held ? none : KeepPlanetGravity(planet, second, root.pull) * (dt / 2));
-    return drift;
+    if (!(m > 0)) return Fall(root.vel, nullptr, root.pos, sums.held, root.pull, planet, dt);
+    const VECTOR3 start = sums.momentum / m;
+    const VECTOR3 centre = sums.massPos / m;
+    // Without thrust there is no push (the impulse's sum is never -0).
+    if (IsZero(sums.impulse)) return Fall(start, nullptr, centre, sums.held, root.pull, planet, dt);
+    const VECTOR3 push = sums.impulse / (2 * m);
+    return Fall(start, &push, centre, sums.held, root.pull, planet, dt);
 }
 
 // A member takes its assembly's drift; a vessel on its own turns as well.
-void Move(VesselRecord& vessel, const MotionStep::Sums& sums, const MotionStep::Drift& drift,
-          const VECTOR3& torque, double mass, double dt) {
+inline void Move(VesselRecord& vessel, const MotionStep::Sums& sums, const MotionStep::Drift& drift,
+                 const VECTOR3& torque, double mass, double dt) {
     if (sums.size == 1) Turn(vessel, torque, mass, dt);
     vessel.pos = vessel.pos + drift.middle * dt;
     vessel.vel = drift.end;
+}
+
+// A vessel on its own moves and turns by its own thrust.
+inline void MoveAlone(VesselRecord& vessel, double mass, const MotionStep::Thrust& thrust,
+                      const BodyRecord& planet, double dt) {
+    MotionStep::Sums sums;
+    Add(sums, vessel, mass, thrust.force, dt);
+    Move(vessel, sums, Verlet(sums, vessel, planet, dt), thrust.torque, mass, dt);
+}
+
+// A lone vessel without thrust. Its momentum is not summed from +0: where
+// that would turn a -0 into +0, the drift's first push of +0 does the same to
+// the start. Its mass-position still is, as the pull's kept key is made of it.
+inline void Coast(VesselRecord& vessel, const BodyRecord& planet, double dt) {
+    const double mass = VesselMass(vessel);
+    MotionStep::Sums sums;
+    sums.momentum = vessel.vel * mass;
+    sums.massPos = sums.massPos + vessel.pos * mass;
+    sums.mass = mass;
+    sums.size = 1;
+    sums.held = vessel.landed;
+    Move(vessel, sums, Verlet(sums, vessel, planet, dt), VECTOR3{0, 0, 0}, mass, dt);
 }
 
 }  // namespace
@@ -144,6 +179,10 @@ void MotionStep::Integrate(const std::vector<VesselRecord*>& vessels, const Body
                            double dt) {
     size_t docked = 0;
     for (VesselRecord* vessel : vessels) {
+        if (vessel->dockedPorts == 0 && vessel->litThrusters == 0) {
+            Coast(*vessel, planet, dt);
+            continue;
+        }
         const double mass = VesselMass(*vessel);
         const Thrust thrust = Burn(*vessel, dt);
         if (vessel->dockedPorts > 0) {
@@ -157,9 +196,7 @@ void MotionStep::Integrate(const std::vector<VesselRecord*>& vessels, const Body
             ++docked;
             continue;
         }
-        Sums sums;
-        Add(sums, *vessel, mass, thrust.force, dt);
-        Move(*vessel, sums, Verlet(sums, *vessel, planet, dt), thrust.torque, mass, dt);
+        MoveAlone(*vessel, mass, thrust, planet, dt);
     }
     if (docked != members_.size()) {
         members_.resize(docked);
