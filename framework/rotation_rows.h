@@ -45,7 +45,8 @@ public:
     RotationSlots() = default;
     ~RotationSlots() {
         for (std::size_t slot = 0; slot < N; ++slot) {
-            if (made_[slot]) At(slot)->~MGROUP_ROTATE();
+            // A slot holds exactly this type: its own destructor, named.
+            if (made_[slot]) At(slot)->MGROUP_ROTATE::~MGROUP_ROTATE();
         }
     }
     RotationSlots(const RotationSlots&) = delete;
