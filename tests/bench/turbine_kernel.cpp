@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "arc_functions.h"
+#include "sun_tracker.h"
 
 namespace kyr2bench {
 
@@ -12,9 +13,8 @@ constexpr double kAstronomicalUnit = 149597870690.95932;  // m
 constexpr double kDegree = 0.017453292519943278;          // radians
 constexpr double kFullTurn = 6.28318530717958;            // radians, as the unit counts a turn
 constexpr double kHalfTurn = 180 * kDegree;
-constexpr double kDeadBand = 3 * kDegree;  // axis 1 holds while the Sun is this near to x
-constexpr double kAxis1Rate = 0.01;        // turns per second
-constexpr double kAxis2Rate = 0.02;        // half turns per second
+constexpr double kAxis1Rate = 0.01;  // turns per second
+constexpr double kAxis2Rate = 0.02;  // half turns per second
 
 // At most rate * dt along the difference b; the step that covers what
 // remains lands on the target.
@@ -31,8 +31,9 @@ void StepUnit(KernelUnit& unit, const VECTOR3& sunGlobal, double dt) {
     const double offAxis = std::sqrt(sun.y * sun.y + sun.z * sun.z);
 
     // Axis 1 turns about x, from +y towards +z; axis 2 is the Sun's angle from
-    // +x. Each holds where it stands when the Sun gives it no direction.
-    if (std::fabs(kyr2::ArcSin(offAxis / distance)) >= kDeadBand) {
+    // +x. Each holds where it stands when the Sun gives it no direction: axis 1
+    // while the Sun is within the unit's dead-band of x, told as the unit tells it.
+    if (kyr2::BeyondDeadBand(offAxis / distance)) {
         const double phi = kyr2::ArcCos(sun.y / offAxis);
         unit.trackTarget1 = sun.z >= 0 ? phi / kFullTurn : (kFullTurn - phi) / kFullTurn;
     } else {
