@@ -104,10 +104,13 @@ inline void Turn(VesselRecord& vessel, const VECTOR3& torque, double mass, doubl
     Spin(vessel, torque, mass, dt);
 }
 
+// `force` is what Burn gave the vessel in this step: none while no thruster
+// is lit, which is told without looking at it.
 inline void Add(MotionStep::Sums& sums, const VesselRecord& vessel, double mass,
                 const VECTOR3& force, double dt) {
     sums.momentum = sums.momentum + vessel.vel * mass;
-    if (!IsZero(force)) sums.impulse = sums.impulse + mul(vessel.rotation, force) * dt;
+    if (vessel.litThrusters != 0 && !IsZero(force))
+        sums.impulse = sums.impulse + mul(vessel.rotation, force) * dt;
     sums.massPos = sums.massPos + vessel.pos * mass;
     sums.mass += mass;
     sums.size += 1;
