@@ -13,9 +13,10 @@ void CallRecorder::Record(const char* name, std::initializer_list<double> number
     context_->calls.push_back(std::move(call));
 }
 
-size_t CallRecorder::Scope::Open(const char* name, std::initializer_list<double> numbers) {
-    vessel_.calls.push_back(RecordedCall{name, numbers, {}});
-    return vessel_.calls.size() - 1;
+size_t CallRecorder::Scope::Open(VesselRecord& vessel, const char* name,
+                                 std::initializer_list<double> numbers) {
+    vessel.calls.push_back(RecordedCall{name, numbers, {}});
+    return vessel.calls.size() - 1;
 }
 
 }  // namespace kyr2host

@@ -33,7 +33,7 @@ public:
               std::initializer_list<double> numbers)
             : recorder_(recorder), vessel_(vessel), saved_(recorder.context_) {
             recorder_.context_ = &vessel;
-            if (recorder_.enabled_) entry_ = Open(name, numbers);
+            if (recorder_.enabled_) entry_ = Open(vessel, name, numbers);
         }
         ~Scope() { recorder_.context_ = saved_; }
         Scope(const Scope&) = delete;
@@ -44,8 +44,10 @@ public:
         }
 
     private:
-        // Appends the callback's entry; returns where it stands.
-        size_t Open(const char* name, std::initializer_list<double> numbers);
+        // Appends the callback's entry to `vessel`; returns where it stands.
+        // Static, so that a scope lives in registers around the callback.
+        static size_t Open(VesselRecord& vessel, const char* name,
+                           std::initializer_list<double> numbers);
 
         CallRecorder& recorder_;
         VesselRecord& vessel_;

@@ -104,14 +104,17 @@ inline void Turn(VesselRecord& vessel, const VECTOR3& torque, double mass, doubl
     Spin(vessel, torque, mass, dt);
 }
 
+// `force` is what Burn gave the vessel in this step: none while no thruster
+// is lit, which is told without looking at it.
 inline void Add(MotionStep::Sums& sums, const VesselRecord& vessel, double mass,
                 const VECTOR3& force, double dt) {
     sums.momentum = sums.momentum + vessel.vel * mass;
-    if (!IsZero(force)) sums.impulse = sums.impulse + mul(vessel.rotation, force) * dt;
+    if (vessel.litThrusters != 0 && !IsZero(force))
+        sums.impulse = sums.impulse + mul(vessel.rotation, force) * dt;
     sums.massPos = sums.massPos + vessel.pos * mass;
     sums.mass += mass;
     sums.size += 1;
-    sums.held = sums.held || vessel.landed;
+    sums.held |= vessel.landed;
 }
 
 // Velocity Verlet for a centre of mass at `centre` moving at `start`, the
@@ -184,19 +187,18 @@ void MotionStep::Integrate(const std::vector<VesselRecord*>& vessels, const Body
             continue;
         }
         const double mass = VesselMass(*vessel);
-        const Thrust thrust = Burn(*vessel, dt);
         if (vessel->dockedPorts > 0) {
             if (docked == members_.size() || members_[docked].vessel != vessel) {
                 members_.resize(docked);
                 members_.push_back(Member{vessel, 0, 0, 0, {}});
                 joined_ = false;
             }
-            members_[docked].mass = mass;
-            members_[docked].thrust = thrust;
-            ++docked;
+            Member& member = members_[docked++];
+            member.mass = mass;
+            member.thrust = Burn(*vessel, dt);
             continue;
         }
-        MoveAlone(*vessel, mass, thrust, planet, dt);
+        MoveAlone(*vessel, mass, Burn(*vessel, dt), planet, dt);
     }
     if (docked != members_.size()) {
         members_.resize(docked);
