@@ -63,7 +63,6 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
         } else {
             AnimationRecord& animation = *target;
             ComponentRecord& record = animation.components.emplace_back();
-            record.animation = &animation;
             record.animationId = anim;
             record.index = static_cast<UINT>(animation.components.size() - 1);
             record.sequence = self.vessel->componentCount;

@@ -22,8 +22,8 @@ double Fraction(const ComponentRecord& component, double state) {
 GroupTransform ComponentTransform(const VesselRecord& vessel, const ComponentRecord& component) {
     GroupTransform t{identity(), VECTOR3{0, 0, 0}};
     const double state = vessel.animationStates[component.animationId].state;
-    const double f =
-        Fraction(component, state) - Fraction(component, component.animation->defaultState);
+    const double defaultState = vessel.animations[component.animationId].defaultState;
+    const double f = Fraction(component, state) - Fraction(component, defaultState);
     const MGROUP_TRANSFORM& transform = *component.transform;
     switch (transform.Type()) {
         case MGROUP_TRANSFORM::ROTATE: {

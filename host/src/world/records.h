@@ -45,9 +45,9 @@ struct BodyRecord : ObjectRecord {
 struct DockRecord {
     VesselRecord* owner = nullptr;
     UINT index = 0;
+    int matePort = -1;
     VECTOR3 pos{}, dir{}, rot{};
     VesselRecord* mate = nullptr;
-    int matePort = -1;
 };
 
 struct MeshSlot {
@@ -59,14 +59,15 @@ struct MeshSlot {
 
 struct AnimationRecord;
 
+// Its animation is the vessel's animation `animationId`. The pointers and
+// doubles stand first, so that the numbers and flags share one word's padding.
 struct ComponentRecord {
-    AnimationRecord* animation = nullptr;
-    UINT animationId = 0;
-    UINT index = 0;     // within its animation
-    UINT sequence = 0;  // creation order over all of the vessel's components
     double state0 = 0, state1 = 1;
     MGROUP_TRANSFORM* transform = nullptr;  // owned by the module
     ComponentRecord* parent = nullptr;
+    UINT animationId = 0;
+    UINT index = 0;        // within its animation
+    UINT sequence = 0;     // creation order over all of the vessel's components
     bool checked = false;  // its mesh and groups were found
     bool refused = false;  // named a mesh or group the vessel does not have
 };
