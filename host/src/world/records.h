@@ -57,16 +57,12 @@ struct MeshSlot {
     WORD visibility = MESHVIS_EXTERNAL;
 };
 
-struct AnimationRecord;
-
-// Its animation is the vessel's animation `animationId`. The pointers and
-// doubles stand first, so that the numbers and flags share one word's padding.
+// Its animation and its index there follow from the list it lives in
+// (ComponentPlace), which only the evaluator and the recorded calls ask.
 struct ComponentRecord {
     double state0 = 0, state1 = 1;
     MGROUP_TRANSFORM* transform = nullptr;  // owned by the module
     ComponentRecord* parent = nullptr;
-    UINT animationId = 0;
-    UINT index = 0;        // within its animation
     UINT sequence = 0;     // creation order over all of the vessel's components
     bool checked = false;  // its mesh and groups were found
     bool refused = false;  // named a mesh or group the vessel does not have

@@ -99,8 +99,13 @@ public:
     const T& back() const { return *Slot(size_ - 1); }
 
     // The element at `address`, or null when none of the list's lives there.
-    T* Find(const void* address) { return Locate(address); }
-    const T* Find(const void* address) const { return Locate(address); }
+    T* Find(const void* address) { return Locate(address).item; }
+    const T* Find(const void* address) const { return Locate(address).item; }
+    // The index of the element at `address`, or size() when none of the list's lives there.
+    size_t IndexOf(const void* address) const {
+        const Place place = Locate(address);
+        return place.item != nullptr ? place.index : size_;
+    }
 
     iterator begin() { return iterator(head_, size_); }
     iterator end() { return iterator(nullptr, 0); }
@@ -132,25 +137,31 @@ private:
         }
         return chunk->items() + index;
     }
+    // An element found by address and its index; the item is null when none.
+    struct Place {
+        T* item;
+        size_t index;
+    };
     // The last chunk, which holds about half of the elements, is looked into first.
-    T* Locate(const void* address) const {
-        if (tail_ == nullptr) return nullptr;
+    Place Locate(const void* address) const {
+        if (tail_ == nullptr) return {nullptr, 0};
         const uintptr_t at = reinterpret_cast<uintptr_t>(address);
-        if (T* item = LocateIn(*tail_, tailStart_, at)) return item;
+        if (const Place place = LocateIn(*tail_, tailStart_, at); place.item) return place;
         size_t start = 0;
         for (Chunk* chunk = head_; chunk != tail_; chunk = chunk->next) {
-            if (T* item = LocateIn(*chunk, start, at)) return item;
+            if (const Place place = LocateIn(*chunk, start, at); place.item) return place;
             start += chunk->capacity;
         }
-        return nullptr;
+        return {nullptr, 0};
     }
     // The element at address `at` in `chunk`, whose first is element `start`,
-    // or null. An address before the chunk wraps round to beyond its end.
-    T* LocateIn(Chunk& chunk, size_t start, uintptr_t at) const {
+    // or a null item. An address before the chunk wraps round to beyond its end.
+    Place LocateIn(Chunk& chunk, size_t start, uintptr_t at) const {
         const uintptr_t offset = at - reinterpret_cast<uintptr_t>(chunk.items());
         const size_t index = offset / sizeof(T);
-        if (index >= chunk.capacity || start + index >= size_) return nullptr;
-        return index * sizeof(T) == offset ? chunk.items() + index : nullptr;
+        if (index >= chunk.capacity || start + index >= size_) return {nullptr, 0};
+        if (index * sizeof(T) != offset) return {nullptr, 0};
+        return {chunk.items() + index, start + index};
     }
     void Grow() {
         const size_t capacity = tail_ != nullptr ? 2 * tail_->capacity : kFirstCapacity;
