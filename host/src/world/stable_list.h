@@ -28,6 +28,7 @@ class StableList {
         T* items() { return reinterpret_cast<T*>(this + 1); }
     };
     static_assert(alignof(T) <= alignof(Chunk), "the elements follow the chunk's header");
+    static_assert(alignof(Chunk) <= ChunkArena::kAlignment, "an arena's memory holds a chunk");
     static constexpr size_t kFirstCapacity = 1;
 
     template <bool Const>
