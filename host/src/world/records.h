@@ -193,13 +193,12 @@ struct VesselRecord : ObjectRecord {
     // Its class's animation names by id (class file `AnimationNames`); null
     // or short when the class names none or not all.
     const std::vector<std::string>* animationNames = nullptr;
-    int flightModel = 1;
 
     double size = 0;  // m
     VECTOR3 cameraOffset{0, 0, 0}, crossSections{0, 0, 0}, rotDrag{0, 0, 0};
     std::array<double, 4> cw{};
     std::vector<VECTOR3> touchdown;
-    bool transponder = false;
+    int flightModel = 1;
     DWORD navRadios = 0;
     // The values of the simulator's NAVFREQ and XPDR lines (channel numbers,
     // blank-separated), kept to be written back; empty when it had none.
@@ -218,6 +217,7 @@ struct VesselRecord : ObjectRecord {
 
     int index = -1;              // in the host's vessel list; -1 once deleted
     bool classCapsDone = false;  // clbkSetClassCaps has returned
+    bool transponder = false;
     std::vector<PendingDock> pendingDocks;
     // The reader of its scenario block while clbkLoadStateEx runs, else null.
     ScenarioReader* reader = nullptr;
