@@ -87,13 +87,20 @@ TEST(StableList, FindsOnlyTheAddressesOfItsElements) {
     StableList<double> list, other;
     for (int i = 0; i < 20; ++i) list.push_back(i);
     other.push_back(0);
-    for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list.Find(&list[i]), &list[i]);
+    for (size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list.Find(&list[i]), &list[i]);
+        EXPECT_EQ(list.IndexOf(&list[i]), i);
+    }
     const double* last = &list.back();
     list.pop_back();
     const auto* inside = reinterpret_cast<const char*>(&list[3]) + 1;
     const double* notFound[] = {last, &other.front(), nullptr};
-    for (const double* address : notFound) EXPECT_EQ(list.Find(address), nullptr);
+    for (const double* address : notFound) {
+        EXPECT_EQ(list.Find(address), nullptr);
+        EXPECT_EQ(list.IndexOf(address), list.size());
+    }
     EXPECT_EQ(list.Find(inside), nullptr);
+    EXPECT_EQ(list.IndexOf(inside), list.size());
     EXPECT_EQ(StableList<double>().Find(&other.front()), nullptr);
 }
 

@@ -18,9 +18,11 @@ namespace {
 constexpr size_t kFirstAnimationStates = 4;
 
 // Component handles in recorded calls: (animation id, component index), or (-1, -1).
-std::pair<double, double> ComponentNumbers(const ComponentRecord* component) {
+std::pair<double, double> ComponentNumbers(const kyr2host::VesselRecord* owner,
+                                           const ComponentRecord* component) {
     if (component == nullptr) return {-1, -1};
-    return {static_cast<double>(component->animationId), static_cast<double>(component->index)};
+    const kyr2host::ComponentPlace place = kyr2host::PlaceOf(*owner, *component);
+    return {static_cast<double>(place.animation), static_cast<double>(place.index)};
 }
 
 }  // namespace
@@ -63,9 +65,6 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
         } else {
             AnimationRecord& animation = *target;
             ComponentRecord& record = animation.components.emplace_back();
-            record.animation = &animation;
-            record.animationId = anim;
-            record.index = static_cast<UINT>(animation.components.size() - 1);
             record.sequence = self.vessel->componentCount;
             record.state0 = state0;
             record.state1 = state1;
@@ -83,8 +82,8 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
         }
     }
     if (World* recorder = RecordingWorld(self.world)) {
-        const auto [parentAnim, parentIndex] = ComponentNumbers(parentRecord);
-        const auto [resultAnim, resultIndex] = ComponentNumbers(component);
+        const auto [parentAnim, parentIndex] = ComponentNumbers(self.vessel, parentRecord);
+        const auto [resultAnim, resultIndex] = ComponentNumbers(self.vessel, component);
         recorder->Record("AddAnimationComponent",
                          {static_cast<double>(anim), state0, state1, parentAnim, parentIndex,
                           resultAnim, resultIndex});

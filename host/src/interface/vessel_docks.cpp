@@ -23,7 +23,7 @@ DOCKHANDLE VESSEL::CreateDock(const VECTOR3& pos, const VECTOR3& dir, const VECT
     if (self) {
         auto& docks = self.vessel->docks;
         docks.push_back(
-            DockRecord{self.vessel, static_cast<UINT>(docks.size()), pos, dir, rot, nullptr, -1});
+            DockRecord{self.vessel, static_cast<UINT>(docks.size()), -1, pos, dir, rot, nullptr});
         dock = &docks.back();
     }
     self.Record("CreateDock",

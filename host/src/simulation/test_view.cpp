@@ -1,6 +1,7 @@
 #include <kyr2host/test_view.h>
 
 #include "world/animations.h"
+#include "world/element_handles.h"
 #include "world/physics.h"
 #include "world/world.h"
 
@@ -8,7 +9,7 @@ namespace kyr2host {
 
 namespace {
 
-ComponentView ViewComponent(const ComponentRecord& component) {
+ComponentView ViewComponent(const VesselRecord& v, const ComponentRecord& component) {
     ComponentView view;
     const MGROUP_TRANSFORM& transform = *component.transform;
     view.type = transform.Type();
@@ -25,8 +26,9 @@ ComponentView ViewComponent(const ComponentRecord& component) {
     view.state0 = component.state0;
     view.state1 = component.state1;
     if (component.parent != nullptr) {
-        view.parentAnimation = static_cast<int>(component.parent->animationId);
-        view.parentComponent = static_cast<int>(component.parent->index);
+        const ComponentPlace parent = PlaceOf(v, *component.parent);
+        view.parentAnimation = static_cast<int>(parent.animation);
+        view.parentComponent = static_cast<int>(parent.index);
     }
     view.refused = component.refused;
     return view;
@@ -45,7 +47,7 @@ void ViewElements(const VesselRecord& v, VesselView& view) {
         const AnimationState& state = v.animationStates[id];
         AnimationView a{animation.defaultState, state.state, state.setCount, {}};
         for (const ComponentRecord& component : animation.components) {
-            a.components.push_back(ViewComponent(component));
+            a.components.push_back(ViewComponent(v, component));
         }
         view.animations.push_back(std::move(a));
     }

@@ -20,7 +20,11 @@ public:
     ChunkArena(const ChunkArena&) = delete;
     ChunkArena& operator=(const ChunkArena&) = delete;
 
-    // `bytes` of memory aligned for any type, to the end of the arena.
+    // What it hands out is aligned for a pointer, as much as the element
+    // lists' chunks need: a chunk takes no more room than it fills.
+    static constexpr size_t kAlignment = alignof(void*);
+
+    // `bytes` of memory aligned to kAlignment, to the end of the arena.
     void* Allocate(size_t bytes) {
         bytes = (bytes + kAlignment - 1) / kAlignment * kAlignment;
         if (bytes > left_) NewBlock(bytes);
@@ -31,7 +35,6 @@ public:
     }
 
 private:
-    static constexpr size_t kAlignment = alignof(std::max_align_t);
     static constexpr size_t kBlockBytes = size_t{1} << 20;
 
     void NewBlock(size_t bytes) {

@@ -55,4 +55,19 @@ inline ComponentRecord* FindComponent(VesselRecord* owner, const void* handle,
     return nullptr;
 }
 
+// Where one of the vessel's components lives: its animation's id and its
+// index within that animation.
+struct ComponentPlace {
+    UINT animation = 0, index = 0;
+};
+inline ComponentPlace PlaceOf(const VesselRecord& owner, const ComponentRecord& component) {
+    UINT anim = 0;
+    for (const AnimationRecord& animation : owner.animations) {
+        const size_t index = animation.components.IndexOf(&component);
+        if (index < animation.components.size()) return {anim, static_cast<UINT>(index)};
+        ++anim;
+    }
+    return {};
+}
+
 }  // namespace kyr2host

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "world/animations.h"
+#include "world/element_handles.h"
 #include "world/rotation.h"
 
 namespace kyr2host {
@@ -21,9 +22,10 @@ double Fraction(const ComponentRecord& component, double state) {
 // animation has gone back past it).
 GroupTransform ComponentTransform(const VesselRecord& vessel, const ComponentRecord& component) {
     GroupTransform t{identity(), VECTOR3{0, 0, 0}};
-    const double state = vessel.animationStates[component.animationId].state;
-    const double f =
-        Fraction(component, state) - Fraction(component, component.animation->defaultState);
+    const UINT anim = PlaceOf(vessel, component).animation;
+    const double state = vessel.animationStates[anim].state;
+    const double defaultState = vessel.animations[anim].defaultState;
+    const double f = Fraction(component, state) - Fraction(component, defaultState);
     const MGROUP_TRANSFORM& transform = *component.transform;
     switch (transform.Type()) {
         case MGROUP_TRANSFORM::ROTATE: {

@@ -45,9 +45,9 @@ struct BodyRecord : ObjectRecord {
 struct DockRecord {
     VesselRecord* owner = nullptr;
     UINT index = 0;
+    int matePort = -1;
     VECTOR3 pos{}, dir{}, rot{};
     VesselRecord* mate = nullptr;
-    int matePort = -1;
 };
 
 struct MeshSlot {
@@ -57,16 +57,13 @@ struct MeshSlot {
     WORD visibility = MESHVIS_EXTERNAL;
 };
 
-struct AnimationRecord;
-
+// Its animation and its index there follow from the list it lives in
+// (ComponentPlace), which only the evaluator and the recorded calls ask.
 struct ComponentRecord {
-    AnimationRecord* animation = nullptr;
-    UINT animationId = 0;
-    UINT index = 0;     // within its animation
-    UINT sequence = 0;  // creation order over all of the vessel's components
     double state0 = 0, state1 = 1;
     MGROUP_TRANSFORM* transform = nullptr;  // owned by the module
     ComponentRecord* parent = nullptr;
+    UINT sequence = 0;     // creation order over all of the vessel's components
     bool checked = false;  // its mesh and groups were found
     bool refused = false;  // named a mesh or group the vessel does not have
 };
@@ -196,13 +193,12 @@ struct VesselRecord : ObjectRecord {
     // Its class's animation names by id (class file `AnimationNames`); null
     // or short when the class names none or not all.
     const std::vector<std::string>* animationNames = nullptr;
-    int flightModel = 1;
 
     double size = 0;  // m
     VECTOR3 cameraOffset{0, 0, 0}, crossSections{0, 0, 0}, rotDrag{0, 0, 0};
     std::array<double, 4> cw{};
     std::vector<VECTOR3> touchdown;
-    bool transponder = false;
+    int flightModel = 1;
     DWORD navRadios = 0;
     // The values of the simulator's NAVFREQ and XPDR lines (channel numbers,
     // blank-separated), kept to be written back; empty when it had none.
@@ -221,6 +217,7 @@ struct VesselRecord : ObjectRecord {
 
     int index = -1;              // in the host's vessel list; -1 once deleted
     bool classCapsDone = false;  // clbkSetClassCaps has returned
+    bool transponder = false;
     std::vector<PendingDock> pendingDocks;
     // The reader of its scenario block while clbkLoadStateEx runs, else null.
     ScenarioReader* reader = nullptr;

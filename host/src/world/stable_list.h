@@ -1,6 +1,7 @@
 // A list whose elements keep their addresses while it grows, for the
 // elements of a vessel that plug-ins hold handles to. The elements sit in
-// chunks, each twice the size of the one before, and no chunk ever moves; an
+// chunks, each twice the size of the one before (so that a chunk's size
+// follows from its place and is not stored), and no chunk ever moves; an
 // empty list holds no memory. The chunks come from the heap, or from a
 // ChunkArena given at the start, which frees them itself when it ends. An index in the last chunk,
 // which holds about half of the elements, is found at once; one before it by walking the chunks, a
@@ -24,10 +25,10 @@ template <typename T>
 class StableList {
     struct Chunk {
         Chunk* next;
-        size_t capacity;
         T* items() { return reinterpret_cast<T*>(this + 1); }
     };
     static_assert(alignof(T) <= alignof(Chunk), "the elements follow the chunk's header");
+    static_assert(alignof(Chunk) <= ChunkArena::kAlignment, "an arena's memory holds a chunk");
     static constexpr size_t kFirstCapacity = 1;
 
     template <bool Const>
@@ -44,9 +45,10 @@ class StableList {
         pointer operator->() const { return &**this; }
         Iterator& operator++() {
             --left_;
-            if (++offset_ == chunk_->capacity) {
+            if (++offset_ == capacity_) {
                 chunk_ = chunk_->next;
                 offset_ = 0;
+                capacity_ *= 2;
             }
             return *this;
         }
@@ -60,6 +62,7 @@ class StableList {
 
     private:
         Chunk* chunk_;
+        size_t capacity_ = kFirstCapacity;  // of chunk_
         size_t offset_ = 0;
         size_t left_;  // elements from this one to the end
     };
@@ -99,8 +102,13 @@ public:
     const T& back() const { return *Slot(size_ - 1); }
 
     // The element at `address`, or null when none of the list's lives there.
-    T* Find(const void* address) { return Locate(address); }
-    const T* Find(const void* address) const { return Locate(address); }
+    T* Find(const void* address) { return Locate(address).item; }
+    const T* Find(const void* address) const { return Locate(address).item; }
+    // The index of the element at `address`, or size() when none of the list's lives there.
+    size_t IndexOf(const void* address) const {
+        const Place place = Locate(address);
+        return place.item != nullptr ? place.index : size_;
+    }
 
     iterator begin() { return iterator(head_, size_); }
     iterator end() { return iterator(nullptr, 0); }
@@ -109,7 +117,7 @@ public:
 
     template <typename... Args>
     T& emplace_back(Args&&... args) {
-        if (tail_ == nullptr || size_ == tailStart_ + tail_->capacity) Grow();
+        if (tail_ == nullptr || size_ == tailStart_ + TailCapacity()) Grow();
         T* item = new (Slot(size_)) T(std::forward<Args>(args)...);
         ++size_;
         return *item;
@@ -126,39 +134,52 @@ private:
     T* Slot(size_t index) const {
         if (index >= tailStart_) return tail_->items() + (index - tailStart_);
         Chunk* chunk = head_;
-        while (index >= chunk->capacity) {
-            index -= chunk->capacity;
+        for (size_t capacity = kFirstCapacity; index >= capacity; capacity *= 2) {
+            index -= capacity;
             chunk = chunk->next;
         }
         return chunk->items() + index;
     }
+    // An element found by address and its index; the item is null when none.
+    struct Place {
+        T* item;
+        size_t index;
+    };
     // The last chunk, which holds about half of the elements, is looked into first.
-    T* Locate(const void* address) const {
-        if (tail_ == nullptr) return nullptr;
+    Place Locate(const void* address) const {
+        if (tail_ == nullptr) return {nullptr, 0};
         const uintptr_t at = reinterpret_cast<uintptr_t>(address);
-        if (T* item = LocateIn(*tail_, tailStart_, at)) return item;
-        size_t start = 0;
-        for (Chunk* chunk = head_; chunk != tail_; chunk = chunk->next) {
-            if (T* item = LocateIn(*chunk, start, at)) return item;
-            start += chunk->capacity;
+        if (const Place place = LocateIn(*tail_, tailStart_, TailCapacity(), at); place.item) {
+            return place;
         }
-        return nullptr;
+        size_t start = 0, capacity = kFirstCapacity;
+        for (Chunk* chunk = head_; chunk != tail_; chunk = chunk->next) {
+            if (const Place place = LocateIn(*chunk, start, capacity, at); place.item) return place;
+            start += capacity;
+            capacity *= 2;
+        }
+        return {nullptr, 0};
     }
-    // The element at address `at` in `chunk`, whose first is element `start`,
-    // or null. An address before the chunk wraps round to beyond its end.
-    T* LocateIn(Chunk& chunk, size_t start, uintptr_t at) const {
+    // The element at address `at` in `chunk`, whose first is element `start`
+    // and which holds `capacity`, or a null item. An address before the chunk
+    // wraps round to beyond its end.
+    Place LocateIn(Chunk& chunk, size_t start, size_t capacity, uintptr_t at) const {
         const uintptr_t offset = at - reinterpret_cast<uintptr_t>(chunk.items());
         const size_t index = offset / sizeof(T);
-        if (index >= chunk.capacity || start + index >= size_) return nullptr;
-        return index * sizeof(T) == offset ? chunk.items() + index : nullptr;
+        if (index >= capacity || start + index >= size_) return {nullptr, 0};
+        if (index * sizeof(T) != offset) return {nullptr, 0};
+        return {chunk.items() + index, start + index};
     }
+    // The chunks before the last hold kFirstCapacity times 2^k - 1 elements,
+    // the last kFirstCapacity times 2^k.
+    size_t TailCapacity() const { return tailStart_ + kFirstCapacity; }
     void Grow() {
-        const size_t capacity = tail_ != nullptr ? 2 * tail_->capacity : kFirstCapacity;
+        const size_t capacity = tail_ != nullptr ? 2 * TailCapacity() : kFirstCapacity;
         const size_t bytes = sizeof(Chunk) + capacity * sizeof(T);
         void* memory = arena_ != nullptr ? arena_->Allocate(bytes) : ::operator new(bytes);
-        Chunk* chunk = new (memory) Chunk{nullptr, capacity};
+        Chunk* chunk = new (memory) Chunk{nullptr};
         if (tail_ != nullptr) {
-            tailStart_ += static_cast<uint32_t>(tail_->capacity);
+            tailStart_ += static_cast<uint32_t>(TailCapacity());
             tail_->next = chunk;
         } else {
             head_ = chunk;
