@@ -160,9 +160,13 @@ struct PullRecord {
 // Number of THGROUP_TYPE values below THGROUP_USER that a vessel can look up.
 constexpr int kNamedGroupTypes = 15;
 
-// What a step reads of every vessel (the callback rounds, the motion, and the
-// host calls of a module's step) stands first, in a few cache lines after the
-// object's own; the rest follows.
+// What a step reads of every vessel stands first, each part of the step's in
+// one run, so that it touches few cache lines: the motion reads the object's
+// place and velocity and the fields up to the propellant list; the host calls
+// of a module's step read the place, the rotation and the animation states.
+// The rest follows. (A record aligned to a line touches fewer of them, but
+// records then lie at uneven distances in memory, which the prefetcher does
+// not follow: the step at 10,000 units took twice as long.)
 struct VesselRecord : ObjectRecord {
     // Its element lists take their chunks from `arena` (the heap when null).
     explicit VesselRecord(ChunkArena* arena = nullptr)
@@ -175,18 +179,18 @@ struct VesselRecord : ObjectRecord {
           attachments(arena) {}
     bool deleted = false;  // left the look-ups; its exit is pending
     bool landed = false;
-    int dockedPorts = 0;           // of its ports, those docked to a mate
-    int litThrusters = 0;          // of its thrusters, those at a level above 0
-    VESSEL2* callbacks = nullptr;  // what ovcInit returned, when it is a VESSEL2
-    double emptyMass = 0;          // kg
+    int dockedPorts = 0;          // of its ports, those docked to a mate
+    int litThrusters = 0;         // of its thrusters, those at a level above 0
+    double emptyMass = 0;         // kg
+    VECTOR3 angularVel{0, 0, 0};  // vessel frame (rad/s)
+    PullRecord pull;
     StableList<PropellantRecord> propellants;
-    StableList<ThrusterRecord> thrusters;
-    VECTOR3 angularVel{0, 0, 0};                  // vessel frame (rad/s)
     MATRIX3 rotation = identity();                // global = rotation * local
     std::vector<AnimationState> animationStates;  // by id, as animations
-    VECTOR3 pmi{0, 0, 0};
-    PullRecord pull;
 
+    VESSEL2* callbacks = nullptr;  // what ovcInit returned, when it is a VESSEL2
+    StableList<ThrusterRecord> thrusters;
+    VECTOR3 pmi{0, 0, 0};
     VESSEL* iface = nullptr;  // what ovcInit returned
     std::string className;
     ModuleRecord* module = nullptr;
