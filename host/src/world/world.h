@@ -180,7 +180,7 @@ private:
         VesselRecord* vessel;
         VESSEL2* callbacks;
     };
-    // Makes round_ anew unless the live vessels are still those it was made of.
+    // Makes round_ of the live vessels.
     void TakeRound();
     // Runs `callback` on every vessel of round_ that is not deleted, each with
     // what it calls recorded on it; the step holds the deletions back around

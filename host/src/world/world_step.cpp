@@ -12,7 +12,6 @@
 namespace kyr2host {
 
 void World::TakeRound() {
-    if (roundVessels_ == vessels()) return;
     roundVessels_ = vessels();
     round_.clear();
     for (VesselRecord* vessel : roundVessels_) {
@@ -37,14 +36,14 @@ void World::Step(double dt) {
         simStep_ = dt;
         const double date = mjd();
         PlaceSun();
-        TakeRound();
+        if (roundVessels_ != vessels()) TakeRound();
         RunRound("clbkPreStep", {simTime_, dt, date},
                  [&](VESSEL2& module) { module.clbkPreStep(simTime_, dt, date); });
         motion_.Integrate(vessels(), planet_, dt);
         RunRound("clbkPostStep", {simTime_, dt, date},
                  [&](VESSEL2& module) { module.clbkPostStep(simTime_, dt, date); });
     }
-    FlushDeletions();
+    if (!pendingExit_.empty()) FlushDeletions();
     log_.WriteMotion(simTime_, vessels());
     log_.WriteDebugChange(simTime_);
 }
