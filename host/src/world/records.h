@@ -160,9 +160,14 @@ struct PullRecord {
 // Number of THGROUP_TYPE values below THGROUP_USER that a vessel can look up.
 constexpr int kNamedGroupTypes = 15;
 
-// What a step reads of every vessel (the callback rounds, the motion, and the
-// host calls of a module's step) stands first, in a few cache lines after the
-// object's own; the rest follows.
+// What a step reads of every vessel stands first, in two runs that touch few
+// cache lines wherever the record starts in a line: the motion's, from the
+// object's place and velocity to the pull, then the callbacks and moments of
+// inertia (read only by the rounds' entries and a spin), then what the host
+// calls of a module's step read with the place: the animation states and the
+// rotation. The rest follows. (A record aligned to a line would touch fewer,
+// but records then lie at uneven distances in memory, which the prefetcher
+// does not follow: the step at 10,000 units took twice as long.)
 struct VesselRecord : ObjectRecord {
     // Its element lists take their chunks from `arena` (the heap when null).
     explicit VesselRecord(ChunkArena* arena = nullptr)
@@ -175,18 +180,18 @@ struct VesselRecord : ObjectRecord {
           attachments(arena) {}
     bool deleted = false;  // left the look-ups; its exit is pending
     bool landed = false;
-    int dockedPorts = 0;           // of its ports, those docked to a mate
-    int litThrusters = 0;          // of its thrusters, those at a level above 0
-    VESSEL2* callbacks = nullptr;  // what ovcInit returned, when it is a VESSEL2
-    double emptyMass = 0;          // kg
+    int dockedPorts = 0;          // of its ports, those docked to a mate
+    int litThrusters = 0;         // of its thrusters, those at a level above 0
+    VECTOR3 angularVel{0, 0, 0};  // vessel frame (rad/s)
+    double emptyMass = 0;         // kg
     StableList<PropellantRecord> propellants;
-    StableList<ThrusterRecord> thrusters;
-    VECTOR3 angularVel{0, 0, 0};                  // vessel frame (rad/s)
-    MATRIX3 rotation = identity();                // global = rotation * local
-    std::vector<AnimationState> animationStates;  // by id, as animations
-    VECTOR3 pmi{0, 0, 0};
     PullRecord pull;
+    VESSEL2* callbacks = nullptr;  // what ovcInit returned, when it is a VESSEL2
+    VECTOR3 pmi{0, 0, 0};
+    std::vector<AnimationState> animationStates;  // by id, as animations
+    MATRIX3 rotation = identity();                // global = rotation * local
 
+    StableList<ThrusterRecord> thrusters;
     VESSEL* iface = nullptr;  // what ovcInit returned
     std::string className;
     ModuleRecord* module = nullptr;

@@ -172,16 +172,19 @@ public:
     }
 
 private:
-    // A vessel of the step's callback rounds, with its callbacks as the step
-    // began: they stay until its exit, which waits for the step's end.
+    // A vessel of the step's callback rounds that has callbacks. A vessel's
+    // callbacks are set once it is made and stay while it is live, and no
+    // later vessel takes a record's address: so the entries made from a list
+    // of live vessels hold for as long as that list is the live one.
     struct RoundEntry {
         VesselRecord* vessel;
         VESSEL2* callbacks;
     };
-    // Runs `callback` on every vessel of round_ that is not deleted and has
-    // callbacks, each with what it calls recorded on it; the step holds the
-    // deletions back around its rounds, so that a vessel deleted in them is
-    // one of pendingExit_.
+    // Makes round_ of the live vessels.
+    void TakeRound();
+    // Runs `callback` on every vessel of round_ that is not deleted, each with
+    // what it calls recorded on it; the step holds the deletions back around
+    // its rounds, so that a vessel deleted in them is one of pendingExit_.
     template <typename Callback>
     void RunRound(const char* name, std::initializer_list<double> numbers, Callback callback);
     void VisualDestroyed(VesselRecord& vessel);
@@ -206,7 +209,8 @@ private:
     BodyRecord sun_, planet_;
     ObjectRegistry registry_;
     std::vector<VesselRecord*> pendingExit_;
-    std::vector<RoundEntry> round_;  // the vessels live as the step began
+    std::vector<VesselRecord*> roundVessels_;  // the live vessels round_ was made of
+    std::vector<RoundEntry> round_;            // of those, each that has callbacks
     VesselRecord* focus_ = nullptr;
     MotionStep motion_;
 

@@ -11,10 +11,17 @@
 
 namespace kyr2host {
 
+void World::TakeRound() {
+    roundVessels_ = vessels();
+    round_.clear();
+    for (VesselRecord* vessel : roundVessels_) {
+        if (vessel->callbacks != nullptr) round_.push_back({vessel, vessel->callbacks});
+    }
+}
+
 template <typename Callback>
 void World::RunRound(const char* name, std::initializer_list<double> numbers, Callback callback) {
     for (const RoundEntry& entry : round_) {
-        if (entry.callbacks == nullptr) continue;
         if (!pendingExit_.empty() && entry.vessel->deleted) continue;
         const CallRecorder::Scope recorded(calls_, *entry.vessel, name, numbers);
         callback(*entry.callbacks);
@@ -29,15 +36,14 @@ void World::Step(double dt) {
         simStep_ = dt;
         const double date = mjd();
         PlaceSun();
-        round_.clear();
-        for (VesselRecord* vessel : vessels()) round_.push_back({vessel, vessel->callbacks});
+        if (roundVessels_ != vessels()) TakeRound();
         RunRound("clbkPreStep", {simTime_, dt, date},
                  [&](VESSEL2& module) { module.clbkPreStep(simTime_, dt, date); });
         motion_.Integrate(vessels(), planet_, dt);
         RunRound("clbkPostStep", {simTime_, dt, date},
                  [&](VESSEL2& module) { module.clbkPostStep(simTime_, dt, date); });
     }
-    FlushDeletions();
+    if (!pendingExit_.empty()) FlushDeletions();
     log_.WriteMotion(simTime_, vessels());
     log_.WriteDebugChange(simTime_);
 }
