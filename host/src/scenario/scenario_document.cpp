@@ -213,8 +213,8 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
                 return reader.Where() + "a vessel block starts with NAME:CLASS, not '" +
                        Printable(line) + "'";
             }
-            doc.ships.push_back(ShipBlock{std::string(vessel), std::string(vesselClass),
-                                          reader.number(), doc.shipLines.size(), 0});
+            doc.ships.push_back(
+                ShipBlock{vessel, vesselClass, reader.number(), doc.shipLines.size(), 0});
             block = &doc.ships.back();
         }
     }
