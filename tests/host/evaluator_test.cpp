@@ -90,6 +90,19 @@ TEST_F(EvaluatorTest, AComponentOnAGroupOrMeshTheVesselLacksIsRefused) {
     EXPECT_EQ(add->numbers.back(), -1);
 }
 
+TEST_F(EvaluatorTest, AComponentMadeBeforeItsMeshIsCheckedOnceTheClassCapsAreSet) {
+    // "Early" adds components on groups 1 and 4 before its mesh of four groups.
+    ASSERT_TRUE(LoadShips("Early:HostTest\nEND\n"));
+    EXPECT_EQ(LogLines("vessel Early: animation component on group 4 of mesh 0, which has 4 groups")
+                  .size(),
+              1u);
+    const kyr2host::VesselView view = View("Early");
+    const auto& components = view.animations.at(0).components;
+    ASSERT_EQ(components.size(), 2u);
+    EXPECT_FALSE(components[0].refused);
+    EXPECT_TRUE(components[1].refused);
+}
+
 TEST_F(EvaluatorTest, SetAnimationWritesATraceRow) {
     std::ostringstream trace;
     {

@@ -1,6 +1,8 @@
 // A vessel plug-in for the host's own tests. Its set-up is fixed (a mass, a
-// tank, a main engine, two ports, one mesh); its scenario block can add
-// animation components and ask it to create or delete vessels during a step.
+// tank, a main engine, two ports, one mesh; a vessel named "Early..." also
+// adds an animation with two components before the mesh, on groups 1 and 4);
+// its scenario block can add animation components and ask it to create or
+// delete vessels during a step.
 // Every callback is noted, one line each, in host_test_events.txt in the
 // working directory, so that a test can read the order after the run ends.
 #include <Orbitersdk.h>
@@ -29,6 +31,10 @@ const VECTOR3 kDocks[][3] = {
     {{0, 0, -2}, {0, 0, -1}, {0, 1, 0}},
 };
 const char* const kMesh = "HostTest";
+// Of a vessel whose components come before its mesh: their name's start, and
+// the groups they turn (the mesh has four).
+const char* const kEarlyName = "Early";
+UINT kEarlyGroups[] = {1, 4};
 
 const char* const kEventFile = "host_test_events.txt";
 
@@ -61,6 +67,9 @@ public:
         PROPELLANT_HANDLE tank = CreatePropellantResource(kTankMass);
         THRUSTER_HANDLE main = CreateThruster(kMainPos, kMainDir, kMainThrust, tank, kMainIsp);
         CreateThrusterGroup(&main, 1, THGROUP_MAIN);
+        if (std::strncmp(GetName(), kEarlyName, std::strlen(kEarlyName)) == 0) {
+            AddEarlyComponents();
+        }
         AddMesh(kMesh);
     }
 
@@ -212,6 +221,16 @@ private:
             text += used;
         }
         return groups;
+    }
+
+    // One rotation a group of kEarlyGroups, all on a new animation.
+    void AddEarlyComponents() {
+        const UINT anim = CreateAnimation(0);
+        for (UINT& group : kEarlyGroups) {
+            rotations_.emplace_back(0, &group, 1, _V(0, 0, 0), _V(0, 0, 1),
+                                    static_cast<float>(90 * RAD));
+            AddComponent(static_cast<int>(anim), 0, 1, -1, &rotations_.back());
+        }
     }
 
     void AddComponent(int anim, double s0, double s1, int parent, MGROUP_TRANSFORM* transform) {

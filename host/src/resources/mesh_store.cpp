@@ -68,8 +68,9 @@ int ParseMesh(std::istream& in, const std::string& name, const MeshStore::LogFun
 MeshStore::MeshStore(std::filesystem::path root, LogFunction log)
     : root_(std::move(root)), log_(std::move(log)) {}
 
-MeshRecord* MeshStore::Load(const std::string& name) {
-    if (last_ != nullptr && last_->name == name) return last_;
+MeshRecord* MeshStore::Load(std::string_view meshName) {
+    if (last_ != nullptr && last_->name == meshName) return last_;
+    const std::string name(meshName);
     if (auto it = byName_.find(name); it != byName_.end()) return last_ = it->second.get();
     const std::string lookedFor = (root_ / "Meshes").string() + "/" + name + ".msh";
     const std::string path = kyr2::ResolveSimPath(lookedFor);

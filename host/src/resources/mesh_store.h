@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -29,7 +30,7 @@ public:
     MeshStore(std::filesystem::path root, LogFunction log);
 
     // The mesh, parsed on the first request; null when it cannot be read (logged).
-    MeshRecord* Load(const std::string& name);
+    MeshRecord* Load(std::string_view name);
     MeshRecord* Find(const void* handle) const;
 
 private:

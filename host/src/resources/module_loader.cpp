@@ -119,8 +119,9 @@ ModuleLoader::~ModuleLoader() {
     UnloadAll();
 }
 
-ClassRecord* ModuleLoader::LoadClass(const std::string& className, std::string& error) {
-    if (last_ != nullptr && last_->name == className) return last_;
+ClassRecord* ModuleLoader::LoadClass(std::string_view name, std::string& error) {
+    if (last_ != nullptr && last_->name == name) return last_;
+    const std::string className(name);
     if (auto it = classes_.find(className); it != classes_.end()) return last_ = it->second.get();
     const std::string lookedFor =
         (root_ / "Config" / "Vessels").string() + "/" + className + ".cfg";

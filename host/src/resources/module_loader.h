@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -57,7 +58,7 @@ public:
 
     // The class with its plug-in loaded, or null with `error` naming the class
     // and the file at fault.
-    ClassRecord* LoadClass(const std::string& className, std::string& error);
+    ClassRecord* LoadClass(std::string_view className, std::string& error);
     // Closes every plug-in, last loaded first.
     void UnloadAll();
     const std::vector<std::unique_ptr<ModuleRecord>>& modules() const { return modules_; }

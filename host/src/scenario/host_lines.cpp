@@ -324,7 +324,7 @@ void WriteTransponder(const World&, const VesselRecord& vessel, std::string& out
 // read (false: a value the host cannot take), and how the value of a vessel
 // is appended (nothing appended: the line is left out).
 struct HostLine {
-    const char* key;
+    std::string_view key;  // a literal, so it ends in a zero as well
     bool (*read)(LineTarget& target, const LineWords& words);
     void (*write)(const World& world, const VesselRecord& vessel, std::string& out);
 };
@@ -365,7 +365,7 @@ std::string BadLineMessage(const VesselRecord& vessel, std::string_view line) {
 
 void WriteDefaultState(const World& world, const VesselRecord& vessel, ScenarioWriter& writer) {
     for (const HostLine& hostLine : kHostLines) {
-        hostLine.write(world, vessel, writer.BeginItem(hostLine.key));
+        hostLine.write(world, vessel, writer.BeginItem(hostLine.key.data()));
         writer.EndItem(ScenarioWriter::Empty::Dropped);
     }
 }

@@ -47,6 +47,16 @@ private:
     int number_ = 0;
 };
 
+// The number of lines of a text: its line ends, and one more.
+size_t LineCount(std::string_view text) {
+    size_t count = 1;
+    for (size_t end = text.find('\n'); end != std::string_view::npos;
+         end = text.find('\n', end + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 bool ParseNumbers(const std::vector<std::string_view>& words, size_t first, double* values,
                   size_t count) {
     if (words.size() != first + count) return false;
@@ -116,6 +126,12 @@ std::string ScenarioWhere(std::string_view name, int line) {
 
 std::string ParseScenario(std::string_view text, std::string_view name, ScenarioDocument& doc,
                           const std::function<void(const std::string&)>& warn) {
+    // Room for the most block lines and blocks the text can hold (a block
+    // has a line of its own before and after its lines), so that neither list
+    // is copied while it grows; the room a smaller count leaves is not touched.
+    const size_t lines = LineCount(text);
+    doc.shipLines.reserve(lines);
+    doc.ships.reserve(lines / 2);
     LineReader reader(text, name, warn);
     std::string_view raw;
     enum class Section { None, Desc, Environment, Focus, Ships, Kept };
@@ -213,8 +229,8 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
                 return reader.Where() + "a vessel block starts with NAME:CLASS, not '" +
                        Printable(line) + "'";
             }
-            doc.ships.push_back(ShipBlock{std::string(vessel), std::string(vesselClass),
-                                          reader.number(), doc.shipLines.size(), 0});
+            doc.ships.push_back(
+                ShipBlock{vessel, vesselClass, reader.number(), doc.shipLines.size(), 0});
             block = &doc.ships.back();
         }
     }

@@ -38,8 +38,9 @@ struct BlockLine {
     int number = 0;
 };
 
+// Its name and class point into the text read, as its lines do.
 struct ShipBlock {
-    std::string name, className;
+    std::string_view name, className;
     int line = 0;                         // of the "NAME:CLASS" line
     size_t firstLine = 0, lineCount = 0;  // its lines in ScenarioDocument::shipLines
 };

@@ -35,8 +35,11 @@ OpenFile::~OpenFile() {
 }
 
 OpenFile* OpenFile::Find(const void* handle, Kind kind) {
+    if (handle == nullptr) return nullptr;
     const std::vector<const void*>& files = OpenFiles();
-    if (handle == nullptr || std::find(files.begin(), files.end(), handle) == files.end()) {
+    // The file opened last, mostly the one asked about, is looked at first.
+    if (files.empty() ||
+        (files.back() != handle && std::find(files.begin(), files.end(), handle) == files.end())) {
         return nullptr;
     }
     OpenFile* file = static_cast<OpenFile*>(const_cast<void*>(handle));

@@ -16,7 +16,7 @@ namespace {
 // a name given twice.
 struct ShipName {
     uint64_t hash = 0;
-    const std::string* name = nullptr;
+    const std::string_view* name = nullptr;
     bool Used() const { return name != nullptr; }
     uint64_t Hash() const { return hash; }
 };
@@ -38,13 +38,15 @@ std::string CheckShips(World& world, const ScenarioDocument& doc, std::string_vi
         }) != nullptr;
         if (twice || SameIgnoringCase(ship.name, planet) ||
             world.ObjectByName(ship.name) != nullptr) {
-            return ScenarioWhere(name, ship.line) + "the name " + ship.name + " is taken";
+            return ScenarioWhere(name, ship.line) + "the name " + std::string(ship.name) +
+                   " is taken";
         }
         names.Add(ShipName{hash, &ship.name});
         std::string error;
         ClassRecord* vesselClass = world.modules().LoadClass(ship.className, error);
         if (vesselClass == nullptr) {
-            return ScenarioWhere(name, ship.line) + "vessel " + ship.name + ": " + error;
+            return ScenarioWhere(name, ship.line) + "vessel " + std::string(ship.name) + ": " +
+                   error;
         }
         classes.push_back(vesselClass);
     }
@@ -146,7 +148,8 @@ std::string CreateShips(World& world, const ScenarioDocument& doc, std::string_v
         std::string error;
         VesselRecord* vessel = world.CreateRecord(ship.name, ship.className, classes[i], error);
         if (vessel == nullptr) {
-            fault = ScenarioWhere(name, ship.line) + "vessel " + ship.name + ": " + error;
+            fault =
+                ScenarioWhere(name, ship.line) + "vessel " + std::string(ship.name) + ": " + error;
             break;
         }
         created.push_back(vessel);

@@ -19,6 +19,12 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// Whether a byte ends a word: a blank or a tab. Most bytes of a word lie
+// above the blank and are told so by one compare.
+bool EndsWord(char c) {
+    return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t');
+}
+
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -60,12 +66,12 @@ void AssignWords(std::string_view line, std::vector<std::string_view>& words) {
     const char* p = line.data();
     const char* const end = p + line.size();
     while (p != end) {
-        if (*p == ' ' || *p == '\t') {
+        if (EndsWord(*p)) {
             ++p;
             continue;
         }
         const char* const start = p;
-        while (p != end && *p != ' ' && *p != '\t') ++p;
+        while (p != end && !EndsWord(*p)) ++p;
         words.emplace_back(start, static_cast<size_t>(p - start));
     }
 }

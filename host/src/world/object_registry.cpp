@@ -38,7 +38,7 @@ void ObjectRegistry::RenameBody(BodyRecord& body, const std::string& name) {
 
 // --- vessels
 
-VesselRecord& ObjectRegistry::AddVessel(const std::string& name) {
+VesselRecord& ObjectRegistry::AddVessel(std::string_view name) {
     VesselRecord& vessel = *records_.emplace_back(std::make_unique<VesselRecord>(&arena_));
     vessel.name = name;
     vessel.index = static_cast<int>(vessels_.size());

@@ -39,7 +39,7 @@ public:
     // --- vessels
     // A new vessel record, live, last in index order and found under `name`,
     // which no object may have.
-    VesselRecord& AddVessel(const std::string& name);
+    VesselRecord& AddVessel(std::string_view name);
     // Makes room for `count` more vessels, so that adding them moves no table.
     void ReserveVessels(size_t count);
     // Takes a vessel out of the index order and the look-ups of live objects;

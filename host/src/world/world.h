@@ -78,7 +78,7 @@ public:
     // Makes the record and runs ovcInit and clbkSetClassCaps; null on failure
     // with `error` set. `vesselClass` is the class of that name when the
     // caller has loaded it, else null (it is loaded here).
-    VesselRecord* CreateRecord(const std::string& name, const std::string& className,
+    VesselRecord* CreateRecord(std::string_view name, std::string_view className,
                                ClassRecord* vesselClass, std::string& error);
     // oapiCreateVessel: the full creation order at once; null on failure (logged).
     VesselRecord* CreateFromStatus(const std::string& name, const std::string& className,

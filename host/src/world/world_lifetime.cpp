@@ -44,12 +44,12 @@ World::~World() {
     modules_.UnloadAll();
 }
 
-VesselRecord* World::CreateRecord(const std::string& name, const std::string& className,
+VesselRecord* World::CreateRecord(std::string_view name, std::string_view className,
                                   ClassRecord* vesselClass, std::string& error) {
     error = VesselNameFault(name);
     if (!error.empty()) return nullptr;
     if (ObjectByName(name) != nullptr) {
-        error = "the name " + name + " is taken";
+        error = "the name " + std::string(name) + " is taken";
         return nullptr;
     }
     if (vesselClass == nullptr) vesselClass = modules_.LoadClass(className, error);
@@ -65,7 +65,7 @@ VesselRecord* World::CreateRecord(const std::string& name, const std::string& cl
         vessel.iface = vessel.module->ovcInit(&vessel, vessel.flightModel);
     }
     if (vessel.iface == nullptr) {
-        error = "module " + vessel.module->name + " made no vessel for " + name;
+        error = "module " + vessel.module->name + " made no vessel for " + vessel.name;
         registry_.Leave(vessel);
         registry_.Retire(vessel);
         return nullptr;
