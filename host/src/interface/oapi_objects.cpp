@@ -34,8 +34,13 @@ const kyr2host::ObjectRecord* ObjectOf(World& world, OBJHANDLE hObj) {
     return world.FindObject(hObj);
 }
 
-// Records a call that copied `v`, one of an object's global vectors, out.
-void RecordObjectVector(World& recorder, const char* call, OBJHANDLE hObj, const VECTOR3& v) {
+// Records a call that copied one of an object's global vectors out (zero for
+// no object). Out of the way of the calls that are not recorded.
+template <VECTOR3 kyr2host::ObjectRecord::*Field>
+[[gnu::cold, gnu::noinline]] void RecordObjectVector(World& recorder, const char* call,
+                                                     OBJHANDLE hObj,
+                                                     const kyr2host::ObjectRecord* object) {
+    const VECTOR3 v = object != nullptr ? object->*Field : VECTOR3{0, 0, 0};
     recorder.Record(call, {recorder.HandleNumber(hObj), v.x, v.y, v.z});
 }
 
@@ -47,8 +52,7 @@ void GetObjectVector(const char* call, OBJHANDLE hObj, VECTOR3* out) {
     const kyr2host::ObjectRecord* object = world != nullptr ? ObjectOf(*world, hObj) : nullptr;
     if (object != nullptr && out != nullptr) *out = object->*Field;
     if (World* recorder = RecordingWorld(world)) {
-        RecordObjectVector(*recorder, call, hObj,
-                           object != nullptr ? object->*Field : VECTOR3{0, 0, 0});
+        RecordObjectVector<Field>(*recorder, call, hObj, object);
     }
 }
 
@@ -67,23 +71,32 @@ bool SpellsExactly(const char* text, const char (&name)[N]) {
 
 // The live object of that name. Modules ask for the Sun every step: it is
 // found before any table is looked into, as no other object can take its name
-// (another spelling of it finds it in the table).
+// (another spelling of it finds it in the table), and the Sun keeps its own.
 kyr2host::ObjectRecord* ObjectNamed(World& world, const char* name) {
-    kyr2host::BodyRecord& sun = world.sun();
-    if (SpellsExactly(name, kSunName) && std::string_view(sun.name) == kSunName) return &sun;
+    if (SpellsExactly(name, kSunName)) return &world.sun();
     return world.ObjectByName(name);
 }
 
-}  // namespace
-
-OBJHANDLE oapiGetObjectByName(const char* name) {
-    World* world = CurrentWorld();
+// oapiGetObjectByName with all it may take: the table, the record of the call.
+[[gnu::noinline]] OBJHANDLE FindObjectByName(World* world, const char* name) {
     OBJHANDLE object = world != nullptr && name != nullptr ? ObjectNamed(*world, name) : nullptr;
     if (World* recorder = RecordingWorld(world)) {
         recorder->Record("oapiGetObjectByName", {recorder->HandleNumber(object)},
                          {name != nullptr ? name : ""});
     }
     return object;
+}
+
+}  // namespace
+
+// The Sun's own name, in a call that is not recorded, takes no frame and no call.
+OBJHANDLE oapiGetObjectByName(const char* name) {
+    World* world = CurrentWorld();
+    if (world != nullptr && name != nullptr && SpellsExactly(name, kSunName) &&
+        !world->recording()) {
+        return &world->sun();
+    }
+    return FindObjectByName(world, name);
 }
 
 void oapiGetObjectName(OBJHANDLE hObj, char* name, int n) {

@@ -32,6 +32,13 @@ bool WithinRadius(const VECTOR3& offset, double radius) {
     return std::sqrt(square) <= radius;
 }
 
+// Records a call that took vector `in` and gave `out`. Out of the way of the
+// calls that are not recorded, which modules make every step.
+[[gnu::cold, gnu::noinline]] void RecordVectors(World& recorder, const char* call,
+                                                const VECTOR3& in, const VECTOR3& out) {
+    recorder.Record(call, {in.x, in.y, in.z, out.x, out.y, out.z});
+}
+
 }  // namespace
 
 void VESSEL::GetGlobalPos(VECTOR3& pos) const {
@@ -52,20 +59,24 @@ void VESSEL::Global2Local(const VECTOR3& glob, VECTOR3& loc) const {
     auto self = LookUpVessel(vessel_);
     if (self) loc = tmul(self.vessel->rotation, glob - self.vessel->pos);
     if (World* recorder = RecordingWorld(self.world)) {
-        recorder->Record("Global2Local", {glob.x, glob.y, glob.z, loc.x, loc.y, loc.z});
+        RecordVectors(*recorder, "Global2Local", glob, loc);
     }
 }
 
 void VESSEL::Local2Global(const VECTOR3& loc, VECTOR3& glob) const {
     auto self = LookUpVessel(vessel_);
     if (self) glob = mul(self.vessel->rotation, loc) + self.vessel->pos;
-    self.Record("Local2Global", {loc.x, loc.y, loc.z, glob.x, glob.y, glob.z});
+    if (World* recorder = RecordingWorld(self.world)) {
+        RecordVectors(*recorder, "Local2Global", loc, glob);
+    }
 }
 
 void VESSEL::GlobalRot(const VECTOR3& rloc, VECTOR3& rglob) const {
     auto self = LookUpVessel(vessel_);
     if (self) rglob = mul(self.vessel->rotation, rloc);
-    self.Record("GlobalRot", {rloc.x, rloc.y, rloc.z, rglob.x, rglob.y, rglob.z});
+    if (World* recorder = RecordingWorld(self.world)) {
+        RecordVectors(*recorder, "GlobalRot", rloc, rglob);
+    }
 }
 
 void VESSEL::Local2Rel(const VECTOR3& loc, VECTOR3& rel) const {
@@ -73,7 +84,8 @@ void VESSEL::Local2Rel(const VECTOR3& loc, VECTOR3& rel) const {
     if (self) {
         rel = mul(self.vessel->rotation, loc) + self.vessel->pos - self.world->planet().pos;
     }
-    self.Record("Local2Rel", {loc.x, loc.y, loc.z, rel.x, rel.y, rel.z});
+    if (World* recorder = RecordingWorld(self.world))
+        RecordVectors(*recorder, "Local2Rel", loc, rel);
 }
 
 void VESSEL::GetRotationMatrix(MATRIX3& R) const {
