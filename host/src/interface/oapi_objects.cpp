@@ -34,14 +34,9 @@ const kyr2host::ObjectRecord* ObjectOf(World& world, OBJHANDLE hObj) {
     return world.FindObject(hObj);
 }
 
-// Records a call that copied one of an object's global vectors out (zero for
-// no object). Out of the way of the calls that are not recorded.
-template <VECTOR3 kyr2host::ObjectRecord::*Field>
-[[gnu::cold, gnu::noinline]] void RecordObjectVector(World& recorder, const char* call,
-                                                     OBJHANDLE hObj,
-                                                     const kyr2host::ObjectRecord* object) {
-    const VECTOR3 v = object != nullptr ? object->*Field : VECTOR3{0, 0, 0};
-    recorder.Record(call, {recorder.HandleNumber(hObj), v.x, v.y, v.z});
+// Records a call that copied `v`, one of an object's global vectors, out.
+void RecordObjectVector(World& recorder, const char* call, OBJHANDLE hObj, const VECTOR3& v) {
+    kyr2host::RecordOutOfLine(recorder, call, kyr2host::HandleOf{hObj}, v.x, v.y, v.z);
 }
 
 // Copies one of an object's global vectors out, and records the call. Modules
@@ -52,7 +47,8 @@ void GetObjectVector(const char* call, OBJHANDLE hObj, VECTOR3* out) {
     const kyr2host::ObjectRecord* object = world != nullptr ? ObjectOf(*world, hObj) : nullptr;
     if (object != nullptr && out != nullptr) *out = object->*Field;
     if (World* recorder = RecordingWorld(world)) {
-        RecordObjectVector<Field>(*recorder, call, hObj, object);
+        RecordObjectVector(*recorder, call, hObj,
+                           object != nullptr ? object->*Field : VECTOR3{0, 0, 0});
     }
 }
 
@@ -126,12 +122,12 @@ void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3* vel) {
 
 VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel) {
     VesselRecord* vessel = LiveVessel(hVessel);
+    VESSEL* iface = vessel != nullptr ? vessel->iface : nullptr;
     if (World* recorder = RecordingWorld()) {
-        recorder->Record(
-            "oapiGetVesselInterface",
-            {recorder->HandleNumber(hVessel), vessel != nullptr && vessel->iface ? 1.0 : 0.0});
+        return kyr2host::ReturnRecorded(iface, *recorder, "oapiGetVesselInterface",
+                                        kyr2host::HandleOf{hVessel}, iface != nullptr ? 1.0 : 0.0);
     }
-    return vessel != nullptr ? vessel->iface : nullptr;
+    return iface;
 }
 
 DWORD oapiGetVesselCount() {
@@ -150,8 +146,8 @@ OBJHANDLE oapiGetVesselByIndex(int index) {
         vessel = world->vessels()[static_cast<size_t>(index)];
     }
     if (World* recorder = RecordingWorld(world)) {
-        recorder->Record("oapiGetVesselByIndex",
-                         {static_cast<double>(index), recorder->HandleNumber(vessel)});
+        return kyr2host::ReturnRecorded(vessel, *recorder, "oapiGetVesselByIndex",
+                                        static_cast<double>(index), kyr2host::HandleOf{vessel});
     }
     return vessel;
 }
@@ -199,7 +195,8 @@ OBJHANDLE oapiGetFocusObject() {
     World* world = CurrentWorld();
     OBJHANDLE focus = world != nullptr ? world->focus() : nullptr;
     if (World* recorder = RecordingWorld(world)) {
-        recorder->Record("oapiGetFocusObject", {recorder->HandleNumber(focus)});
+        return kyr2host::ReturnRecorded(focus, *recorder, "oapiGetFocusObject",
+                                        kyr2host::HandleOf{focus});
     }
     return focus;
 }

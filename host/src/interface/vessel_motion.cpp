@@ -32,11 +32,9 @@ bool WithinRadius(const VECTOR3& offset, double radius) {
     return std::sqrt(square) <= radius;
 }
 
-// Records a call that took vector `in` and gave `out`. Out of the way of the
-// calls that are not recorded, which modules make every step.
-[[gnu::cold, gnu::noinline]] void RecordVectors(World& recorder, const char* call,
-                                                const VECTOR3& in, const VECTOR3& out) {
-    recorder.Record(call, {in.x, in.y, in.z, out.x, out.y, out.z});
+// Records a call that took vector `in` and gave `out`.
+void RecordVectors(World& recorder, const char* call, const VECTOR3& in, const VECTOR3& out) {
+    kyr2host::RecordOutOfLine(recorder, call, in.x, in.y, in.z, out.x, out.y, out.z);
 }
 
 }  // namespace
