@@ -82,8 +82,9 @@ void VESSEL::Local2Rel(const VECTOR3& loc, VECTOR3& rel) const {
     if (self) {
         rel = mul(self.vessel->rotation, loc) + self.vessel->pos - self.world->planet().pos;
     }
-    if (World* recorder = RecordingWorld(self.world))
+    if (World* recorder = RecordingWorld(self.world)) {
         RecordVectors(*recorder, "Local2Rel", loc, rel);
+    }
 }
 
 void VESSEL::GetRotationMatrix(MATRIX3& R) const {
