@@ -229,8 +229,14 @@ private:
     std::mt19937_64 random_;
 };
 
-// The world of the running Simulation, or null; read inline by every host call.
+// The world of the running Simulation, or null; read inline by every host
+// call. Nothing outside the library reads it: hidden where that is told, it
+// is read straight from the library's own data, not through the symbol table.
+#if defined(__GNUC__) && !defined(_WIN32)
+[[gnu::visibility("hidden")]] inline World* runningWorld = nullptr;
+#else
 inline World* runningWorld = nullptr;
+#endif
 inline World* CurrentWorld() {
     return runningWorld;
 }
