@@ -32,11 +32,6 @@ bool WithinRadius(const VECTOR3& offset, double radius) {
     return std::sqrt(square) <= radius;
 }
 
-// Records a call that took vector `in` and gave `out`.
-void RecordVectors(World& recorder, const char* call, const VECTOR3& in, const VECTOR3& out) {
-    kyr2host::RecordOutOfLine(recorder, call, in.x, in.y, in.z, out.x, out.y, out.z);
-}
-
 }  // namespace
 
 void VESSEL::GetGlobalPos(VECTOR3& pos) const {
@@ -57,24 +52,20 @@ void VESSEL::Global2Local(const VECTOR3& glob, VECTOR3& loc) const {
     auto self = LookUpVessel(vessel_);
     if (self) loc = tmul(self.vessel->rotation, glob - self.vessel->pos);
     if (World* recorder = RecordingWorld(self.world)) {
-        RecordVectors(*recorder, "Global2Local", glob, loc);
+        recorder->Record("Global2Local", {glob.x, glob.y, glob.z, loc.x, loc.y, loc.z});
     }
 }
 
 void VESSEL::Local2Global(const VECTOR3& loc, VECTOR3& glob) const {
     auto self = LookUpVessel(vessel_);
     if (self) glob = mul(self.vessel->rotation, loc) + self.vessel->pos;
-    if (World* recorder = RecordingWorld(self.world)) {
-        RecordVectors(*recorder, "Local2Global", loc, glob);
-    }
+    self.Record("Local2Global", {loc.x, loc.y, loc.z, glob.x, glob.y, glob.z});
 }
 
 void VESSEL::GlobalRot(const VECTOR3& rloc, VECTOR3& rglob) const {
     auto self = LookUpVessel(vessel_);
     if (self) rglob = mul(self.vessel->rotation, rloc);
-    if (World* recorder = RecordingWorld(self.world)) {
-        RecordVectors(*recorder, "GlobalRot", rloc, rglob);
-    }
+    self.Record("GlobalRot", {rloc.x, rloc.y, rloc.z, rglob.x, rglob.y, rglob.z});
 }
 
 void VESSEL::Local2Rel(const VECTOR3& loc, VECTOR3& rel) const {
@@ -82,9 +73,7 @@ void VESSEL::Local2Rel(const VECTOR3& loc, VECTOR3& rel) const {
     if (self) {
         rel = mul(self.vessel->rotation, loc) + self.vessel->pos - self.world->planet().pos;
     }
-    if (World* recorder = RecordingWorld(self.world)) {
-        RecordVectors(*recorder, "Local2Rel", loc, rel);
-    }
+    self.Record("Local2Rel", {loc.x, loc.y, loc.z, rel.x, rel.y, rel.z});
 }
 
 void VESSEL::GetRotationMatrix(MATRIX3& R) const {
