@@ -36,7 +36,7 @@ const kyr2host::ObjectRecord* ObjectOf(World& world, OBJHANDLE hObj) {
 
 // Records a call that copied `v`, one of an object's global vectors, out.
 void RecordObjectVector(World& recorder, const char* call, OBJHANDLE hObj, const VECTOR3& v) {
-    recorder.Record(call, {recorder.HandleNumber(hObj), v.x, v.y, v.z});
+    kyr2host::RecordOutOfLine(recorder, call, kyr2host::HandleOf{hObj}, v.x, v.y, v.z);
 }
 
 // Copies one of an object's global vectors out, and records the call. Modules
@@ -67,23 +67,32 @@ bool SpellsExactly(const char* text, const char (&name)[N]) {
 
 // The live object of that name. Modules ask for the Sun every step: it is
 // found before any table is looked into, as no other object can take its name
-// (another spelling of it finds it in the table).
+// (another spelling of it finds it in the table), and the Sun keeps its own.
 kyr2host::ObjectRecord* ObjectNamed(World& world, const char* name) {
-    kyr2host::BodyRecord& sun = world.sun();
-    if (SpellsExactly(name, kSunName) && std::string_view(sun.name) == kSunName) return &sun;
+    if (SpellsExactly(name, kSunName)) return &world.sun();
     return world.ObjectByName(name);
 }
 
-}  // namespace
-
-OBJHANDLE oapiGetObjectByName(const char* name) {
-    World* world = CurrentWorld();
+// oapiGetObjectByName with all it may take: the table, the record of the call.
+[[gnu::noinline]] OBJHANDLE FindObjectByName(World* world, const char* name) {
     OBJHANDLE object = world != nullptr && name != nullptr ? ObjectNamed(*world, name) : nullptr;
     if (World* recorder = RecordingWorld(world)) {
         recorder->Record("oapiGetObjectByName", {recorder->HandleNumber(object)},
                          {name != nullptr ? name : ""});
     }
     return object;
+}
+
+}  // namespace
+
+// The Sun's own name, in a call that is not recorded, takes no frame and no call.
+OBJHANDLE oapiGetObjectByName(const char* name) {
+    World* world = CurrentWorld();
+    if (world != nullptr && name != nullptr && SpellsExactly(name, kSunName) &&
+        !world->recording()) {
+        return &world->sun();
+    }
+    return FindObjectByName(world, name);
 }
 
 void oapiGetObjectName(OBJHANDLE hObj, char* name, int n) {
@@ -113,12 +122,12 @@ void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3* vel) {
 
 VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel) {
     VesselRecord* vessel = LiveVessel(hVessel);
+    VESSEL* iface = vessel != nullptr ? vessel->iface : nullptr;
     if (World* recorder = RecordingWorld()) {
-        recorder->Record(
-            "oapiGetVesselInterface",
-            {recorder->HandleNumber(hVessel), vessel != nullptr && vessel->iface ? 1.0 : 0.0});
+        return kyr2host::ReturnRecorded(iface, *recorder, "oapiGetVesselInterface",
+                                        kyr2host::HandleOf{hVessel}, iface != nullptr ? 1.0 : 0.0);
     }
-    return vessel != nullptr ? vessel->iface : nullptr;
+    return iface;
 }
 
 DWORD oapiGetVesselCount() {
@@ -137,8 +146,8 @@ OBJHANDLE oapiGetVesselByIndex(int index) {
         vessel = world->vessels()[static_cast<size_t>(index)];
     }
     if (World* recorder = RecordingWorld(world)) {
-        recorder->Record("oapiGetVesselByIndex",
-                         {static_cast<double>(index), recorder->HandleNumber(vessel)});
+        return kyr2host::ReturnRecorded(vessel, *recorder, "oapiGetVesselByIndex",
+                                        static_cast<double>(index), kyr2host::HandleOf{vessel});
     }
     return vessel;
 }
@@ -186,7 +195,8 @@ OBJHANDLE oapiGetFocusObject() {
     World* world = CurrentWorld();
     OBJHANDLE focus = world != nullptr ? world->focus() : nullptr;
     if (World* recorder = RecordingWorld(world)) {
-        recorder->Record("oapiGetFocusObject", {recorder->HandleNumber(focus)});
+        return kyr2host::ReturnRecorded(focus, *recorder, "oapiGetFocusObject",
+                                        kyr2host::HandleOf{focus});
     }
     return focus;
 }

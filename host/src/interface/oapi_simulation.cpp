@@ -75,7 +75,9 @@ double oapiGetSimTime() {
 double oapiGetSimStep() {
     World* world = CurrentWorld();
     const double step = world != nullptr ? world->simStep() : 0;
-    RecordCall("oapiGetSimStep", {step});
+    if (World* recorder = kyr2host::RecordingWorld(world)) {
+        return kyr2host::ReturnRecorded(step, *recorder, "oapiGetSimStep", step);
+    }
     return step;
 }
 

@@ -18,4 +18,35 @@ inline World* RecordingWorld() {
     return RecordingWorld(CurrentWorld());
 }
 
+// An object handle among the numbers of a call recorded out of line: its
+// number (World::HandleNumber) is taken there.
+struct HandleOf {
+    const void* handle;
+};
+inline double RecordedNumber(const World&, double number) {
+    return number;
+}
+inline double RecordedNumber(const World& recorder, HandleOf object) {
+    return recorder.HandleNumber(object.handle);
+}
+
+// Records a call with these numbers, in this order. For the calls modules
+// make every step: the record is put together out of their way, and the
+// numbers come in registers, so that a call that is not recorded needs no
+// frame for it.
+template <typename... Numbers>
+[[gnu::cold, gnu::noinline]] void RecordOutOfLine(World& recorder, const char* call,
+                                                  Numbers... numbers) {
+    recorder.Record(call, {RecordedNumber(recorder, numbers)...});
+}
+
+// RecordOutOfLine for a call that gives `result`, which it returns: the call
+// then ends in a jump to it and keeps nothing of its own across it.
+template <typename Result, typename... Numbers>
+[[gnu::cold, gnu::noinline]] Result ReturnRecorded(Result result, World& recorder, const char* call,
+                                                   Numbers... numbers) {
+    recorder.Record(call, {RecordedNumber(recorder, numbers)...});
+    return result;
+}
+
 }  // namespace kyr2host

@@ -25,6 +25,24 @@ std::pair<double, double> ComponentNumbers(const kyr2host::VesselRecord* owner,
     return {static_cast<double>(place.animation), static_cast<double>(place.index)};
 }
 
+// SetAnimation's record when the call is recorded; returns `ok`. Out of the
+// way of the calls that are not.
+[[gnu::cold, gnu::noinline]] bool RecordSetAnimation(World* world, UINT anim, double state,
+                                                     bool ok) {
+    if (World* recorder = RecordingWorld(world)) {
+        recorder->Record("SetAnimation", {static_cast<double>(anim), state, ok ? 1.0 : 0.0});
+    }
+    return ok;
+}
+
+// SetAnimation on a valid animation with all it may take: a trace row, a start
+// of motion, the record of the call.
+[[gnu::noinline]] bool SetAnimationInFull(World& world, kyr2host::VesselRecord& vessel, UINT anim,
+                                          double state) {
+    world.SetAnimationState(vessel, anim, state);
+    return RecordSetAnimation(&world, anim, state, true);
+}
+
 }  // namespace
 
 UINT VESSEL::CreateAnimation(double initial_state) const {
@@ -91,14 +109,20 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
     return component;
 }
 
+// Modules set their animations every step: most calls are then a few stores,
+// with no frame set up and no call made.
 bool VESSEL::SetAnimation(UINT anim, double state) const {
     auto self = LookUpVessel(vessel_);
-    const bool ok = self && anim < self.vessel->animationStates.size();
-    if (ok) self.world->SetAnimationState(*self.vessel, anim, state);
-    if (World* recorder = RecordingWorld(self.world)) {
-        recorder->Record("SetAnimation", {static_cast<double>(anim), state, ok ? 1.0 : 0.0});
+    if (!self || anim >= self.vessel->animationStates.size()) {
+        return RecordSetAnimation(self.world, anim, state, false);
     }
-    return ok;
+    World& world = *self.world;
+    kyr2host::AnimationState& animation = self.vessel->animationStates[anim];
+    if (world.recording() || !world.SetsAnimationQuietly(animation, state)) {
+        return SetAnimationInFull(world, *self.vessel, anim, state);
+    }
+    world.SetAnimationQuietly(animation, state);
+    return true;
 }
 
 double VESSEL::GetAnimation(UINT anim) const {

@@ -9,6 +9,20 @@ using kyr2host::MeshSlot;
 using kyr2host::RecordingWorld;
 using kyr2host::World;
 
+namespace {
+
+// Records a call that gave one of the vessel's texts, empty for none, and
+// returns `result`; out of the way of the calls that are not recorded, as
+// ReturnRecorded.
+template <typename Result>
+[[gnu::cold, gnu::noinline]] Result ReturnRecordedText(Result result, World& recorder,
+                                                       const char* call, const std::string* text) {
+    recorder.Record(call, {}, {text != nullptr ? std::string_view(*text) : std::string_view()});
+    return result;
+}
+
+}  // namespace
+
 VESSEL::VESSEL(OBJHANDLE hVessel, int fmodel) : vessel_(hVessel), version_(0) {
     if (auto self = LookUpVessel(vessel_)) {
         if (self.vessel->iface == nullptr) self.vessel->flightModel = fmodel;
@@ -23,23 +37,31 @@ int VESSEL::Version() const {
 
 OBJHANDLE VESSEL::GetHandle() const {
     auto self = LookUpVessel(vessel_);
+    OBJHANDLE handle = self ? vessel_ : nullptr;
     if (World* recorder = RecordingWorld(self.world)) {
-        recorder->Record("GetHandle", {recorder->HandleNumber(vessel_)});
+        return kyr2host::ReturnRecorded(handle, *recorder, "GetHandle",
+                                        kyr2host::HandleOf{vessel_});
     }
-    return self ? vessel_ : nullptr;
+    return handle;
 }
 
 const char* VESSEL::GetName() const {
     auto self = LookUpVessel(vessel_);
-    self.Record("GetName", {}, {self ? std::string_view(self.vessel->name) : std::string_view()});
-    return self ? self.vessel->name.c_str() : "";
+    const char* name = self ? self.vessel->name.c_str() : "";
+    if (World* recorder = RecordingWorld(self.world)) {
+        return ReturnRecordedText(name, *recorder, "GetName", self ? &self.vessel->name : nullptr);
+    }
+    return name;
 }
 
 char* VESSEL::GetClassName() const {
     auto self = LookUpVessel(vessel_);
-    self.Record("GetClassName", {},
-                {self ? std::string_view(self.vessel->className) : std::string_view()});
-    return self ? self.vessel->className.data() : nullptr;
+    char* name = self ? self.vessel->className.data() : nullptr;
+    if (World* recorder = RecordingWorld(self.world)) {
+        return ReturnRecordedText(name, *recorder, "GetClassName",
+                                  self ? &self.vessel->className : nullptr);
+    }
+    return name;
 }
 
 int VESSEL::GetFlightModel() const {

@@ -50,7 +50,8 @@ OBJHANDLE VESSEL::GetDockStatus(DOCKHANDLE hDock) const {
     const DockRecord* dock = FindDock(self, hDock);
     OBJHANDLE mate = dock != nullptr ? dock->mate : nullptr;
     if (World* recorder = RecordingWorld(self.world)) {
-        recorder->Record("GetDockStatus", {IndexNumber(dock), recorder->HandleNumber(mate)});
+        return kyr2host::ReturnRecorded(mate, *recorder, "GetDockStatus", IndexNumber(dock),
+                                        kyr2host::HandleOf{mate});
     }
     return mate;
 }

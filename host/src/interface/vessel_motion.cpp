@@ -174,6 +174,8 @@ bool VESSEL::GroundContact() const {
             for (const VECTOR3& point : vessel.touchdown) contact = contact || below(point);
         }
     }
-    self.Record("GroundContact", {contact ? 1.0 : 0.0});
+    if (World* recorder = RecordingWorld(self.world)) {
+        return kyr2host::ReturnRecorded(contact, *recorder, "GroundContact", contact ? 1.0 : 0.0);
+    }
     return contact;
 }

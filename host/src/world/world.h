@@ -61,8 +61,9 @@ public:
     VesselRecord* FindVesselRecord(const void* handle) const {
         // A module mostly asks about the vessel whose callback runs, whose
         // record exists as long as it runs: no table to look into for it.
+        // A null handle finds no record either way.
         VesselRecord* context = calls_.context();
-        if (handle != nullptr && handle == context) return context;
+        if (handle == context) return context;
         return registry_.FindVesselRecord(handle);
     }
     ObjectRecord* ObjectByName(std::string_view name) const { return registry_.ObjectByName(name); }
@@ -129,10 +130,20 @@ public:
     // SetAnimation on a valid animation: the state, its motion and its trace row.
     void SetAnimationState(VesselRecord& vessel, UINT anim, double state) {
         AnimationState& animation = vessel.animationStates[anim];
-        if (state != animation.state) log_.AnimationChanged(vessel, anim, animation);
+        if (log_.Starts(animation, state)) log_.NoteStart(vessel, anim, animation);
+        SetAnimationQuietly(animation, state);
+        if (trace_.kept()) trace_.Write(simTime_, vessel, anim, state);
+    }
+    // Whether SetAnimationState on a valid animation is a few stores alone:
+    // it writes no trace row and notes no start of motion.
+    bool SetsAnimationQuietly(const AnimationState& animation, double state) const {
+        return !trace_.kept() && !log_.Starts(animation, state);
+    }
+    // SetAnimationState where SetsAnimationQuietly holds (and within it).
+    void SetAnimationQuietly(AnimationState& animation, double state) {
+        log_.NoteChange(animation, state);
         animation.state = state;
         ++animation.setCount;
-        if (trace_.kept()) trace_.Write(simTime_, vessel, anim, state);
     }
 
     // --- callbacks
@@ -222,8 +233,14 @@ private:
     std::mt19937_64 random_;
 };
 
-// The world of the running Simulation, or null; read inline by every host call.
+// The world of the running Simulation, or null; read inline by every host
+// call. Nothing outside the library reads it: hidden where that is told, it
+// is read straight from the library's own data, not through the symbol table.
+#if defined(__GNUC__) && !defined(_WIN32)
+[[gnu::visibility("hidden")]] inline World* runningWorld = nullptr;
+#else
 inline World* runningWorld = nullptr;
+#endif
 inline World* CurrentWorld() {
     return runningWorld;
 }

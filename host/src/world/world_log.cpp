@@ -49,6 +49,12 @@ void WorldLog::AnimationCreated() {
     turns_.reserve(room);
 }
 
+void WorldLog::NoteStart(VesselRecord& vessel, UINT id, AnimationState& animation) {
+    animation.changedRound = round_;
+    animation.movedFrom = animation.state;
+    turns_.push_back({&vessel, -1, id, true});
+}
+
 void WorldLog::WriteMotion(double time, const std::vector<VesselRecord*>& vessels) {
     // Most steps go on as the last one did: nothing starts or comes to rest.
     if (!turns_.empty() || goingOn_ != moving_) {

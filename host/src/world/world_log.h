@@ -37,17 +37,22 @@ public:
 
     // Makes room to follow one more animation, so that a step allocates nothing.
     void AnimationCreated();
-    // Animation `id` of `vessel` is set to a state other than its own.
-    void AnimationChanged(VesselRecord& vessel, UINT id, AnimationState& animation) {
-        if (animation.changedRound == round_) return;
+    // Whether setting the animation to `state` starts its motion: a change of
+    // one at rest, its first in this round (a turn to note, seldom).
+    bool Starts(const AnimationState& animation, double state) const {
+        return state != animation.state && animation.changedRound != round_ &&
+               animation.motionSlot == AnimationState::kAtRest;
+    }
+    // Notes the start of motion of animation `id` of `vessel` (Starts holds).
+    void NoteStart(VesselRecord& vessel, UINT id, AnimationState& animation);
+    // Notes a change of the animation to `state` that starts no motion: only
+    // one in motion that has not changed in this round yet is noted.
+    void NoteChange(AnimationState& animation, double state) {
+        if (state == animation.state || animation.changedRound == round_) return;
         animation.changedRound = round_;
         animation.movedFrom = animation.state;
-        if (animation.motionSlot != AnimationState::kAtRest) {
-            inMotion_[animation.motionSlot].round = round_;
-            ++goingOn_;
-        } else {
-            turns_.push_back({&vessel, -1, id, true});
-        }
+        inMotion_[animation.motionSlot].round = round_;
+        ++goingOn_;
     }
     // Ends a round with the motion lines of the step: an animation that
     // changed in this round (the step, and the time since the last one) after
