@@ -49,8 +49,9 @@ MotionStep::Thrust Burn(VesselRecord& vessel, double dt) {
     return ThrustOf(vessel);
 }
 
+// All three components +0 or -0: their bits but the signs are clear.
 bool IsZero(const VECTOR3& v) {
-    return v.x == 0 && v.y == 0 && v.z == 0;
+    return ((BitsOf(v.x) | BitsOf(v.y) | BitsOf(v.z)) << 1) == 0;
 }
 
 // dw/dt = (torque + w x (I w)) / I per axis (the simulator's sign of w).

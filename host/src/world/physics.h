@@ -33,6 +33,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -114,14 +115,25 @@ inline VECTOR3 KeepPlanetGravity(const BodyRecord& planet, const VECTOR3& pos, P
     return kept.gravity;
 }
 
+// The bits of a double, which tell -0 from +0 and one NaN from another.
+inline uint64_t BitsOf(double value) {
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // The planet's pull at a global position: the kept one where it was taken for
 // the very same bits of place, GM and radius (-0 and +0 apart, a NaN finding
-// its own), else computed anew.
+// its own), else computed anew. The five compares are told at once.
 inline VECTOR3 PlanetGravity(const BodyRecord& planet, const VECTOR3& pos, const PullRecord& kept) {
-    static_assert(sizeof(PullRecord::Key) == 5 * sizeof(double), "a key without padding");
-    const PullRecord::Key key{pos - planet.pos, planet.gm, planet.radius};
-    if (std::memcmp(&key, &kept.key, sizeof key) == 0) return kept.gravity;
-    return GravityAt(key.offset, planet.gm, planet.radius);
+    const VECTOR3 offset = pos - planet.pos;
+    const PullRecord::Key& key = kept.key;
+    const uint64_t differ =
+        (BitsOf(offset.x) ^ BitsOf(key.offset.x)) | (BitsOf(offset.y) ^ BitsOf(key.offset.y)) |
+        (BitsOf(offset.z) ^ BitsOf(key.offset.z)) | (BitsOf(planet.gm) ^ BitsOf(key.gm)) |
+        (BitsOf(planet.radius) ^ BitsOf(key.radius));
+    if (differ == 0) return kept.gravity;
+    return GravityAt(offset, planet.gm, planet.radius);
 }
 
 // Empty mass plus all propellant (kg).
