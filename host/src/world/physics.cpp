@@ -163,18 +163,25 @@ inline void MoveAlone(VesselRecord& vessel, double mass, const MotionStep::Thrus
     Move(vessel, sums, Verlet(sums, vessel, planet, dt), thrust.torque, mass, dt);
 }
 
-// A lone vessel without thrust. Its momentum is not summed from +0: where
-// that would turn a -0 into +0, the drift's first push of +0 does the same to
-// the start. Its mass-position still is, as the pull's kept key is made of it.
+// A lone vessel without thrust, as MoveAlone would move it: with mass and in
+// the air, its centre is its own place and its start its own velocity (both
+// through the mass, as summed), and Fall's steps take no push but the first
+// of +0. Its momentum is not summed from +0: where that would turn a -0 into
+// +0, that push does the same to the start. Its mass-position still is, as
+// the pull's kept key is made of it.
 inline void Coast(VesselRecord& vessel, const BodyRecord& planet, double dt) {
     const double mass = VesselMass(vessel);
-    MotionStep::Sums sums;
-    sums.momentum = vessel.vel * mass;
-    sums.massPos = sums.massPos + vessel.pos * mass;
-    sums.mass = mass;
-    sums.size = 1;
-    sums.held = vessel.landed;
-    Move(vessel, sums, Verlet(sums, vessel, planet, dt), VECTOR3{0, 0, 0}, mass, dt);
+    if (vessel.landed || !(mass > 0)) {
+        MoveAlone(vessel, mass, MotionStep::Thrust{}, planet, dt);
+        return;
+    }
+    const VECTOR3 kicked = vessel.vel * mass / mass + VECTOR3{0, 0, 0};
+    const VECTOR3 centre = (VECTOR3{0, 0, 0} + vessel.pos * mass) / mass;
+    const VECTOR3 middle = kicked + PlanetGravity(planet, centre, vessel.pull) * (dt / 2);
+    const VECTOR3 second = centre + middle * dt;
+    Turn(vessel, VECTOR3{0, 0, 0}, mass, dt);
+    vessel.pos = vessel.pos + middle * dt;
+    vessel.vel = middle + KeepPlanetGravity(planet, second, vessel.pull) * (dt / 2);
 }
 
 }  // namespace
