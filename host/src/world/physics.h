@@ -42,7 +42,7 @@
 namespace kyr2host {
 
 // The motion of the world's vessels, step by step. A lone vessel moves with
-// what it computes on the way; only docked ones leave their shares in the
+// what it computes on the way; docked ones are moved by assembly from the
 // scratch below, which keeps its room from step to step, so that a step
 // allocates nothing once no more vessels dock than before. The assemblies are
 // joined anew only when a port docked or undocked, or when the docked vessels
@@ -59,7 +59,6 @@ public:
         VECTOR3 impulse{0, 0, 0};   // of the thrust over the step, global frame (N s)
         VECTOR3 massPos{0, 0, 0};   // sum of mass times position (kg m)
         double mass = 0;
-        int size = 0;
         bool held = false;  // a member is landed: the ground holds it
     };
     // The velocities of an assembly's centre of mass in the step.
@@ -72,16 +71,14 @@ public:
     };
 
 private:
-    // A docked vessel's share of the step, and the assembly it belongs to.
+    // A docked vessel and the assembly it belongs to.
     struct Member {
         VesselRecord* vessel = nullptr;
         int root = 0;      // while joining: slot of the root, or on the way to it
         int assembly = 0;  // in assemblies_
-        double mass = 0;   // at the start of the step
-        Thrust thrust;
     };
-    // Docked vessels that move as one, its members' slots at [first, last)
-    // of order_; `root` stands for it when massless.
+    // Docked vessels that move as one, its members at [first, last) of
+    // order_; `root` stands for it when massless.
     struct Assembly {
         VesselRecord* root = nullptr;
         size_t first = 0, last = 0;
@@ -92,9 +89,9 @@ private:
 
     std::vector<Member> members_;  // the docked vessels, in index order
     std::vector<Assembly> assemblies_;
-    std::vector<int> order_;   // members' slots by assembly, each's in index order
-    std::vector<int> slotOf_;  // while joining: a docked vessel's slot by its index
-    bool joined_ = false;      // assemblies_ stand for members_ as they are
+    std::vector<VesselRecord*> order_;  // members by assembly, each's in index order
+    std::vector<int> slotOf_;           // while joining: a docked vessel's slot by its index
+    bool joined_ = false;               // assemblies_ stand for members_ as they are
 };
 
 // The pull at `offset` from the centre of a planet of that GM and radius
