@@ -32,6 +32,16 @@ struct ClassTransforms {
                                                         Rotation(kHatchTurns[1])};
 };
 
+// No refusal is shown for a step that found nobody: such a step skips
+// ShowArrival.
+constexpr bool RefusalShownForNoArrival() {
+    for (const ArrivalRefusal& refusal : kArrivalRefusals) {
+        if (refusal.arrival == kyr2::kNoArrival) return true;
+    }
+    return false;
+}
+static_assert(!RefusalShownForNoArrival(), "a step without an arrival shows nothing");
+
 ClassTransforms& SharedTransforms() {
     static ClassTransforms transforms;
     return transforms;
@@ -120,7 +130,8 @@ void sulm::clbkLoadStateEx(FILEHANDLE scn, void* status) {
 }
 
 void sulm::clbkPostStep(double, double simdt, double) {
-    ShowArrival(crew.ProcessArrivals());
+    const int arrival = crew.ProcessArrivals();
+    if (arrival != kyr2::kNoArrival) ShowArrival(arrival);
     ApplyCrashRule();
     if (GetHandle() == oapiGetFocusObject()) {
         kyr2::CopyText(oapiDebugString(), kMessageRoom, messageLine);

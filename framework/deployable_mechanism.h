@@ -25,6 +25,9 @@ struct DeployableMechanism {
     double& progress;
 
     void Toggle() const { status = ToggledStatus(status); }
+    // Opening or closing. A step whose gate takes work to tell asks this
+    // first, so that a stable mechanism's step pays for no gate.
+    bool Moving() const { return status >= Closing; }
 
     // One step of length dt at `rate` per second. A stable status, or a shut
     // gate, leaves everything as it is and returns false. Otherwise progress

@@ -42,7 +42,7 @@ void Tav_L3::clbkLoadStateEx(FILEHANDLE scn, void* status) {
 void Tav_L3::clbkPostStep(double, double simdt, double) {
     sideMatePlusZ = GetDockStatus(sideDockPlusZ);
     sideMateMinusZ = GetDockStatus(sideDockMinusZ);
-    FoldSequence().Advance(kFoldRate, simdt, node.AtRest());
+    if (FoldSequence().Moving()) FoldSequence().Advance(kFoldRate, simdt, node.AtRest());
     node.UpdateSunDirection(*this);
     if (deployStatus == kyr2::Open) node.ComputeTarget();
     if (node.Slew(simdt)) SetAnimation(node.trackAnim, node.trackState);

@@ -46,7 +46,8 @@ void Tav_R1::clbkLoadStateEx(FILEHANDLE scn, void* status) {
 void Tav_R1::clbkPostStep(double, double simdt, double) {
     radiatorRotation.UpdateSunDirection(*this);
     if (deployStatus == kyr2::Open) radiatorRotation.ComputeTarget();
-    if (Radiators().Advance(kDeployRate, simdt, radiatorRotation.AtRest())) {
+    if (Radiators().Moving() &&
+        Radiators().Advance(kDeployRate, simdt, radiatorRotation.AtRest())) {
         SetAnimation(deployAnim, deployProgress);
     }
     if (radiatorRotation.Slew(simdt)) {

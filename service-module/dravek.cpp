@@ -115,7 +115,7 @@ void Dravek::clbkLoadStateEx(FILEHANDLE scn, void* status) {
 void Dravek::clbkPostStep(double, double simdt, double) {
     arrayRotation.UpdateSunDirection(*this);
     if (Antenna().Advance(kAntennaRate, simdt)) SetAnimation(aerialAnim, aerialProgress);
-    if (Arrays().Advance(kArrayRate, simdt, arrayRotation.AtRest())) {
+    if (Arrays().Moving() && Arrays().Advance(kArrayRate, simdt, arrayRotation.AtRest())) {
         SetAnimation(deployAnim, deployProgress);
     }
     if (deployStatus == kyr2::Open) arrayRotation.ComputeTarget();

@@ -49,7 +49,7 @@ bool KVRU::GimbalAtHome() const {
 }
 
 void KVRU::clbkPostStep(double, double simdt, double) {
-    if (Concentrator().Advance(kDeployRate, simdt, GimbalAtHome())) {
+    if (Concentrator().Moving() && Concentrator().Advance(kDeployRate, simdt, GimbalAtHome())) {
         SetAnimation(deployAnim, deployProgress);
     }
     gimbalAxis1.UpdateSunDirection(*this);

@@ -49,8 +49,9 @@ MotionStep::Thrust Burn(VesselRecord& vessel, double dt) {
     return ThrustOf(vessel);
 }
 
+// All three components +0 or -0: their bits but the signs are clear.
 bool IsZero(const VECTOR3& v) {
-    return v.x == 0 && v.y == 0 && v.z == 0;
+    return ((BitsOf(v.x) | BitsOf(v.y) | BitsOf(v.z)) << 1) == 0;
 }
 
 // dw/dt = (torque + w x (I w)) / I per axis (the simulator's sign of w).
@@ -104,16 +105,13 @@ inline void Turn(VesselRecord& vessel, const VECTOR3& torque, double mass, doubl
     Spin(vessel, torque, mass, dt);
 }
 
-// `force` is what Burn gave the vessel in this step: none while no thruster
-// is lit, which is told without looking at it.
+// `force` is what Burn gave the vessel in this step.
 inline void Add(MotionStep::Sums& sums, const VesselRecord& vessel, double mass,
                 const VECTOR3& force, double dt) {
     sums.momentum = sums.momentum + vessel.vel * mass;
-    if (vessel.litThrusters != 0 && !IsZero(force))
-        sums.impulse = sums.impulse + mul(vessel.rotation, force) * dt;
+    if (!IsZero(force)) sums.impulse = sums.impulse + mul(vessel.rotation, force) * dt;
     sums.massPos = sums.massPos + vessel.pos * mass;
     sums.mass += mass;
-    sums.size += 1;
     sums.held |= vessel.landed;
 }
 
@@ -146,10 +144,8 @@ inline MotionStep::Drift Verlet(const MotionStep::Sums& sums, VesselRecord& root
     return Fall(start, &push, centre, sums.held, root.pull, planet, dt);
 }
 
-// A member takes its assembly's drift; a vessel on its own turns as well.
-inline void Move(VesselRecord& vessel, const MotionStep::Sums& sums, const MotionStep::Drift& drift,
-                 const VECTOR3& torque, double mass, double dt) {
-    if (sums.size == 1) Turn(vessel, torque, mass, dt);
+// A vessel takes its (or its assembly's) drift.
+inline void Shift(VesselRecord& vessel, const MotionStep::Drift& drift, double dt) {
     vessel.pos = vessel.pos + drift.middle * dt;
     vessel.vel = drift.end;
 }
@@ -159,21 +155,30 @@ inline void MoveAlone(VesselRecord& vessel, double mass, const MotionStep::Thrus
                       const BodyRecord& planet, double dt) {
     MotionStep::Sums sums;
     Add(sums, vessel, mass, thrust.force, dt);
-    Move(vessel, sums, Verlet(sums, vessel, planet, dt), thrust.torque, mass, dt);
+    const MotionStep::Drift drift = Verlet(sums, vessel, planet, dt);
+    Turn(vessel, thrust.torque, mass, dt);
+    Shift(vessel, drift, dt);
 }
 
-// A lone vessel without thrust. Its momentum is not summed from +0: where
-// that would turn a -0 into +0, the drift's first push of +0 does the same to
-// the start. Its mass-position still is, as the pull's kept key is made of it.
+// A lone vessel without thrust, as MoveAlone would move it: with mass and in
+// the air, its centre is its own place and its start its own velocity (both
+// through the mass, as summed), and Fall's steps take no push but the first
+// of +0. Its momentum is not summed from +0: where that would turn a -0 into
+// +0, that push does the same to the start. Its mass-position still is, as
+// the pull's kept key is made of it.
 inline void Coast(VesselRecord& vessel, const BodyRecord& planet, double dt) {
     const double mass = VesselMass(vessel);
-    MotionStep::Sums sums;
-    sums.momentum = vessel.vel * mass;
-    sums.massPos = sums.massPos + vessel.pos * mass;
-    sums.mass = mass;
-    sums.size = 1;
-    sums.held = vessel.landed;
-    Move(vessel, sums, Verlet(sums, vessel, planet, dt), VECTOR3{0, 0, 0}, mass, dt);
+    if (vessel.landed || !(mass > 0)) {
+        MoveAlone(vessel, mass, MotionStep::Thrust{}, planet, dt);
+        return;
+    }
+    const VECTOR3 kicked = vessel.vel * mass / mass + VECTOR3{0, 0, 0};
+    const VECTOR3 centre = (VECTOR3{0, 0, 0} + vessel.pos * mass) / mass;
+    const VECTOR3 middle = kicked + PlanetGravity(planet, centre, vessel.pull) * (dt / 2);
+    const VECTOR3 second = centre + middle * dt;
+    Turn(vessel, VECTOR3{0, 0, 0}, mass, dt);
+    vessel.pos = vessel.pos + middle * dt;
+    vessel.vel = middle + KeepPlanetGravity(planet, second, vessel.pull) * (dt / 2);
 }
 
 }  // namespace
@@ -186,18 +191,16 @@ void MotionStep::Integrate(const std::vector<VesselRecord*>& vessels, const Body
             Coast(*vessel, planet, dt);
             continue;
         }
-        const double mass = VesselMass(*vessel);
         if (vessel->dockedPorts > 0) {
             if (docked == members_.size() || members_[docked].vessel != vessel) {
                 members_.resize(docked);
-                members_.push_back(Member{vessel, 0, 0, 0, {}});
+                members_.push_back(Member{vessel, 0, 0});
                 joined_ = false;
             }
-            Member& member = members_[docked++];
-            member.mass = mass;
-            member.thrust = Burn(*vessel, dt);
+            ++docked;
             continue;
         }
+        const double mass = VesselMass(*vessel);
         MoveAlone(*vessel, mass, Burn(*vessel, dt), planet, dt);
     }
     if (docked != members_.size()) {
@@ -255,24 +258,26 @@ void MotionStep::JoinDocked(size_t vesselCount) {
     order_.resize(members_.size());
     for (size_t slot = 0; slot < members_.size(); ++slot) {
         Assembly& assembly = assemblies_[static_cast<size_t>(members_[slot].assembly)];
-        order_[assembly.last++] = static_cast<int>(slot);
+        order_[assembly.last++] = members_[slot].vessel;
     }
     joined_ = true;
 }
 
-// Docked vessels move as one: every member's share summed on its assembly, in
-// index order, then the assembly's drift given to all.
+// Docked vessels move as one: every member's share (its mass at the start of
+// the step and its burn, which touch nothing but its own record) summed on its
+// assembly, in index order, then the assembly's drift given to all. Every
+// assembly has two members or more: a docked vessel's mate is docked too.
 void MotionStep::MoveAssemblies(const BodyRecord& planet, double dt) {
     for (const Assembly& assembly : assemblies_) {
         Sums sums;
         for (size_t at = assembly.first; at < assembly.last; ++at) {
-            const Member& member = members_[static_cast<size_t>(order_[at])];
-            Add(sums, *member.vessel, member.mass, member.thrust.force, dt);
+            VesselRecord& vessel = *order_[at];
+            const double mass = VesselMass(vessel);
+            Add(sums, vessel, mass, Burn(vessel, dt).force, dt);
         }
         const Drift drift = Verlet(sums, *assembly.root, planet, dt);
         for (size_t at = assembly.first; at < assembly.last; ++at) {
-            const Member& member = members_[static_cast<size_t>(order_[at])];
-            Move(*member.vessel, sums, drift, member.thrust.torque, member.mass, dt);
+            Shift(*order_[at], drift, dt);
         }
     }
 }

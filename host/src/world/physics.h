@@ -33,6 +33,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -41,7 +42,7 @@
 namespace kyr2host {
 
 // The motion of the world's vessels, step by step. A lone vessel moves with
-// what it computes on the way; only docked ones leave their shares in the
+// what it computes on the way; docked ones are moved by assembly from the
 // scratch below, which keeps its room from step to step, so that a step
 // allocates nothing once no more vessels dock than before. The assemblies are
 // joined anew only when a port docked or undocked, or when the docked vessels
@@ -58,7 +59,6 @@ public:
         VECTOR3 impulse{0, 0, 0};   // of the thrust over the step, global frame (N s)
         VECTOR3 massPos{0, 0, 0};   // sum of mass times position (kg m)
         double mass = 0;
-        int size = 0;
         bool held = false;  // a member is landed: the ground holds it
     };
     // The velocities of an assembly's centre of mass in the step.
@@ -71,16 +71,14 @@ public:
     };
 
 private:
-    // A docked vessel's share of the step, and the assembly it belongs to.
+    // A docked vessel and the assembly it belongs to.
     struct Member {
         VesselRecord* vessel = nullptr;
         int root = 0;      // while joining: slot of the root, or on the way to it
         int assembly = 0;  // in assemblies_
-        double mass = 0;   // at the start of the step
-        Thrust thrust;
     };
-    // Docked vessels that move as one, its members' slots at [first, last)
-    // of order_; `root` stands for it when massless.
+    // Docked vessels that move as one, its members at [first, last) of
+    // order_; `root` stands for it when massless.
     struct Assembly {
         VesselRecord* root = nullptr;
         size_t first = 0, last = 0;
@@ -91,9 +89,9 @@ private:
 
     std::vector<Member> members_;  // the docked vessels, in index order
     std::vector<Assembly> assemblies_;
-    std::vector<int> order_;   // members' slots by assembly, each's in index order
-    std::vector<int> slotOf_;  // while joining: a docked vessel's slot by its index
-    bool joined_ = false;      // assemblies_ stand for members_ as they are
+    std::vector<VesselRecord*> order_;  // members by assembly, each's in index order
+    std::vector<int> slotOf_;           // while joining: a docked vessel's slot by its index
+    bool joined_ = false;               // assemblies_ stand for members_ as they are
 };
 
 // The pull at `offset` from the centre of a planet of that GM and radius
@@ -114,14 +112,25 @@ inline VECTOR3 KeepPlanetGravity(const BodyRecord& planet, const VECTOR3& pos, P
     return kept.gravity;
 }
 
+// The bits of a double, which tell -0 from +0 and one NaN from another.
+inline uint64_t BitsOf(double value) {
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // The planet's pull at a global position: the kept one where it was taken for
 // the very same bits of place, GM and radius (-0 and +0 apart, a NaN finding
-// its own), else computed anew.
+// its own), else computed anew. The five compares are told at once.
 inline VECTOR3 PlanetGravity(const BodyRecord& planet, const VECTOR3& pos, const PullRecord& kept) {
-    static_assert(sizeof(PullRecord::Key) == 5 * sizeof(double), "a key without padding");
-    const PullRecord::Key key{pos - planet.pos, planet.gm, planet.radius};
-    if (std::memcmp(&key, &kept.key, sizeof key) == 0) return kept.gravity;
-    return GravityAt(key.offset, planet.gm, planet.radius);
+    const VECTOR3 offset = pos - planet.pos;
+    const PullRecord::Key& key = kept.key;
+    const uint64_t differ =
+        (BitsOf(offset.x) ^ BitsOf(key.offset.x)) | (BitsOf(offset.y) ^ BitsOf(key.offset.y)) |
+        (BitsOf(offset.z) ^ BitsOf(key.offset.z)) | (BitsOf(planet.gm) ^ BitsOf(key.gm)) |
+        (BitsOf(planet.radius) ^ BitsOf(key.radius));
+    if (differ == 0) return kept.gravity;
+    return GravityAt(offset, planet.gm, planet.radius);
 }
 
 // Empty mass plus all propellant (kg).
