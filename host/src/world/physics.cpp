@@ -199,9 +199,9 @@ inline void Coast(VesselRecord& vessel, const BodyRecord& planet, double dt) {
 
 }  // namespace
 
-void MotionStep::Integrate(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet,
-                           double dt) {
-    if (!joined_) JoinDocked(vessels);
+// Each vessel on its own moves by itself.
+void MotionStep::MoveLone(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet,
+                          double dt) {
     for (VesselRecord* vessel : vessels) {
         if (vessel->dockedPorts > 0) continue;
         if (vessel->litThrusters == 0) {
@@ -211,7 +211,6 @@ void MotionStep::Integrate(const std::vector<VesselRecord*>& vessels, const Body
         const double mass = VesselMass(*vessel);
         MoveAlone(*vessel, mass, Burn(*vessel, dt), planet, dt);
     }
-    MoveAssemblies(planet, dt);
 }
 
 int MotionStep::Root(int slot) {

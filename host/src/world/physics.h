@@ -50,7 +50,12 @@ namespace kyr2host {
 // comes has none docked, and the others keep their order in the list.
 class MotionStep {
 public:
-    void Integrate(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet, double dt);
+    void Integrate(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet, double dt) {
+        if (!joined_) JoinDocked(vessels);
+        // The docked vessels are members_: the others, if any, are lone.
+        if (vessels.size() > members_.size()) MoveLone(vessels, planet, dt);
+        if (!assemblies_.empty()) MoveAssemblies(planet, dt);
+    }
     // A port docked or undocked: the assemblies are joined again.
     void DocksChanged() { joined_ = false; }
 
@@ -86,6 +91,7 @@ private:
     };
     int Root(int slot);
     void JoinDocked(const std::vector<VesselRecord*>& vessels);
+    void MoveLone(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet, double dt);
     void MoveAssemblies(const BodyRecord& planet, double dt);
 
     std::vector<Member> members_;  // the docked vessels, in index order
