@@ -105,6 +105,8 @@ inline void Turn(VesselRecord& vessel, const VECTOR3& torque, double mass, doubl
     Spin(vessel, torque, mass, dt);
 }
 
+// A vessel's share of the sums but its burn's; `mass` is its mass at the
+// start of the step.
 inline void Add(MotionStep::Sums& sums, const VesselRecord& vessel, double mass) {
     sums.momentum = sums.momentum + vessel.vel * mass;
     sums.massPos = sums.massPos + vessel.pos * mass;
