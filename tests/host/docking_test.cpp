@@ -82,6 +82,28 @@ TEST_F(DockingTest, VesselsThatChangePartnersBetweenStepsMoveWithTheNewOnes) {
     EXPECT_GT(View("A").globalVel.z, View("B").globalVel.z);
 }
 
+// Lone vessels that come and go leave the docked ones moving as one; a docked
+// one that goes leaves its mate to move alone.
+TEST_F(DockingTest, DockedVesselsMoveAsOneWhileOthersComeAndGo) {
+    ASSERT_TRUE(
+        LoadShipsInFreeSpace("L:HostTest\nEND\nA:HostTest\n  PRPLEVEL 0:1\nEND\n"
+                             "B:HostTest\n  RPOS 0 0 50\nEND\n"));
+    ASSERT_TRUE(sim().Dock("B", 1, "A", 0));
+    ASSERT_TRUE(sim().Thrust("A", THGROUP_MAIN, 1));
+    sim().Step(0.1);
+    ASSERT_TRUE(oapiDeleteVessel(View("L").handle, nullptr));
+    ASSERT_NE(sim().CreateVessel("N", "HostTest", VESSELSTATUS{}), nullptr);
+    const double before = View("A").globalVel.z;
+    for (int i = 0; i < 5; ++i) sim().Step(0.1);
+    ExpectNear(View("B").globalPos - View("A").globalPos, _V(0, 0, 4));
+    ExpectNear(View("B").globalVel, View("A").globalVel);
+    const double together = View("A").globalVel.z - before;
+    EXPECT_GT(together, 0);
+    ASSERT_TRUE(oapiDeleteVessel(View("B").handle, nullptr));
+    for (int i = 0; i < 5; ++i) sim().Step(0.1);
+    EXPECT_GT(View("A").globalVel.z - before - together, 1.5 * together);
+}
+
 TEST_F(DockingTest, PlacePutsAVesselInAnotherOnesFrame) {
     ASSERT_TRUE(LoadShips("A:HostTest\n  RPOS 10 0 0\n  AROT 0 0 90\nEND\nB:HostTest\nEND\n"));
     ASSERT_TRUE(sim().Place("B", "A", _V(1, 0, 0)));

@@ -105,43 +105,60 @@ inline void Turn(VesselRecord& vessel, const VECTOR3& torque, double mass, doubl
     Spin(vessel, torque, mass, dt);
 }
 
-// `force` is what Burn gave the vessel in this step.
-inline void Add(MotionStep::Sums& sums, const VesselRecord& vessel, double mass,
-                const VECTOR3& force, double dt) {
+// A vessel's share of the sums but its burn's; `mass` is its mass at the
+// start of the step.
+inline void Add(MotionStep::Sums& sums, const VesselRecord& vessel, double mass) {
     sums.momentum = sums.momentum + vessel.vel * mass;
-    if (!IsZero(force)) sums.impulse = sums.impulse + mul(vessel.rotation, force) * dt;
     sums.massPos = sums.massPos + vessel.pos * mass;
     sums.mass += mass;
     sums.held |= vessel.landed;
 }
 
+// `force` is what Burn gave the vessel in this step.
+inline void AddImpulse(MotionStep::Sums& sums, const VesselRecord& vessel, const VECTOR3& force,
+                       double dt) {
+    if (!IsZero(force)) sums.impulse = sums.impulse + mul(vessel.rotation, force) * dt;
+}
+
+// The planet's pull at a global position: anew where `pull` is null, else
+// its kept one where that is for the very same place, kept for a later look
+// when `keep`.
+inline VECTOR3 PullAt(const BodyRecord& planet, const VECTOR3& pos, PullRecord* pull, bool keep) {
+    if (pull == nullptr) return GravityAt(pos - planet.pos, planet.gm, planet.radius);
+    return keep ? KeepPlanetGravity(planet, pos, *pull) : PlanetGravity(planet, pos, *pull);
+}
+
 // Velocity Verlet for a centre of mass at `centre` moving at `start`, the
 // thrust's change of velocity split over the two half kicks (`push` each;
 // +0 when null). After the first push no velocity is -0, so that a second
-// push of +0 would change no bit. `pull` keeps the pull of the second look,
-// where the next step's first mostly looks again.
+// push of +0 would change no bit. `pull`, where not null, keeps the pull of
+// the second look, where the next step's first mostly looks again: so it does
+// for a lone vessel, whose centre is its place. An assembly's centre, summed
+// anew from its members' places, next lands on the very bits of the second
+// look too seldom to pay for the compare: it looks anew (the pull is a
+// function of the place's bits alone, so either way gives the same bits).
 inline MotionStep::Drift Fall(const VECTOR3& start, const VECTOR3* push, const VECTOR3& centre,
-                              bool held, PullRecord& pull, const BodyRecord& planet, double dt) {
+                              bool held, PullRecord* pull, const BodyRecord& planet, double dt) {
     const VECTOR3 kicked = start + (push != nullptr ? *push : VECTOR3{0, 0, 0});
-    const VECTOR3 middle = held ? kicked : kicked + PlanetGravity(planet, centre, pull) * (dt / 2);
+    const VECTOR3 middle = held ? kicked : kicked + PullAt(planet, centre, pull, false) * (dt / 2);
     const VECTOR3 second = centre + middle * dt;
     const VECTOR3 pushed = push != nullptr ? middle + *push : middle;
     return MotionStep::Drift{
-        middle, held ? pushed : pushed + KeepPlanetGravity(planet, second, pull) * (dt / 2)};
+        middle, held ? pushed : pushed + PullAt(planet, second, pull, true) * (dt / 2)};
 }
 
 // The drift of an assembly's (or a lone vessel's) centre of mass; `root`
-// stands for it when massless.
-inline MotionStep::Drift Verlet(const MotionStep::Sums& sums, VesselRecord& root,
-                                const BodyRecord& planet, double dt) {
+// stands for it when massless. `pull` as for Fall.
+inline MotionStep::Drift Verlet(const MotionStep::Sums& sums, const VesselRecord& root,
+                                PullRecord* pull, const BodyRecord& planet, double dt) {
     const double m = sums.mass;
-    if (!(m > 0)) return Fall(root.vel, nullptr, root.pos, sums.held, root.pull, planet, dt);
+    if (!(m > 0)) return Fall(root.vel, nullptr, root.pos, sums.held, pull, planet, dt);
     const VECTOR3 start = sums.momentum / m;
     const VECTOR3 centre = sums.massPos / m;
     // Without thrust there is no push (the impulse's sum is never -0).
-    if (IsZero(sums.impulse)) return Fall(start, nullptr, centre, sums.held, root.pull, planet, dt);
+    if (IsZero(sums.impulse)) return Fall(start, nullptr, centre, sums.held, pull, planet, dt);
     const VECTOR3 push = sums.impulse / (2 * m);
-    return Fall(start, &push, centre, sums.held, root.pull, planet, dt);
+    return Fall(start, &push, centre, sums.held, pull, planet, dt);
 }
 
 // A vessel takes its (or its assembly's) drift.
@@ -154,8 +171,9 @@ inline void Shift(VesselRecord& vessel, const MotionStep::Drift& drift, double d
 inline void MoveAlone(VesselRecord& vessel, double mass, const MotionStep::Thrust& thrust,
                       const BodyRecord& planet, double dt) {
     MotionStep::Sums sums;
-    Add(sums, vessel, mass, thrust.force, dt);
-    const MotionStep::Drift drift = Verlet(sums, vessel, planet, dt);
+    Add(sums, vessel, mass);
+    AddImpulse(sums, vessel, thrust.force, dt);
+    const MotionStep::Drift drift = Verlet(sums, vessel, &vessel.pull, planet, dt);
     Turn(vessel, thrust.torque, mass, dt);
     Shift(vessel, drift, dt);
 }
@@ -183,33 +201,18 @@ inline void Coast(VesselRecord& vessel, const BodyRecord& planet, double dt) {
 
 }  // namespace
 
-void MotionStep::Integrate(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet,
-                           double dt) {
-    size_t docked = 0;
+// Each vessel on its own moves by itself.
+void MotionStep::MoveLone(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet,
+                          double dt) {
     for (VesselRecord* vessel : vessels) {
-        if (vessel->dockedPorts == 0 && vessel->litThrusters == 0) {
+        if (vessel->dockedPorts > 0) continue;
+        if (vessel->litThrusters == 0) {
             Coast(*vessel, planet, dt);
-            continue;
-        }
-        if (vessel->dockedPorts > 0) {
-            if (docked == members_.size() || members_[docked].vessel != vessel) {
-                members_.resize(docked);
-                members_.push_back(Member{vessel, 0, 0});
-                joined_ = false;
-            }
-            ++docked;
             continue;
         }
         const double mass = VesselMass(*vessel);
         MoveAlone(*vessel, mass, Burn(*vessel, dt), planet, dt);
     }
-    if (docked != members_.size()) {
-        members_.resize(docked);
-        joined_ = false;
-    }
-    if (members_.empty()) return;
-    if (!joined_) JoinDocked(vessels.size());
-    MoveAssemblies(planet, dt);
 }
 
 int MotionStep::Root(int slot) {
@@ -221,10 +224,14 @@ int MotionStep::Root(int slot) {
     return slot;
 }
 
-// Every member to its assembly, the assemblies in the order of their first
-// members.
-void MotionStep::JoinDocked(size_t vesselCount) {
-    if (slotOf_.size() < vesselCount) slotOf_.resize(vesselCount);
+// The docked vessels in index order, every one to its assembly, the
+// assemblies in the order of their first members.
+void MotionStep::JoinDocked(const std::vector<VesselRecord*>& vessels) {
+    members_.clear();
+    for (VesselRecord* vessel : vessels) {
+        if (vessel->dockedPorts > 0) members_.push_back(Member{vessel, 0, 0});
+    }
+    if (slotOf_.size() < vessels.size()) slotOf_.resize(vessels.size());
     for (size_t slot = 0; slot < members_.size(); ++slot) {
         slotOf_[static_cast<size_t>(members_[slot].vessel->index)] = static_cast<int>(slot);
         members_[slot].root = static_cast<int>(slot);
@@ -272,10 +279,10 @@ void MotionStep::MoveAssemblies(const BodyRecord& planet, double dt) {
         Sums sums;
         for (size_t at = assembly.first; at < assembly.last; ++at) {
             VesselRecord& vessel = *order_[at];
-            const double mass = VesselMass(vessel);
-            Add(sums, vessel, mass, Burn(vessel, dt).force, dt);
+            Add(sums, vessel, VesselMass(vessel));
+            if (vessel.litThrusters > 0) AddImpulse(sums, vessel, Burn(vessel, dt).force, dt);
         }
-        const Drift drift = Verlet(sums, *assembly.root, planet, dt);
+        const Drift drift = Verlet(sums, *assembly.root, nullptr, planet, dt);
         for (size_t at = assembly.first; at < assembly.last; ++at) {
             Shift(*order_[at], drift, dt);
         }

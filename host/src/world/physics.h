@@ -45,11 +45,17 @@ namespace kyr2host {
 // what it computes on the way; docked ones are moved by assembly from the
 // scratch below, which keeps its room from step to step, so that a step
 // allocates nothing once no more vessels dock than before. The assemblies are
-// joined anew only when a port docked or undocked, or when the docked vessels
-// are no longer the same ones in the same order.
+// joined anew only when a port docked or undocked: only then do the docked
+// vessels change, as a vessel that leaves releases its ports first, one that
+// comes has none docked, and the others keep their order in the list.
 class MotionStep {
 public:
-    void Integrate(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet, double dt);
+    void Integrate(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet, double dt) {
+        if (!joined_) JoinDocked(vessels);
+        // The docked vessels are members_: the others, if any, are lone.
+        if (vessels.size() > members_.size()) MoveLone(vessels, planet, dt);
+        if (!assemblies_.empty()) MoveAssemblies(planet, dt);
+    }
     // A port docked or undocked: the assemblies are joined again.
     void DocksChanged() { joined_ = false; }
 
@@ -84,14 +90,15 @@ private:
         size_t first = 0, last = 0;
     };
     int Root(int slot);
-    void JoinDocked(size_t vesselCount);
+    void JoinDocked(const std::vector<VesselRecord*>& vessels);
+    void MoveLone(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet, double dt);
     void MoveAssemblies(const BodyRecord& planet, double dt);
 
     std::vector<Member> members_;  // the docked vessels, in index order
     std::vector<Assembly> assemblies_;
     std::vector<VesselRecord*> order_;  // members by assembly, each's in index order
     std::vector<int> slotOf_;           // while joining: a docked vessel's slot by its index
-    bool joined_ = false;               // assemblies_ stand for members_ as they are
+    bool joined_ = false;               // members_ and assemblies_ stand for the docks as they are
 };
 
 // The pull at `offset` from the centre of a planet of that GM and radius
