@@ -198,6 +198,9 @@ private:
     // its rounds, so that a vessel deleted in them is one of pendingExit_.
     template <typename Callback>
     void RunRound(const char* name, std::initializer_list<double> numbers, Callback callback);
+    // RunRound where whether calls are recorded is known.
+    template <bool kRecorded, typename Callback>
+    void RunRoundAs(const char* name, std::initializer_list<double> numbers, Callback callback);
     void VisualDestroyed(VesselRecord& vessel);
     void ExitVessel(VesselRecord& vessel);
     void ReleaseDocks(VesselRecord& vessel);

@@ -19,12 +19,22 @@ void World::TakeRound() {
     }
 }
 
-template <typename Callback>
-void World::RunRound(const char* name, std::initializer_list<double> numbers, Callback callback) {
+template <bool kRecorded, typename Callback>
+void World::RunRoundAs(const char* name, std::initializer_list<double> numbers, Callback callback) {
+    CallRecorder::Round<kRecorded> round(calls_, name, numbers);
     for (const RoundEntry& entry : round_) {
         if (!pendingExit_.empty() && entry.vessel->deleted) continue;
-        const CallRecorder::Scope recorded(calls_, *entry.vessel, name, numbers);
+        round.Enter(*entry.vessel);
         callback(*entry.callbacks);
+    }
+}
+
+template <typename Callback>
+void World::RunRound(const char* name, std::initializer_list<double> numbers, Callback callback) {
+    if (calls_.enabled()) {
+        RunRoundAs<true>(name, numbers, callback);
+    } else {
+        RunRoundAs<false>(name, numbers, callback);
     }
 }
 
