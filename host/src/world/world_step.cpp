@@ -12,9 +12,9 @@
 namespace kyr2host {
 
 void World::TakeRound() {
-    roundVessels_ = vessels();
+    roundVersion_ = vesselsVersion();
     round_.clear();
-    for (VesselRecord* vessel : roundVessels_) {
+    for (VesselRecord* vessel : vessels()) {
         if (vessel->callbacks != nullptr) round_.push_back({vessel, vessel->callbacks});
     }
 }
@@ -46,7 +46,7 @@ void World::Step(double dt) {
         simStep_ = dt;
         const double date = mjd();
         PlaceSun();
-        if (roundVessels_ != vessels()) TakeRound();
+        if (roundVersion_ != vesselsVersion()) TakeRound();
         RunRound("clbkPreStep", {simTime_, dt, date},
                  [&](VESSEL2& module) { module.clbkPreStep(simTime_, dt, date); });
         motion_.Integrate(vessels(), planet_, dt);
