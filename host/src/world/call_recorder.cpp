@@ -13,8 +13,8 @@ void CallRecorder::Record(const char* name, std::initializer_list<double> number
     context_->calls.push_back(std::move(call));
 }
 
-size_t CallRecorder::Scope::Open(VesselRecord& vessel, const char* name,
-                                 std::initializer_list<double> numbers) {
+size_t CallRecorder::Open(VesselRecord& vessel, const char* name,
+                          std::initializer_list<double> numbers) {
     vessel.calls.push_back(RecordedCall{name, numbers, {}});
     return vessel.calls.size() - 1;
 }

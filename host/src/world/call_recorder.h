@@ -44,18 +44,47 @@ public:
         }
 
     private:
-        // Appends the callback's entry to `vessel`; returns where it stands.
-        // Static, so that a scope lives in registers around the callback.
-        static size_t Open(VesselRecord& vessel, const char* name,
-                           std::initializer_list<double> numbers);
-
         CallRecorder& recorder_;
         VesselRecord& vessel_;
         VesselRecord* saved_;
         size_t entry_ = 0;
     };
 
+    // A round of callbacks, one vessel's after another's: like a Scope for
+    // each, but the vessel whose callback ran before the round is saved and
+    // restored once for all of them. `kRecorded` tells whether calls are
+    // recorded (enabled()), so that a round that is not tests it nowhere.
+    template <bool kRecorded>
+    class Round {
+    public:
+        Round(CallRecorder& recorder, const char* name, std::initializer_list<double> numbers)
+            : recorder_(recorder), saved_(recorder.context_), name_(name), numbers_(numbers) {}
+        ~Round() { recorder_.context_ = saved_; }
+        Round(const Round&) = delete;
+        Round& operator=(const Round&) = delete;
+        // Makes `vessel` the one whose callback runs, and appends the
+        // callback's entry when calls are recorded.
+        void Enter(VesselRecord& vessel) {
+            recorder_.context_ = &vessel;
+            if constexpr (kRecorded) Open(vessel, name_, numbers_);
+        }
+
+    private:
+        CallRecorder& recorder_;
+        VesselRecord* saved_;
+        const char* name_;
+        std::initializer_list<double> numbers_;
+    };
+
+    // Whether calls are recorded at all (while callbacks run).
+    bool enabled() const { return enabled_; }
+
 private:
+    // Appends a callback's entry to `vessel`; returns where it stands.
+    // Static, so that a scope lives in registers around the callback.
+    static size_t Open(VesselRecord& vessel, const char* name,
+                       std::initializer_list<double> numbers);
+
     bool enabled_;
     VesselRecord* context_ = nullptr;  // whose callback runs
 };

@@ -43,6 +43,7 @@ VesselRecord& ObjectRegistry::AddVessel(std::string_view name) {
     vessel.name = name;
     vessel.index = static_cast<int>(vessels_.size());
     vessels_.push_back(&vessel);
+    ++vesselsVersion_;
     objects_.Set(&vessel, ObjectState::LiveVessel);
     names_.Add(NameSlot{NameHash(vessel.name), &vessel});  // no object has the name
     return vessel;
@@ -62,6 +63,7 @@ void ObjectRegistry::Leave(VesselRecord& vessel) {
             vessels_[i]->index = static_cast<int>(i);
         }
         vessel.index = -1;
+        ++vesselsVersion_;
     }
     objects_.Set(&vessel, ObjectState::Leaving);
     RemoveName(vessel);
@@ -83,6 +85,7 @@ void ObjectRegistry::RetireAll() {
     objects_ = std::move(objects);
     names_ = std::move(names);
     vessels_.clear();
+    ++vesselsVersion_;
 }
 
 // --- names

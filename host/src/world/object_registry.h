@@ -72,6 +72,9 @@ public:
     // The live object of that name, without regard to case.
     ObjectRecord* ObjectByName(std::string_view name) const;
     const std::vector<VesselRecord*>& vessels() const { return vessels_; }
+    // Changes with every change of vessels(), so that a list made of it is
+    // known to hold while this stays the same.
+    uint64_t vesselsVersion() const { return vesselsVersion_; }
 
     // --- textures
     // The handle of the texture of that name, the same for every request.
@@ -98,7 +101,8 @@ private:
     PointerTable<ObjectState> objects_;  // the objects found by handle
     FlatTable<NameSlot> names_;
     std::vector<BodyRecord*> bodies_;
-    std::vector<VesselRecord*> vessels_;                  // live, in index order
+    std::vector<VesselRecord*> vessels_;  // live, in index order
+    uint64_t vesselsVersion_ = 0;
     ChunkArena arena_;                                    // where the records' element lists live
     std::vector<std::unique_ptr<VesselRecord>> records_;  // every vessel made in the run
     std::unordered_map<std::string, std::unique_ptr<std::string>> textures_;  // by name

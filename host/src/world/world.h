@@ -69,6 +69,7 @@ public:
     ObjectRecord* ObjectByName(std::string_view name) const { return registry_.ObjectByName(name); }
     VesselRecord* VesselByName(std::string_view name) const;
     const std::vector<VesselRecord*>& vessels() const { return registry_.vessels(); }
+    uint64_t vesselsVersion() const { return registry_.vesselsVersion(); }
     void ReserveVessels(size_t count) { registry_.ReserveVessels(count); }
     int IndexOf(const VesselRecord* vessel) const;
     // A number for an object handle in recorded calls: a vessel's index, -2 for
@@ -184,9 +185,9 @@ public:
 
 private:
     // A vessel of the step's callback rounds that has callbacks. A vessel's
-    // callbacks are set once it is made and stay while it is live, and no
-    // later vessel takes a record's address: so the entries made from a list
-    // of live vessels hold for as long as that list is the live one.
+    // callbacks are set once it is made and stay while it is live: so the
+    // entries made from the live vessels hold for as long as they stay the
+    // same (their vesselsVersion()).
     struct RoundEntry {
         VesselRecord* vessel;
         VESSEL2* callbacks;
@@ -198,6 +199,9 @@ private:
     // its rounds, so that a vessel deleted in them is one of pendingExit_.
     template <typename Callback>
     void RunRound(const char* name, std::initializer_list<double> numbers, Callback callback);
+    // RunRound where whether calls are recorded is known.
+    template <bool kRecorded, typename Callback>
+    void RunRoundAs(const char* name, std::initializer_list<double> numbers, Callback callback);
     void VisualDestroyed(VesselRecord& vessel);
     void ExitVessel(VesselRecord& vessel);
     void ReleaseDocks(VesselRecord& vessel);
@@ -220,8 +224,9 @@ private:
     BodyRecord sun_, planet_;
     ObjectRegistry registry_;
     std::vector<VesselRecord*> pendingExit_;
-    std::vector<VesselRecord*> roundVessels_;  // the live vessels round_ was made of
-    std::vector<RoundEntry> round_;            // of those, each that has callbacks
+    // The vesselsVersion() round_ was made at: none at first.
+    uint64_t roundVersion_ = ~uint64_t{0};
+    std::vector<RoundEntry> round_;  // of the live vessels, each that has callbacks
     VesselRecord* focus_ = nullptr;
     MotionStep motion_;
 

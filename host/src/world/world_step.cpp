@@ -12,19 +12,29 @@
 namespace kyr2host {
 
 void World::TakeRound() {
-    roundVessels_ = vessels();
+    roundVersion_ = vesselsVersion();
     round_.clear();
-    for (VesselRecord* vessel : roundVessels_) {
+    for (VesselRecord* vessel : vessels()) {
         if (vessel->callbacks != nullptr) round_.push_back({vessel, vessel->callbacks});
+    }
+}
+
+template <bool kRecorded, typename Callback>
+void World::RunRoundAs(const char* name, std::initializer_list<double> numbers, Callback callback) {
+    CallRecorder::Round<kRecorded> round(calls_, name, numbers);
+    for (const RoundEntry& entry : round_) {
+        if (!pendingExit_.empty() && entry.vessel->deleted) continue;
+        round.Enter(*entry.vessel);
+        callback(*entry.callbacks);
     }
 }
 
 template <typename Callback>
 void World::RunRound(const char* name, std::initializer_list<double> numbers, Callback callback) {
-    for (const RoundEntry& entry : round_) {
-        if (!pendingExit_.empty() && entry.vessel->deleted) continue;
-        const CallRecorder::Scope recorded(calls_, *entry.vessel, name, numbers);
-        callback(*entry.callbacks);
+    if (calls_.enabled()) {
+        RunRoundAs<true>(name, numbers, callback);
+    } else {
+        RunRoundAs<false>(name, numbers, callback);
     }
 }
 
@@ -36,7 +46,7 @@ void World::Step(double dt) {
         simStep_ = dt;
         const double date = mjd();
         PlaceSun();
-        if (roundVessels_ != vessels()) TakeRound();
+        if (roundVersion_ != vesselsVersion()) TakeRound();
         RunRound("clbkPreStep", {simTime_, dt, date},
                  [&](VESSEL2& module) { module.clbkPreStep(simTime_, dt, date); });
         motion_.Integrate(vessels(), planet_, dt);
