@@ -1,5 +1,4 @@
 // VESSEL: animations.
-#include <vector>
 
 #include "interface/vessel_access.h"
 #include "world/animations.h"
@@ -35,7 +34,7 @@ UINT VESSEL::CreateAnimation(double initial_state) const {
         animation.defaultState = initial_state;
         id = static_cast<UINT>(self.vessel->animations.size());
         self.vessel->animations.push_back(std::move(animation));
-        std::vector<kyr2host::AnimationState>& states = self.vessel->animationStates;
+        kyr2host::ArenaArray<kyr2host::AnimationState>& states = self.vessel->animationStates;
         if (states.empty()) states.reserve(kFirstAnimationStates);
         states.push_back(kyr2host::AnimationState{initial_state});
         self.world->log().AnimationCreated();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,18 +25,28 @@ public:
     // lists' chunks need: a chunk takes no more room than it fills.
     static constexpr size_t kAlignment = alignof(void*);
 
-    // `bytes` of memory aligned to kAlignment, to the end of the arena.
-    void* Allocate(size_t bytes) {
+    // `bytes` of memory aligned to `alignment` (a power of two, at least
+    // kAlignment), to the end of the arena.
+    void* Allocate(size_t bytes, size_t alignment = kAlignment) {
         bytes = (bytes + kAlignment - 1) / kAlignment * kAlignment;
-        if (bytes > left_) NewBlock(bytes);
-        std::byte* at = next_;
-        next_ += bytes;
-        left_ -= bytes;
+        size_t padding = Padding(alignment);
+        if (padding + bytes > left_) {
+            NewBlock(bytes + alignment - kAlignment);
+            padding = Padding(alignment);
+        }
+        std::byte* at = next_ + padding;
+        next_ = at + bytes;
+        left_ -= padding + bytes;
         return at;
     }
 
 private:
     static constexpr size_t kBlockBytes = size_t{1} << 20;
+
+    // Bytes from the next free one to the next aligned to `alignment`.
+    size_t Padding(size_t alignment) const {
+        return (0 - reinterpret_cast<uintptr_t>(next_)) & (alignment - 1);
+    }
 
     void NewBlock(size_t bytes) {
         const size_t size = std::max(bytes, kBlockBytes);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "world/arena_array.h"
 #include "world/stable_list.h"
 
 namespace kyr2host {
@@ -169,6 +170,7 @@ struct VesselRecord : ObjectRecord {
         : ObjectRecord(Kind::Vessel),
           propellants(arena),
           thrusters(arena),
+          animationStates(arena),
           animations(arena),
           docks(arena),
           groups(arena),
@@ -181,9 +183,9 @@ struct VesselRecord : ObjectRecord {
     double emptyMass = 0;          // kg
     StableList<PropellantRecord> propellants;
     StableList<ThrusterRecord> thrusters;
-    VECTOR3 angularVel{0, 0, 0};                  // vessel frame (rad/s)
-    MATRIX3 rotation = identity();                // global = rotation * local
-    std::vector<AnimationState> animationStates;  // by id, as animations
+    VECTOR3 angularVel{0, 0, 0};                 // vessel frame (rad/s)
+    MATRIX3 rotation = identity();               // global = rotation * local
+    ArenaArray<AnimationState> animationStates;  // by id, as animations
     VECTOR3 pmi{0, 0, 0};
     PullRecord pull;
 
