@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace kyr2host {
@@ -20,6 +19,9 @@ public:
     ChunkArena() = default;
     ChunkArena(const ChunkArena&) = delete;
     ChunkArena& operator=(const ChunkArena&) = delete;
+    ~ChunkArena() {
+        for (const Block& block : blocks_) FreeBlock(block);
+    }
 
     // What it hands out is aligned for a pointer, as much as the element
     // lists' chunks need: a chunk takes no more room than it fills.
@@ -48,14 +50,24 @@ private:
         return (0 - reinterpret_cast<uintptr_t>(next_)) & (alignment - 1);
     }
 
+    struct Block {
+        std::byte* memory;
+        size_t bytes;
+    };
+    // A block's memory, aligned for a pointer at least; on Linux mapped with
+    // its pages already present, which costs far less than faulting them in
+    // one by one as they are first touched.
+    static Block NewBlockMemory(size_t bytes);
+    static void FreeBlock(const Block& block);
+
     void NewBlock(size_t bytes) {
-        const size_t size = std::max(bytes, kBlockBytes);
-        blocks_.emplace_back(new std::byte[size]);
-        next_ = blocks_.back().get();
-        left_ = size;
+        blocks_.reserve(blocks_.size() + 1);
+        blocks_.push_back(NewBlockMemory(std::max(bytes, kBlockBytes)));
+        next_ = blocks_.back().memory;
+        left_ = blocks_.back().bytes;
     }
 
-    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::vector<Block> blocks_;
     std::byte* next_ = nullptr;
     size_t left_ = 0;
 };
