@@ -1,10 +1,12 @@
-// The dense list of a vessel's animation states: its elements aligned as
-// they ask, in order and kept as it grows, from an arena or from the heap.
+// The dense list of a vessel's animation states, touchdown points and mesh
+// slots: its elements aligned as they ask, in order and kept as it grows,
+// from an arena or from the heap, and each made and ended once.
 #include "world/arena_array.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -26,6 +28,22 @@ TEST(ArenaArray, KeepsItsElementsAlignedAndInOrderAsItGrows) {
         ASSERT_EQ(list.size(), 9u);
         double expected = 0;
         for (const Wide& item : list) EXPECT_EQ(item.value, expected++);
+    }
+}
+
+TEST(ArenaArray, MovesElementsThatOwnMemoryAndEndsThem) {
+    kyr2host::ChunkArena arena;
+    const std::string name(40, 'm');  // longer than a string holds in place
+    for (kyr2host::ChunkArena* from : {&arena, static_cast<kyr2host::ChunkArena*>(nullptr)}) {
+        kyr2host::ArenaArray<std::string> list(from);
+        list.push_back(name);
+        for (int i = 0; i < 4; ++i) list.push_back(list[0]);  // one of its own as it grows
+        ASSERT_EQ(list.size(), 5u);
+        for (const std::string& item : list) EXPECT_EQ(item, name);
+        list.assign({"a", name});
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list[0], "a");
+        EXPECT_EQ(list[1], name);
     }
 }
 
