@@ -1,6 +1,5 @@
-// The dense list of a vessel's animation states, touchdown points and mesh
-// slots: its elements aligned as they ask, in order and kept as it grows,
-// from an arena or from the heap, and each made and ended once.
+// The dense list of a vessel's touchdown points and mesh slots: its elements aligned as they ask,
+// in order and kept as it grows, from an arena or from the heap, and each made and ended once.
 #include "world/arena_array.h"
 
 #include <gtest/gtest.h>

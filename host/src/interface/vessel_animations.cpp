@@ -1,4 +1,5 @@
 // VESSEL: animations.
+#include <vector>
 
 #include "interface/vessel_access.h"
 #include "world/animations.h"
@@ -34,7 +35,7 @@ UINT VESSEL::CreateAnimation(double initial_state) const {
         animation.defaultState = initial_state;
         id = static_cast<UINT>(self.vessel->animations.size());
         self.vessel->animations.push_back(std::move(animation));
-        kyr2host::ArenaArray<kyr2host::AnimationState>& states = self.vessel->animationStates;
+        std::vector<kyr2host::AnimationState>& states = self.vessel->animationStates;
         if (states.empty()) states.reserve(kFirstAnimationStates);
         states.push_back(kyr2host::AnimationState{initial_state});
         self.world->log().AnimationCreated();

@@ -1,8 +1,8 @@
 // A small dense list whose memory comes from a ChunkArena (or the heap when it
-// is given none), aligned as the element asks: a vessel's few animation
-// states, touchdown points and mesh slots lie beside its element lists
-// without heap blocks of their own. Growing moves the elements to a new
-// place; what they left stays the arena's until it ends.
+// is given none), aligned as the element asks: a vessel's touchdown points
+// and mesh slots lie beside its element lists without heap blocks of their
+// own. Growing moves the elements to a new place; what they left stays the
+// arena's until it ends.
 #pragma once
 
 #include <cstddef>

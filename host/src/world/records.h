@@ -170,7 +170,6 @@ struct VesselRecord : ObjectRecord {
         : ObjectRecord(Kind::Vessel),
           propellants(arena),
           thrusters(arena),
-          animationStates(arena),
           touchdown(arena),
           meshes(arena),
           animations(arena),
@@ -185,9 +184,9 @@ struct VesselRecord : ObjectRecord {
     double emptyMass = 0;          // kg
     StableList<PropellantRecord> propellants;
     StableList<ThrusterRecord> thrusters;
-    VECTOR3 angularVel{0, 0, 0};                 // vessel frame (rad/s)
-    MATRIX3 rotation = identity();               // global = rotation * local
-    ArenaArray<AnimationState> animationStates;  // by id, as animations
+    VECTOR3 angularVel{0, 0, 0};                  // vessel frame (rad/s)
+    MATRIX3 rotation = identity();                // global = rotation * local
+    std::vector<AnimationState> animationStates;  // by id, as animations
     VECTOR3 pmi{0, 0, 0};
     PullRecord pull;
 
