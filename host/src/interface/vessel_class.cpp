@@ -111,7 +111,7 @@ void VESSEL::SetTouchdownPoints(const VECTOR3& pt1, const VECTOR3& pt2, const VE
     auto self = LookUpVessel(vessel_);
     self.Record("SetTouchdownPoints",
                 {pt1.x, pt1.y, pt1.z, pt2.x, pt2.y, pt2.z, pt3.x, pt3.y, pt3.z});
-    if (self) self.vessel->touchdown = {pt1, pt2, pt3};
+    if (self) self.vessel->touchdown.assign({pt1, pt2, pt3});
 }
 
 void VESSEL::SetRotDrag(const VECTOR3& rd) const {

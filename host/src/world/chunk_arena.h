@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <memory>
+#include <cstdint>
 #include <vector>
 
 namespace kyr2host {
@@ -19,32 +19,55 @@ public:
     ChunkArena() = default;
     ChunkArena(const ChunkArena&) = delete;
     ChunkArena& operator=(const ChunkArena&) = delete;
+    ~ChunkArena() {
+        for (const Block& block : blocks_) FreeBlock(block);
+    }
 
     // What it hands out is aligned for a pointer, as much as the element
     // lists' chunks need: a chunk takes no more room than it fills.
     static constexpr size_t kAlignment = alignof(void*);
 
-    // `bytes` of memory aligned to kAlignment, to the end of the arena.
-    void* Allocate(size_t bytes) {
+    // `bytes` of memory aligned to `alignment` (a power of two, at least
+    // kAlignment), to the end of the arena.
+    void* Allocate(size_t bytes, size_t alignment = kAlignment) {
         bytes = (bytes + kAlignment - 1) / kAlignment * kAlignment;
-        if (bytes > left_) NewBlock(bytes);
-        std::byte* at = next_;
-        next_ += bytes;
-        left_ -= bytes;
+        size_t padding = Padding(alignment);
+        if (padding + bytes > left_) {
+            NewBlock(bytes + alignment - kAlignment);
+            padding = Padding(alignment);
+        }
+        std::byte* at = next_ + padding;
+        next_ = at + bytes;
+        left_ -= padding + bytes;
         return at;
     }
 
 private:
     static constexpr size_t kBlockBytes = size_t{1} << 20;
 
-    void NewBlock(size_t bytes) {
-        const size_t size = std::max(bytes, kBlockBytes);
-        blocks_.emplace_back(new std::byte[size]);
-        next_ = blocks_.back().get();
-        left_ = size;
+    // Bytes from the next free one to the next aligned to `alignment`.
+    size_t Padding(size_t alignment) const {
+        return (0 - reinterpret_cast<uintptr_t>(next_)) & (alignment - 1);
     }
 
-    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    struct Block {
+        std::byte* memory;
+        size_t bytes;
+    };
+    // A block's memory, aligned for a pointer at least; on Linux mapped with
+    // its pages already present, which costs far less than faulting them in
+    // one by one as they are first touched.
+    static Block NewBlockMemory(size_t bytes);
+    static void FreeBlock(const Block& block);
+
+    void NewBlock(size_t bytes) {
+        blocks_.reserve(blocks_.size() + 1);
+        blocks_.push_back(NewBlockMemory(std::max(bytes, kBlockBytes)));
+        next_ = blocks_.back().memory;
+        left_ = blocks_.back().bytes;
+    }
+
+    std::vector<Block> blocks_;
     std::byte* next_ = nullptr;
     size_t left_ = 0;
 };

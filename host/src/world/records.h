@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "world/arena_array.h"
 #include "world/stable_list.h"
 
 namespace kyr2host {
@@ -174,6 +175,8 @@ struct VesselRecord : ObjectRecord {
         : ObjectRecord(Kind::Vessel),
           propellants(arena),
           thrusters(arena),
+          touchdown(arena),
+          meshes(arena),
           animations(arena),
           docks(arena),
           groups(arena),
@@ -202,14 +205,14 @@ struct VesselRecord : ObjectRecord {
     double size = 0;  // m
     VECTOR3 cameraOffset{0, 0, 0}, crossSections{0, 0, 0}, rotDrag{0, 0, 0};
     std::array<double, 4> cw{};
-    std::vector<VECTOR3> touchdown;
+    ArenaArray<VECTOR3> touchdown;
     int flightModel = 1;
     DWORD navRadios = 0;
     // The values of the simulator's NAVFREQ and XPDR lines (channel numbers,
     // blank-separated), kept to be written back; empty when it had none.
     std::string navFrequencies, transponderChannel;
 
-    std::vector<MeshSlot> meshes;
+    ArenaArray<MeshSlot> meshes;
     StableList<AnimationRecord> animations;
     StableList<DockRecord> docks;
     UINT componentCount = 0;
