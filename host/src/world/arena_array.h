@@ -1,5 +1,6 @@
 // A small dense list whose memory comes from a ChunkArena (or the heap when it
-// is given none), aligned as the element asks: a vessel's touchdown points
+// is given none), for elements that ask no more alignment than the arena's
+// own: a vessel's touchdown points
 // and mesh slots lie beside its element lists without heap blocks of their
 // own. Growing moves the elements to a new place; what they left stays the
 // arena's until it ends.
@@ -17,6 +18,8 @@ namespace kyr2host {
 
 template <typename T>
 class ArenaArray {
+    static_assert(alignof(T) <= ChunkArena::kAlignment, "the arena's memory holds an element");
+
 public:
     explicit ArenaArray(ChunkArena* arena) : arena_(arena) {}
     ArenaArray(const ArenaArray&) = delete;
@@ -38,9 +41,8 @@ public:
     void reserve(size_t capacity) {
         if (capacity <= capacity_) return;
         const size_t bytes = capacity * sizeof(T);
-        T* items = static_cast<T*>(arena_ != nullptr
-                                       ? arena_->Allocate(bytes, alignof(T))
-                                       : ::operator new (bytes, std::align_val_t{alignof(T)}));
+        T* items =
+            static_cast<T*>(arena_ != nullptr ? arena_->Allocate(bytes) : ::operator new(bytes));
         for (size_t i = 0; i < size_; ++i) {
             new (items + i) T(std::move(items_[i]));
             items_[i].~T();
@@ -73,9 +75,7 @@ public:
 private:
     // Gives memory of the list's back to the heap; the arena keeps its own.
     void Free(T* items) {
-        if (arena_ == nullptr && items != nullptr) {
-            ::operator delete (items, std::align_val_t{alignof(T)});
-        }
+        if (arena_ == nullptr) ::operator delete(items);
     }
 
     ChunkArena* arena_;

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 namespace kyr2host {
@@ -27,28 +26,18 @@ public:
     // lists' chunks need: a chunk takes no more room than it fills.
     static constexpr size_t kAlignment = alignof(void*);
 
-    // `bytes` of memory aligned to `alignment` (a power of two, at least
-    // kAlignment), to the end of the arena.
-    void* Allocate(size_t bytes, size_t alignment = kAlignment) {
+    // `bytes` of memory aligned to kAlignment, to the end of the arena.
+    void* Allocate(size_t bytes) {
         bytes = (bytes + kAlignment - 1) / kAlignment * kAlignment;
-        size_t padding = Padding(alignment);
-        if (padding + bytes > left_) {
-            NewBlock(bytes + alignment - kAlignment);
-            padding = Padding(alignment);
-        }
-        std::byte* at = next_ + padding;
-        next_ = at + bytes;
-        left_ -= padding + bytes;
+        if (bytes > left_) NewBlock(bytes);
+        std::byte* at = next_;
+        next_ += bytes;
+        left_ -= bytes;
         return at;
     }
 
 private:
     static constexpr size_t kBlockBytes = size_t{1} << 20;
-
-    // Bytes from the next free one to the next aligned to `alignment`.
-    size_t Padding(size_t alignment) const {
-        return (0 - reinterpret_cast<uintptr_t>(next_)) & (alignment - 1);
-    }
 
     struct Block {
         std::byte* memory;
