@@ -40,6 +40,22 @@ int32_t GetInt32(const RecordBytes bytes, size_t offset) {
     return static_cast<int32_t>(bits);
 }
 
+// The file opened to be written from its start. A file that holds a record
+// already is written over in place: emptying it first ("wb") makes some file
+// systems (ext4) flush it to the disk when it is closed, a wait of a few
+// hundred microseconds or more at every extra-vehicular activity. Any other
+// file is created or emptied.
+std::FILE* OpenForRecord(const std::string& path) {
+    if (std::FILE* file = std::fopen(path.c_str(), "r+b")) {
+        if (std::fseek(file, 0, SEEK_END) == 0 && std::ftell(file) == long{kRecordSize} &&
+            std::fseek(file, 0, SEEK_SET) == 0) {
+            return file;
+        }
+        std::fclose(file);
+    }
+    return std::fopen(path.c_str(), "wb");
+}
+
 }  // namespace
 
 bool WriteHandoverRecord(const char* simPath, const HandoverRecord& record) {
@@ -50,7 +66,7 @@ bool WriteHandoverRecord(const char* simPath, const HandoverRecord& record) {
         record.age, record.pulse, record.value, record.weight, 0, 0};
     for (size_t i = 0; i < kIntegerCount; ++i) PutInt32(bytes, kIntegerOffset + 4 * i, integers[i]);
 
-    std::FILE* file = std::fopen(ResolveSimPath(simPath).c_str(), "wb");
+    std::FILE* file = OpenForRecord(ResolveSimPath(simPath));
     if (file == nullptr) return false;
     const bool written = std::fwrite(bytes, 1, kRecordSize, file) == kRecordSize;
     return std::fclose(file) == 0 && written;

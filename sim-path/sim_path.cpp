@@ -24,14 +24,9 @@ std::string MatchComponent(const std::filesystem::path& folder, const std::strin
     return best.empty() ? component : best;
 }
 
-}  // namespace
-
-std::string ResolveSimPath(const std::string& simPath) {
-    std::string path = simPath;
-    std::replace(path.begin(), path.end(), '\\', '/');
-    // The root ("/", or "Z:/" on Windows) as it stands, then each component.
-    std::filesystem::path resolved = std::filesystem::path(path).root_path();
-    size_t start = resolved.string().size();
+// `resolved` followed by each component of `path` from `start` on, matched.
+std::string ResolveComponents(std::filesystem::path resolved, const std::string& path,
+                              size_t start) {
     while (start <= path.size()) {
         const size_t end = std::min(path.find('/', start), path.size());
         const std::string component = path.substr(start, end - start);
@@ -43,6 +38,24 @@ std::string ResolveSimPath(const std::string& simPath) {
         start = end + 1;
     }
     return resolved.make_preferred().string();
+}
+
+std::string WithSlashes(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+}  // namespace
+
+std::string ResolveSimPath(const std::string& simPath) {
+    const std::string path = WithSlashes(simPath);
+    // The root ("/", or "Z:/" on Windows) as it stands, then each component.
+    const std::filesystem::path root = std::filesystem::path(path).root_path();
+    return ResolveComponents(root, path, root.string().size());
+}
+
+std::string ResolveSimPathBelow(const std::filesystem::path& folder, const std::string& simPath) {
+    return ResolveComponents(folder, WithSlashes(simPath), 0);
 }
 
 std::vector<std::string> ModuleFileNames(const std::string& module) {

@@ -3,6 +3,7 @@
 // simulator do.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace kyr2 {
 // exactly if there is one, else without regard to case. Components that match
 // nothing (a file still to be created) stay as written.
 std::string ResolveSimPath(const std::string& simPath);
+
+// The same for a path relative to `folder`, which is taken as it stands: only
+// the components of `simPath` are matched.
+std::string ResolveSimPathBelow(const std::filesystem::path& folder, const std::string& simPath);
 
 // The file names a plug-in module may have on this platform, in the order the
 // headless host looks for them: "<module>.dll" on Windows; "<module>.so" (the

@@ -92,6 +92,25 @@ TEST(Leaving, RecordLimitsAgeAndPulse) {
     }
 }
 
+// The record file holds the new record alone, whatever it held before: an
+// earlier record (written over in place), a longer or a shorter file.
+TEST(Leaving, RecordReplacesWhatTheFileHeld) {
+    const std::string earlier(104, 'x');
+    for (const std::string& before : {earlier, earlier + earlier, std::string("short")}) {
+        AirlockWorld world;
+        world.root.Write("config/UMmutmp.cfg", before);
+        world.Load({{"A", "Sulm", {CrewLine(kLemeshkov)}}});
+        world.Press("A", OAPI_KEY_G);
+        world.Press("A", OAPI_KEY_E);
+        const RecordFields record = ReadRecordFile(world.root, "config/UMmutmp.cfg");
+        EXPECT_EQ(record.size, 104u) << before.size();
+        EXPECT_EQ(record.name, "UMmu_Ast-Lemeshkov Svyatoslav Petr") << before.size();
+        EXPECT_EQ(record.mesh, "orlan") << before.size();
+        EXPECT_EQ(record.weight, 74) << before.size();
+        EXPECT_EQ(record.reserved2, 0) << before.size();
+    }
+}
+
 TEST(Leaving, LastMemberFillsTheGap) {
     AirlockWorld world;
     world.Load({{"A",

@@ -32,12 +32,16 @@ TEST(ResolveSimPath, BackslashesAreFoldersAndCaseIsIgnoredWhereNothingMatchesExa
     // another case already names the file, and is as good as the file's own.
     const bool caseBlind = std::filesystem::exists(root.path() / "MESHES");
     for (const Case& c : cases) {
-        const std::string resolved = ResolveSimPath(base + "\\" + c.simPath);
         const std::string expected = (root.path() / c.resolved).make_preferred().string();
-        if (caseBlind) {
-            EXPECT_TRUE(SameIgnoringCase(resolved, expected)) << resolved << " for " << c.simPath;
-        } else {
-            EXPECT_EQ(resolved, expected) << c.simPath;
+        // The whole path resolved, or only what lies below the root.
+        for (const std::string& resolved : {ResolveSimPath(base + "\\" + c.simPath),
+                                            ResolveSimPathBelow(root.path(), c.simPath)}) {
+            if (caseBlind) {
+                EXPECT_TRUE(SameIgnoringCase(resolved, expected))
+                    << resolved << " for " << c.simPath;
+            } else {
+                EXPECT_EQ(resolved, expected) << c.simPath;
+            }
         }
     }
 }

@@ -73,7 +73,7 @@ MeshRecord* MeshStore::Load(std::string_view meshName) {
     const std::string name(meshName);
     if (auto it = byName_.find(name); it != byName_.end()) return last_ = it->second.get();
     const std::string lookedFor = (root_ / "Meshes").string() + "/" + name + ".msh";
-    const std::string path = kyr2::ResolveSimPath(lookedFor);
+    const std::string path = kyr2::ResolveSimPathBelow(root_, "Meshes/" + name + ".msh");
     std::error_code ec;
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);

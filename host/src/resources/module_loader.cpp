@@ -96,18 +96,17 @@ std::vector<std::string> SplitNames(const std::string& list) {
     }
 }
 
-// The first of the plug-in's file names in Modules/ that exists, or empty.
+// The first of the plug-in's file names in Modules/ that exists, or empty
+// with `lookedFor` naming all of them.
 std::string FindModuleFile(const fs::path& root, const std::string& module,
                            std::string& lookedFor) {
     const std::string folder = (root / "Modules").string() + "/";
-    std::string found;
     for (const std::string& name : kyr2::ModuleFileNames(module)) {
-        const std::string candidate = folder + name;
-        lookedFor += (lookedFor.empty() ? "" : " and ") + candidate;
-        const std::string resolved = kyr2::ResolveSimPath(candidate);
-        if (found.empty() && IsFile(resolved)) found = resolved;
+        lookedFor += (lookedFor.empty() ? "" : " and ") + folder + name;
+        const std::string resolved = kyr2::ResolveSimPathBelow(root, "Modules/" + name);
+        if (IsFile(resolved)) return resolved;
     }
-    return found;
+    return {};
 }
 
 }  // namespace
@@ -125,7 +124,10 @@ ClassRecord* ModuleLoader::LoadClass(std::string_view name, std::string& error) 
     if (auto it = classes_.find(className); it != classes_.end()) return last_ = it->second.get();
     const std::string lookedFor =
         (root_ / "Config" / "Vessels").string() + "/" + className + ".cfg";
-    const std::string file = IsSafeClassName(className) ? kyr2::ResolveSimPath(lookedFor) : "";
+    const std::string file =
+        IsSafeClassName(className)
+            ? kyr2::ResolveSimPathBelow(root_, "Config/Vessels/" + className + ".cfg")
+            : "";
     std::error_code ec;
     if (file.empty() || !fs::exists(fs::symlink_status(file, ec))) {
         error = "unknown class '" + Printable(className) + "' (looked for " + Printable(lookedFor) +
