@@ -1,13 +1,14 @@
 #include "run_benchmarks.h"
 
+#include <kyr2host/event_script.h>
+
 #include <chrono>
 #include <filesystem>
-#include <sstream>
+#include <vector>
 
 #include "bench_world.h"
 #include "fleet.h"
 #include "process_memory.h"
-#include "runner.h"
 #include "shared_world.h"
 
 namespace kyr2bench {
@@ -16,44 +17,49 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kStationUntil = 200;  // s, as `make demo` runs it
-
-// Wall seconds of one run of the command's runner; negative when it failed.
-double TimedRun(const kyr2sim::RunOptions& options) {
-    std::ostringstream out, err;
-    const auto start = std::chrono::steady_clock::now();
-    const int status = kyr2sim::Run(options, out, err, false);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    return status == 0 ? took.count() : -1;
-}
+constexpr double kStationStep = 0.05;     // s, the command's default
+constexpr uint64_t kStationSteps = 4000;  // 200 s, as `make demo` runs it
 
 // The bundled whole-station scenario with its events at the default step, as
-// `make demo` runs it but without its log: the run's time less that of a run
-// of no steps (loading, the events at 0 s, tear-down).
+// `make demo` runs it but without its log: the time of its steps and events
+// alone, measured around them (loading and tear-down lie outside, as they
+// are no part of running at real time).
 void RunStation(benchmark::State& state) {
     ReleaseSharedWorld();
     kyr2test::TempRoot root;
-    kyr2sim::RunOptions whole;
-    whole.root = root.path();
-    whole.scenario = root.path() / "Scenarios" / "Kyr-2 station.scn";
-    whole.events = root.path() / "Scenarios" / "Kyr-2 station.events";
-    whole.until = kStationUntil;
-    whole.quiet = true;
-    kyr2sim::RunOptions startUp = whole;
-    startUp.until.reset();
-    startUp.steps = 0;
+    const fs::path scenarios = root.path() / "Scenarios";
+    std::vector<kyr2host::Event> events;
+    if (!kyr2host::ReadEvents(scenarios / "Kyr-2 station.events", events)) {
+        state.SkipWithError("the station's events were not read");
+        return;
+    }
+    kyr2host::ScriptSteps run;
+    run.dt = kStationStep;
+    run.steps = kStationSteps;
+    run.stopRequested = [] { return false; };  // the command asks its stop signal
     double stepping = 0;
     for (auto _ : state) {
-        const double total = TimedRun(whole), start = TimedRun(startUp);
-        if (total < 0 || start < 0) {
+        kyr2host::SimulationOptions options;
+        options.root = root.path();
+        kyr2host::Simulation sim(options);
+        std::vector<kyr2host::LaterName> later;
+        if (!sim.LoadScenario(scenarios / "Kyr-2 station.scn") ||
+            !kyr2host::CheckEvents(sim, events, later)) {
+            state.SkipWithError("the station scenario did not load");
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const kyr2host::ScriptOutcome outcome = kyr2host::RunEventScript(sim, events, run);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (!outcome.result) {
             state.SkipWithError("the station scenario did not run");
             return;
         }
-        state.SetIterationTime(total - start);
-        stepping += total - start;
+        state.SetIterationTime(took.count());
+        stepping += took.count();
     }
-    state.counters[kRealTimeFactor] =
-        kStationUntil * static_cast<double>(state.iterations()) / stepping;
+    state.counters[kRealTimeFactor] = kStationStep * static_cast<double>(kStationSteps) *
+                                      static_cast<double>(state.iterations()) / stepping;
 }
 
 // A fleet of turbine units read from its file as `kyr2sim` reads it: the
