@@ -51,11 +51,13 @@ constexpr double kNano = 1e9, kMicro = 1e6;
 
 void FloorRows(std::ostream& out, const FigureCollector& figures, int units) {
     const std::string figure = "bare arithmetic of a unit's step, " + Units(units);
-    if (auto kernel = figures.Best(KernelName(units), kPerVesselStep)) {
-        Row(out, figure, Number("%.1f ns", *kernel * kNano), "(the floor)", "-");
-    } else {
-        NotRun(out, figure, "(the floor)");
+    const auto kernel = figures.Best(KernelName(units), kPerVesselStep);
+    if (!kernel) return NotRun(out, figure, "(the floor)");
+    std::string measured = Number("%.1f ns", *kernel * kNano);
+    if (auto orbit = figures.Best(KernelInOrbitName(units), kPerVesselStep)) {
+        measured += Number("; %.1f ns with the orbit", *orbit * kNano);
     }
+    Row(out, figure, measured, "(the floor)", "-");
 }
 
 void StepRow(std::ostream& out, const FigureCollector& figures, int units) {
@@ -65,8 +67,11 @@ void StepRow(std::ostream& out, const FigureCollector& figures, int units) {
     const auto total = figures.Best(FleetName(units), kPerVesselStep);
     if (!kernel || !total) return NotRun(out, figure, goal);
     const double times = *total / *kernel;
-    Row(out, figure, Number("%.1f ns", *total * kNano) + Number(" (%.2fx the floor)", times), goal,
-        Ratio(times / kStepGoal));
+    std::string measured = Number("%.1f ns", *total * kNano) + Number(" (%.2fx the floor", times);
+    if (auto orbit = figures.Best(KernelInOrbitName(units), kPerVesselStep)) {
+        measured += Number("; %.2fx with the orbit", *total / *orbit);
+    }
+    Row(out, figure, measured + ")", goal, Ratio(times / kStepGoal));
 }
 
 void ShareRow(std::ostream& out, const FigureCollector& figures, const FleetSizes& sizes) {
@@ -150,6 +155,9 @@ std::string KernelName(int units) {
 std::string KernelHoldingName(int units) {
     return "kernel_sun_still/" + std::to_string(units);
 }
+std::string KernelInOrbitName(int units) {
+    return "kernel_in_orbit/" + std::to_string(units);
+}
 std::string FleetName(int units) {
     return "fleet/" + std::to_string(units);
 }
@@ -202,7 +210,8 @@ void PrintSummary(std::ostream& out, const FigureCollector& figures, const Fleet
     out << "\nratio: the measured figure over its goal (for real time, the goal over the "
            "measured figure); 1.00 or less meets the goal. Each figure is the best of its "
            "repetitions; the floor is the same arithmetic without the host, measured in this "
-           "run.\n";
+           "run; with the orbit, it also moves each unit along its orbit as the host does, "
+           "which the floor leaves out.\n";
     ModuleRows(out, figures, sizes.small);
 }
 

@@ -24,6 +24,7 @@ inline constexpr FleetSizes kSmokeSizes = {10, 100, 1000};  // shows they run, m
 // The benchmarks' names.
 std::string KernelName(int units);         // the kernel, its Sun moving as the fleet's does
 std::string KernelHoldingName(int units);  // the kernel, its Sun still
+std::string KernelInOrbitName(int units);  // the kernel after the orbit kernel
 std::string FleetName(int units);          // the fleet stepped by the host
 std::string ModuleStepName(const char* className);
 std::string LoadName(int units);

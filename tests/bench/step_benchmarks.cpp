@@ -44,6 +44,25 @@ void StepKernel(benchmark::State& state, int units, bool sunMoving) {
     ReportPerVessel(state, kPerVesselStep, units);
 }
 
+// The kernel after the orbit kernel, as the host steps the fleet: each unit
+// moves along its orbit, then turns towards the Sun, which stands still.
+void StepKernelInOrbit(benchmark::State& state, int units) {
+    BenchWorld* world = SharedWorld(state, TurbineFleet(units));
+    if (world == nullptr) return;
+    std::vector<KernelUnit> kernel = KernelUnitsOf(*world->sim);
+    std::vector<KernelOrbit> orbits = KernelOrbitsOf(*world->sim);
+    const VECTOR3 sun = SunPosition();
+    const KernelPlanet planet = Planet();
+    for (auto _ : state) {
+        CoastUnits(kernel, orbits, planet, kStep);
+        StepUnits(kernel, sun, kStep);
+        benchmark::DoNotOptimize(kernel.data());
+        benchmark::DoNotOptimize(orbits.data());
+        benchmark::ClobberMemory();
+    }
+    ReportPerVessel(state, kPerVesselStep, units);
+}
+
 void StepFleet(benchmark::State& state, int units) {
     BenchWorld* world = SharedWorld(state, TurbineFleet(units));
     if (world == nullptr) return;
@@ -85,6 +104,7 @@ void RegisterStepBenchmarks(const FleetSizes& sizes) {
             benchmark::RegisterBenchmark(KernelHoldingName(units).c_str(), StepKernel, units,
                                          false);
         }
+        benchmark::RegisterBenchmark(KernelInOrbitName(units).c_str(), StepKernelInOrbit, units);
         benchmark::RegisterBenchmark(FleetName(units).c_str(), StepFleet, units);
     }
     for (const ModuleClass& module : kModuleClasses) {

@@ -1,4 +1,5 @@
-// The benchmarks of a step: the kernel, the fleet through the host, and each
+// The benchmarks of a step: the kernel (alone and with the orbit), the fleet
+// through the host, and each
 // module's clbkPostStep called directly.
 #pragma once
 

@@ -3,6 +3,8 @@
 // every gimbal angle where as many steps through the host leave the unit's,
 // to the last bit: while they turn to find the Sun, when they land on it,
 // while they follow it, and for units that see it within the dead-band.
+// With the orbit kernel before it, the same holds for units in orbit, and
+// every unit's place and velocity are the host's.
 #include <gtest/gtest.h>
 #include <kyr2host/simulation.h>
 #include <kyr2host/test_view.h>
@@ -78,6 +80,41 @@ TEST(TurbineKernel, TurnsAsTheUnitDoesToTheLastBit) {
         if (view.animations[0].setCount > 1 && view.animations[1].setCount > 1) ++turned;
     }
     EXPECT_GE(turned, kUnits);
+}
+
+TEST(OrbitKernel, MovesAndTurnsAsTheHostDoesToTheLastBit) {
+    kyr2test::TempRoot root;
+    kyr2host::SimulationOptions options;
+    options.root = root.path();
+    kyr2host::Simulation sim(options);
+    ASSERT_TRUE(sim.LoadScenarioText(
+        kyr2test::TurbineFleetScenario(kUnits, kyr2test::FleetMotion::Orbiting), "fleet.scn"));
+    std::vector<kyr2bench::KernelUnit> kernel = kyr2bench::KernelUnitsOf(sim);
+    std::vector<kyr2bench::KernelOrbit> orbits = kyr2bench::KernelOrbitsOf(sim);
+    const VECTOR3 sun = kyr2bench::SunPosition();
+    const kyr2bench::KernelPlanet planet = kyr2bench::Planet();
+    const std::vector<kyr2bench::KernelUnit> start = kernel;
+
+    for (int i = 0; i < kSteps; ++i) {
+        sim.Step(kDt);
+        kyr2bench::CoastUnits(kernel, orbits, planet, kDt);
+        kyr2bench::StepUnits(kernel, sun, kDt);
+    }
+    const std::vector<std::string> names = kyr2host::VesselNames(sim);
+    ASSERT_EQ(names.size(), kernel.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const kyr2host::VesselView view = *kyr2host::ViewVessel(sim, names[i]);
+        EXPECT_GT(length(view.globalPos - start[i].pos), 500e3);  // m along the orbit
+        EXPECT_EQ(view.globalPos.x, kernel[i].pos.x);
+        EXPECT_EQ(view.globalPos.y, kernel[i].pos.y);
+        EXPECT_EQ(view.globalPos.z, kernel[i].pos.z);
+        EXPECT_EQ(view.globalVel.x, orbits[i].vel.x);
+        EXPECT_EQ(view.globalVel.y, orbits[i].vel.y);
+        EXPECT_EQ(view.globalVel.z, orbits[i].vel.z);
+        EXPECT_EQ(view.animations[0].state, kernel[i].trackState1);
+        EXPECT_EQ(view.animations[1].state, kernel[i].trackState2);
+    }
 }
 
 }  // namespace
