@@ -31,6 +31,26 @@ TEST_F(OapiTest, MeshesAreLoadedOnceAndEmptyGroupsDropped) {
     EXPECT_EQ(meshes[2].groupCount, 0);
 }
 
+// Lines end in "\n" or "\r\n", the last one perhaps in neither; blank lines
+// count for nothing.
+TEST_F(OapiTest, MeshLinesMayEndEitherWayAndBlankLinesAreSkipped) {
+    const std::pair<const char*, const char*> meshes[] = {
+        {"Crlf", "MSHX1\r\nGROUPS 1\r\nGEOM 3 1\r\n0 0 0\r\n1 0 0\r\n0 1 0\r\n0 1 2\r\n"},
+        {"Unended", "MSHX1\nGROUPS 1\nGEOM 3 1\n0 0 0\n1 0 0\n0 1 0\n0 1 2"},
+        {"Spaced", "\n  \nMSHX1\n\t\nGROUPS 1\nGEOM 3 1\n0 0 0\n\n1 0 0\n \r\n0 1 0\n0 1 2\n\n"},
+    };
+    for (const auto& [name, text] : meshes)
+        root_.Write(std::string("Meshes/") + name + ".msh", text);
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    VESSEL* a = View("A").iface;
+    for (const auto& [name, text] : meshes) {
+        const MESHHANDLE mesh = oapiLoadMeshGlobal(name);
+        ASSERT_NE(mesh, nullptr) << name;
+        const UINT index = a->AddMesh(mesh);
+        EXPECT_EQ(View("A").meshes[index].groupCount, 1) << name;
+    }
+}
+
 TEST_F(OapiTest, AttachmentIdsAreKeptInFullUpTo255Characters) {
     ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
     VESSEL* a = View("A").iface;

@@ -2,25 +2,44 @@
 
 #include <sim_path.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <string_view>
 #include <system_error>
 
+#include "resources/whole_file.h"
 #include "text/text.h"
 
 namespace kyr2host {
 
 namespace {
 
+// The lines of a text as std::getline gives them: split at each '\n', and
+// what follows the last one a line too unless it is empty.
+class Lines {
+public:
+    explicit Lines(std::string_view text) : rest_(text) {}
+    bool Next(std::string_view& line) {
+        if (rest_.empty()) return false;
+        const size_t end = std::min(rest_.find('\n'), rest_.size());
+        line = rest_.substr(0, end);
+        rest_.remove_prefix(std::min(end + 1, rest_.size()));
+        return true;
+    }
+
+private:
+    std::string_view rest_;
+};
+
 // Reads the stand-in format; returns the number of groups kept, or -1 with
 // `error` set.
-int ParseMesh(std::istream& in, const std::string& name, const MeshStore::LogFunction& log,
+int ParseMesh(std::string_view text, const std::string& name, const MeshStore::LogFunction& log,
               std::string& error) {
-    std::string line;
+    Lines lines(text);
+    std::string_view line;
     int lineNumber = 0;
-    auto next = [&](std::string& out) {
-        while (std::getline(in, out)) {
+    auto next = [&](std::string_view& out) {
+        while (lines.Next(out)) {
             ++lineNumber;
             if (!Trim(out).empty()) return true;
         }
@@ -31,7 +50,8 @@ int ParseMesh(std::istream& in, const std::string& name, const MeshStore::LogFun
         return -1;
     }
     int groups = 0;
-    if (!next(line) || std::sscanf(line.c_str(), " GROUPS %d", &groups) != 1 || groups < 0) {
+    if (!next(line) || std::sscanf(std::string(line).c_str(), " GROUPS %d", &groups) != 1 ||
+        groups < 0) {
         error = "line " + std::to_string(lineNumber) + ": no GROUPS count";
         return -1;
     }
@@ -39,7 +59,9 @@ int ParseMesh(std::istream& in, const std::string& name, const MeshStore::LogFun
     for (int group = 0; group < groups; ++group) {
         int vertices = -1, triangles = -1;
         while (next(line)) {
-            if (std::sscanf(line.c_str(), " GEOM %d %d", &vertices, &triangles) == 2) break;
+            if (std::sscanf(std::string(line).c_str(), " GEOM %d %d", &vertices, &triangles) == 2) {
+                break;
+            }
         }
         if (vertices < 0 || triangles < 0) {
             error = "group " + std::to_string(group) + " has no GEOM line";
@@ -75,14 +97,16 @@ MeshRecord* MeshStore::Load(std::string_view meshName) {
     const std::string lookedFor = (root_ / "Meshes").string() + "/" + name + ".msh";
     const std::string path = kyr2::ResolveSimPathBelow(root_, "Meshes/" + name + ".msh");
     std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open()) {
+    if (!std::filesystem::is_regular_file(path, ec)) {
         log_("mesh " + name + ": file not found (looked for " + lookedFor + ")");
         return nullptr;
     }
-    std::string error;
-    const int groups = ParseMesh(in, name, log_, error);
+    std::string text, error;
+    if (!ReadWholeFile(path, text, error)) {
+        log_("mesh " + name + ": " + path + " cannot be read: " + error);
+        return nullptr;
+    }
+    const int groups = ParseMesh(text, name, log_, error);
     if (groups < 0) {
         log_("mesh " + name + ": " + path + ": " + error);
         return nullptr;

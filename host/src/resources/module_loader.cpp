@@ -1,16 +1,14 @@
 #include "resources/module_loader.h"
 
-#include <fcntl.h>
 #include <shared_library.h>
 #include <sim_path.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <sstream>
 #include <system_error>
 
 #include "resources/plugin_file.h"
+#include "resources/whole_file.h"
 #include "text/text.h"
 
 namespace kyr2host {
@@ -34,28 +32,6 @@ bool IsSafeClassName(const std::string& name) {
         start = end + 1;
     }
     return true;
-}
-
-// The whole text of `file`; false with `reason` set (the system's) when it
-// cannot be opened or read.
-bool ReadWholeFile(const std::string& file, std::string& text, std::string& reason) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        reason = std::generic_category().message(errno);
-        return false;
-    }
-    char chunk[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            if (got < 0) reason = std::generic_category().message(errno);
-            break;
-        }
-        text.append(chunk, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return reason.empty();
 }
 
 // "Key = value" items of a class file's text; ";" starts a comment.
