@@ -1,13 +1,15 @@
 #include "ignoring_case.h"
 
-#include <algorithm>
-
 namespace kyr2 {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return LowerAscii(x) == LowerAscii(y);
-           });
+    if (a.size() != b.size()) return false;
+    // Most names are compared with one of the same case: a byte that equals
+    // its fellow needs no case made small.
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    }
+    return true;
 }
 
 }  // namespace kyr2
