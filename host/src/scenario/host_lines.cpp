@@ -350,8 +350,7 @@ bool ParseHostLine(World& world, VesselRecord& vessel, VesselLoadState& state, c
     AssignWords(text, words);
     if (words.empty()) return true;
     for (const HostLine& hostLine : kHostLines) {
-        // Told apart by length first: most keys differ in it.
-        if (words[0].size() == hostLine.key.size() && SameIgnoringCase(words[0], hostLine.key)) {
+        if (SameIgnoringCase(words[0], hostLine.key)) {
             LineTarget target{world, vessel, state};
             return hostLine.read(target, words);
         }
