@@ -28,7 +28,7 @@ const char* MatchKey(const char* line, const char* key) {
     const char* p = line;
     for (; *key; ++key, ++p) {
         if (*p == '\0') return nullptr;
-        if (LowerAscii(*p) != LowerAscii(*key)) return nullptr;
+        if (*p != *key && LowerAscii(*p) != LowerAscii(*key)) return nullptr;
     }
     return p;
 }

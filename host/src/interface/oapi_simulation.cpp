@@ -38,7 +38,9 @@ SURFHANDLE oapiRegisterExhaustTexture(const char* name) {
 bool oapiReadScenario_nextline(FILEHANDLE scn, char*& line) {
     kyr2host::ScenarioReader* reader = kyr2host::ScenarioReader::Find(scn);
     const bool ok = reader != nullptr && reader->Next(line);
-    RecordCall("oapiReadScenario_nextline", {ok ? 1.0 : 0.0}, {ok ? line : ""});
+    if (World* recorder = kyr2host::RecordingWorld()) {
+        recorder->Record("oapiReadScenario_nextline", {ok ? 1.0 : 0.0}, {ok ? line : ""});
+    }
     return ok;
 }
 

@@ -49,10 +49,9 @@ UINT VESSEL::CreateAnimation(double initial_state) const {
     auto self = LookUpVessel(vessel_);
     UINT id = 0;
     if (self) {
-        AnimationRecord animation(self.vessel->animations.arena());
-        animation.defaultState = initial_state;
         id = static_cast<UINT>(self.vessel->animations.size());
-        self.vessel->animations.push_back(std::move(animation));
+        self.vessel->animations.emplace_back(self.vessel->animations.arena()).defaultState =
+            initial_state;
         std::vector<kyr2host::AnimationState>& states = self.vessel->animationStates;
         if (states.empty()) states.reserve(kFirstAnimationStates);
         states.push_back(kyr2host::AnimationState{initial_state});

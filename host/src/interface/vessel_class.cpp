@@ -167,7 +167,7 @@ UINT AddMeshSlot(kyr2host::VesselAccess& self, const MeshRecord* mesh, const cha
     slot.name = mesh != nullptr ? mesh->name : (name != nullptr ? name : "");
     slot.groupCount = mesh != nullptr ? mesh->groupCount : 0;
     if (ofs != nullptr) slot.offset = *ofs;
-    self.vessel->meshes.push_back(slot);
+    self.vessel->meshes.push_back(std::move(slot));
     return static_cast<UINT>(self.vessel->meshes.size() - 1);
 }
 

@@ -19,7 +19,9 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
 // effect at once, and one it cannot take is logged.
 void VESSEL::ParseScenarioLineEx(char* line, void* status) const {
     auto self = LookUpVessel(vessel_);
-    self.Record("ParseScenarioLineEx", {}, {line != nullptr ? line : ""});
+    if (kyr2host::World* recorder = kyr2host::RecordingWorld(self.world)) {
+        recorder->Record("ParseScenarioLineEx", {}, {line != nullptr ? line : ""});
+    }
     (void)status;
     if (!self || line == nullptr) return;
     if (ScenarioReader* reader = self.vessel->reader) {

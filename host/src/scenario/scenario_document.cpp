@@ -1,5 +1,7 @@
 #include "scenario/scenario_document.h"
 
+#include <cstring>
+
 #include "text/text.h"
 #include "world/bodies.h"
 
@@ -24,9 +26,14 @@ public:
 
     bool Next(std::string_view& line) {
         if (position_ >= text_.size()) return false;
-        const size_t end = std::min(text_.find('\n', position_), text_.size());
-        line = text_.substr(position_, end - position_);
-        position_ = end + 1;
+        const char* const start = text_.data() + position_;
+        const size_t left = text_.size() - position_;
+        const void* const lineEnd = std::memchr(start, '\n', left);
+        const size_t length = lineEnd != nullptr
+                                  ? static_cast<size_t>(static_cast<const char*>(lineEnd) - start)
+                                  : left;
+        line = std::string_view(start, length);
+        position_ += length + 1;
         ++number_;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.size() > kMaxScenarioLine) {

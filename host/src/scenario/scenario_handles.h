@@ -72,7 +72,7 @@ private:
     size_t next_ = 0;
     int badLineNumber_ = 0;
     std::string_view badLine_;
-    std::array<char, kMaxScenarioLine + 1> buffer_{};
+    std::array<char, kMaxScenarioLine + 1> buffer_;  // each line written before it is handed out
     VesselLoadState state_;
 };
 

@@ -15,8 +15,10 @@ namespace kyr2host {
 
 namespace {
 
+// Most bytes lie above the blank and are told so by one compare.
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return static_cast<unsigned char>(c) <= ' ' &&
+           (c == ' ' || c == '\t' || c == '\r' || c == '\n');
 }
 
 // Whether a byte ends a word: a blank or a tab. Most bytes of a word lie

@@ -51,16 +51,8 @@ public:
         items_ = items;
         capacity_ = static_cast<uint32_t>(capacity);
     }
-    void push_back(const T& item) {
-        if (size_ == capacity_) {
-            T copy(item);  // it may be one of the elements that growing moves
-            reserve(capacity_ != 0 ? 2 * size_t{capacity_} : 1);
-            new (items_ + size_) T(std::move(copy));
-        } else {
-            new (items_ + size_) T(item);
-        }
-        ++size_;
-    }
+    void push_back(const T& item) { Append(item); }
+    void push_back(T&& item) { Append(std::move(item)); }
     void clear() {
         for (T& item : *this) item.~T();
         size_ = 0;
@@ -73,6 +65,17 @@ public:
     }
 
 private:
+    template <typename Item>
+    void Append(Item&& item) {
+        if (size_ == capacity_) {
+            T held(std::forward<Item>(item));  // it may be one of the elements that growing moves
+            reserve(capacity_ != 0 ? 2 * size_t{capacity_} : 1);
+            new (items_ + size_) T(std::move(held));
+        } else {
+            new (items_ + size_) T(std::forward<Item>(item));
+        }
+        ++size_;
+    }
     // Gives memory of the list's back to the heap; the arena keeps its own.
     void Free(T* items) {
         if (arena_ == nullptr) ::operator delete(items);

@@ -78,8 +78,9 @@ public:
 
     // --- vessel lifetime
     // Makes the record and runs ovcInit and clbkSetClassCaps; null on failure
-    // with `error` set. `vesselClass` is the class of that name when the
-    // caller has loaded it, else null (it is loaded here).
+    // with `error` set. The caller has told the name usable (VesselNameFault).
+    // `vesselClass` is the class of that name when the caller has loaded it,
+    // else null (it is loaded here).
     VesselRecord* CreateRecord(std::string_view name, std::string_view className,
                                ClassRecord* vesselClass, std::string& error);
     // oapiCreateVessel: the full creation order at once; null on failure (logged).

@@ -46,8 +46,6 @@ World::~World() {
 
 VesselRecord* World::CreateRecord(std::string_view name, std::string_view className,
                                   ClassRecord* vesselClass, std::string& error) {
-    error = VesselNameFault(name);
-    if (!error.empty()) return nullptr;
     if (ObjectByName(name) != nullptr) {
         error = "the name " + std::string(name) + " is taken";
         return nullptr;
@@ -96,8 +94,8 @@ VesselRecord* World::CreateFromStatus(const std::string& name, const std::string
                                       const VESSELSTATUS& status) {
     if (ending_) return nullptr;
     const DeletionsHeld held(*this);
-    std::string error;
-    VesselRecord* vessel = CreateRecord(name, className, nullptr, error);
+    std::string error = VesselNameFault(name);
+    VesselRecord* vessel = error.empty() ? CreateRecord(name, className, nullptr, error) : nullptr;
     if (vessel == nullptr) {
         Log("cannot create " + Printable(name) + " (" + Printable(className) + "): " + error);
         return nullptr;
