@@ -2,7 +2,6 @@
 
 #include <sim_path.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string_view>
 #include <system_error>
@@ -14,32 +13,14 @@ namespace kyr2host {
 
 namespace {
 
-// The lines of a text as std::getline gives them: split at each '\n', and
-// what follows the last one a line too unless it is empty.
-class Lines {
-public:
-    explicit Lines(std::string_view text) : rest_(text) {}
-    bool Next(std::string_view& line) {
-        if (rest_.empty()) return false;
-        const size_t end = std::min(rest_.find('\n'), rest_.size());
-        line = rest_.substr(0, end);
-        rest_.remove_prefix(std::min(end + 1, rest_.size()));
-        return true;
-    }
-
-private:
-    std::string_view rest_;
-};
-
 // Reads the stand-in format; returns the number of groups kept, or -1 with
 // `error` set.
 int ParseMesh(std::string_view text, const std::string& name, const MeshStore::LogFunction& log,
               std::string& error) {
-    Lines lines(text);
-    std::string_view line;
+    std::string_view rest = text, line;
     int lineNumber = 0;
     auto next = [&](std::string_view& out) {
-        while (lines.Next(out)) {
+        while (NextLine(rest, out)) {
             ++lineNumber;
             if (!Trim(out).empty()) return true;
         }

@@ -1,7 +1,5 @@
 #include "scenario/scenario_document.h"
 
-#include <cstring>
-
 #include "text/text.h"
 #include "world/bodies.h"
 
@@ -18,22 +16,14 @@ class LineReader {
 public:
     LineReader(std::string_view text, std::string_view name,
                const std::function<void(const std::string&)>& warn)
-        : text_(text), name_(name), warn_(warn) {
-        if (text_.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-            position_ = kByteOrderMark.size();
+        : rest_(text), name_(name), warn_(warn) {
+        if (rest_.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+            rest_.remove_prefix(kByteOrderMark.size());
         }
     }
 
     bool Next(std::string_view& line) {
-        if (position_ >= text_.size()) return false;
-        const char* const start = text_.data() + position_;
-        const size_t left = text_.size() - position_;
-        const void* const lineEnd = std::memchr(start, '\n', left);
-        const size_t length = lineEnd != nullptr
-                                  ? static_cast<size_t>(static_cast<const char*>(lineEnd) - start)
-                                  : left;
-        line = std::string_view(start, length);
-        position_ += length + 1;
+        if (!NextLine(rest_, line)) return false;
         ++number_;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.size() > kMaxScenarioLine) {
@@ -48,9 +38,9 @@ public:
     std::string Where(int line) const { return ScenarioWhere(name_, line); }
 
 private:
-    std::string_view text_, name_;
+    std::string_view rest_;  // the lines not yet read
+    std::string_view name_;
     const std::function<void(const std::string&)>& warn_;
-    size_t position_ = 0;
     int number_ = 0;
 };
 

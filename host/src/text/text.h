@@ -1,4 +1,4 @@
-// Small text helpers of the host: trimming, comparison without regard to
+// Small text helpers of the host: lines, trimming, comparison without regard to
 // case, and numbers written as the shortest text that reads back the same,
 // with a fixed count of decimals, or whole.
 #pragma once
@@ -7,6 +7,7 @@
 #include <kyr2host/number_text.h>
 #include <write_number.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,15 @@ namespace kyr2host {
 
 // Without leading and trailing blanks, tabs and line ends.
 std::string_view Trim(std::string_view text);
+// The next line of `rest` as std::getline gives it: up to its first '\n' (or
+// the whole of it), which `rest` then leaves behind; false when `rest` is empty.
+inline bool NextLine(std::string_view& rest, std::string_view& line) {
+    if (rest.empty()) return false;
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    line = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    return true;
+}
 // The simulator's compare of names, shared with the path resolver.
 using kyr2::SameIgnoringCase;
 
