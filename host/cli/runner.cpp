@@ -2,6 +2,7 @@
 
 #include <kyr2host/event_script.h>
 #include <kyr2host/output_file.h>
+#include <kyr2host/run_folder.h>
 #include <kyr2host/simulation.h>
 
 #include <cmath>
@@ -185,12 +186,26 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
         if (plot) NoteMark(simt, text, marks);
     };
 
+    // The crew add-on's records of this run are its own: never those of
+    // another run on the same root, nor left by an earlier one, and written
+    // also when the root is not writable.
+    const std::unique_ptr<kyr2host::RunFolder> work = kyr2host::RunFolder::Make(options.root, error);
+    if (work == nullptr) {
+        err << "kyr2sim: " << error << "\n";
+        return 1;
+    }
     kyr2host::SimulationOptions simOptions;
     simOptions.root = options.root;
+    simOptions.workFolder = work->path();
     simOptions.seed = options.seed;
     simOptions.trace = plot ? &traceCopy : trace ? &trace->stream() : nullptr;
     if (!options.quiet || plot) simOptions.log = note;
-    if (!options.quiet) LogLine(out, 0, "root " + options.root.string() + RootFrom(options));
+    if (!options.quiet) {
+        LogLine(out, 0, "root " + options.root.string() + RootFrom(options));
+        LogLine(out, 0,
+                "working folder " + work->path().string() + " (the run's own: config/ for the " +
+                    "crew's records, " + work->contents() + "; removed at the end)");
+    }
     auto sim = std::make_unique<kyr2host::Simulation>(std::move(simOptions));
     const kyr2host::Result loaded = sim->LoadScenario(options.scenario);
     if (!loaded) {

@@ -1,0 +1,141 @@
+#include <kyr2host/run_folder.h>
+
+#include <cstdlib>
+#include <random>
+#include <system_error>
+
+#include "ignoring_case.h"
+
+namespace kyr2host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kRecordsFolder = "config";
+constexpr const char* kModulesFolder = "Modules";
+constexpr const char* kRunsBelowState = "kyr2/runs";
+// Run folders directly in the shared temporary folder, whose sticky bit
+// keeps others from moving them; a folder of ours there would not be.
+constexpr const char* kRunPrefix = "run-";
+constexpr const char* kTemporaryRunPrefix = "kyr2-run-";
+constexpr int kNameAttempts = 100;
+
+// An environment variable's value as a whole path; empty when it is unset
+// or not a whole path (a relative one would depend on where the run starts).
+fs::path WholePathFrom(const char* variable) {
+#ifdef _WIN32
+    std::wstring name(variable, variable + std::char_traits<char>::length(variable));
+    const wchar_t* value = _wgetenv(name.c_str());
+#else
+    const char* value = std::getenv(variable);
+#endif
+    const fs::path path = value != nullptr ? fs::path(value) : fs::path();
+    return path.is_absolute() ? path : fs::path();
+}
+
+// The per-user state folder; empty when the environment names none.
+fs::path StateFolder() {
+#ifdef _WIN32
+    return WholePathFrom("LOCALAPPDATA");
+#else
+    const fs::path state = WholePathFrom("XDG_STATE_HOME");
+    if (!state.empty()) return state;
+    const fs::path home = WholePathFrom("HOME");
+    return home.empty() ? fs::path() : home / ".local" / "state";
+#endif
+}
+
+// A new folder of the owner's alone in `parent`, its name `prefix` and a
+// number; empty, with the reason in `ec`, when none can be made.
+fs::path NewFolderIn(const fs::path& parent, const char* prefix, std::error_code& ec) {
+    std::random_device random;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const fs::path folder = parent / (prefix + std::to_string(random()));
+        if (fs::create_directory(folder, ec)) {
+            fs::permissions(folder, fs::perms::owner_all, ec);
+            if (!ec) return folder;
+            std::error_code ignored;
+            fs::remove(folder, ignored);
+            return {};
+        }
+        if (ec) return {};
+    }
+    ec = std::make_error_code(std::errc::file_exists);
+    return {};
+}
+
+// Whether two entry names are one: without regard to case where the system
+// ignores it.
+bool SameName(const std::string& a, const std::string& b) {
+#ifdef _WIN32
+    return kyr2::SameIgnoringCase(a, b);
+#else
+    return a == b;
+#endif
+}
+
+// Links every top-level entry of `root` but config/ into `folder`, or, where
+// the system makes no links, copies Modules/; what it did, for the log.
+std::string MirrorRoot(const fs::path& root, const fs::path& folder, std::error_code& ec) {
+    bool linked = false, copied = false;
+    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path name = it->path().filename();
+        if (SameName(name.string(), kRecordsFolder)) continue;
+        std::error_code linkError;
+        if (it->is_directory(linkError)) {
+            fs::create_directory_symlink(it->path(), folder / name, linkError);
+        } else {
+            fs::create_symlink(it->path(), folder / name, linkError);
+        }
+        if (!linkError) {
+            linked = true;
+        } else if (SameName(name.string(), kModulesFolder)) {
+            fs::copy(it->path(), folder / name, fs::copy_options::recursive, ec);
+            copied = !ec;
+        }
+    }
+    if (ec) return {};
+    if (copied) return "Modules/ copied from the root, which the system cannot link to";
+    return linked ? "the root's other entries linked" : "nothing else from the root";
+}
+
+}  // namespace
+
+RunFolder::RunFolder(fs::path path, std::string contents)
+    : path_(std::move(path)), contents_(std::move(contents)) {}
+
+RunFolder::~RunFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+std::unique_ptr<RunFolder> RunFolder::Make(const fs::path& root, std::string& error) {
+    std::error_code ec;
+    fs::path folder;
+    const fs::path state = StateFolder();
+    if (!state.empty()) {
+        const fs::path runs = state / kRunsBelowState;
+        fs::create_directories(runs, ec);
+        if (!ec) folder = NewFolderIn(runs, kRunPrefix, ec);
+    }
+    if (folder.empty()) {
+        const fs::path temporary = fs::temp_directory_path(ec);
+        if (!ec) folder = NewFolderIn(temporary, kTemporaryRunPrefix, ec);
+    }
+    if (folder.empty()) {
+        error = "no working folder of the run's own can be made: " + ec.message();
+        return nullptr;
+    }
+    // Owned from here on, so that a failure below removes it.
+    std::unique_ptr<RunFolder> run(new RunFolder(folder, {}));
+    fs::create_directory(folder / kRecordsFolder, ec);
+    if (!ec) run->contents_ = MirrorRoot(root, folder, ec);
+    if (ec) {
+        error = "the run's working folder " + folder.string() + " cannot be filled: " + ec.message();
+        return nullptr;
+    }
+    return run;
+}
+
+}  // namespace kyr2host
