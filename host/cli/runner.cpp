@@ -186,13 +186,22 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
         if (plot) NoteMark(simt, text, marks);
     };
 
+    if (!options.quiet) LogLine(out, 0, "root " + options.root.string() + RootFrom(options));
     // The crew add-on's records of this run are its own: never those of
     // another run on the same root, nor left by an earlier one, and written
-    // also when the root is not writable.
-    const std::unique_ptr<kyr2host::RunFolder> work = kyr2host::RunFolder::Make(options.root, error);
+    // also when the root is not writable. Without such a folder no record
+    // could be written, and the run does not start.
+    const std::unique_ptr<kyr2host::RunFolder> work =
+        kyr2host::RunFolder::Make(options.root, error);
     if (work == nullptr) {
+        if (!options.quiet) LogLine(out, 0, error);
         err << "kyr2sim: " << error << "\n";
         return 1;
+    }
+    if (!options.quiet) {
+        LogLine(out, 0,
+                "working folder " + work->path().string() + " (the run's own: config/ for the " +
+                    "crew's records, " + work->contents() + "; removed at the end)");
     }
     kyr2host::SimulationOptions simOptions;
     simOptions.root = options.root;
@@ -200,12 +209,6 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
     simOptions.seed = options.seed;
     simOptions.trace = plot ? &traceCopy : trace ? &trace->stream() : nullptr;
     if (!options.quiet || plot) simOptions.log = note;
-    if (!options.quiet) {
-        LogLine(out, 0, "root " + options.root.string() + RootFrom(options));
-        LogLine(out, 0,
-                "working folder " + work->path().string() + " (the run's own: config/ for the " +
-                    "crew's records, " + work->contents() + "; removed at the end)");
-    }
     auto sim = std::make_unique<kyr2host::Simulation>(std::move(simOptions));
     const kyr2host::Result loaded = sim->LoadScenario(options.scenario);
     if (!loaded) {

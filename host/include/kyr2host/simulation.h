@@ -32,8 +32,8 @@ struct SimulationOptions {
     // works in its installation folder; kyr2sim gives each run one of its
     // own (run_folder.h).
     std::filesystem::path workFolder;
-    uint64_t seed = 1;           // seed of oapiRand
-    LogSink log;                 // may be empty: no log
+    uint64_t seed = 1;  // seed of oapiRand
+    LogSink log;        // may be empty: no log
     // CSV "time,vessel,animation,state,name", one row per SetAnimation; the
     // name is the class file's for the animation, empty when it gives none.
     std::ostream* trace = nullptr;

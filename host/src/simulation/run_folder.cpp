@@ -112,19 +112,23 @@ RunFolder::~RunFolder() {
 
 std::unique_ptr<RunFolder> RunFolder::Make(const fs::path& root, std::string& error) {
     std::error_code ec;
-    fs::path folder;
+    fs::path folder, tried;
     const fs::path state = StateFolder();
     if (!state.empty()) {
-        const fs::path runs = state / kRunsBelowState;
-        fs::create_directories(runs, ec);
-        if (!ec) folder = NewFolderIn(runs, kRunPrefix, ec);
+        tried = state / kRunsBelowState;
+        fs::create_directories(tried, ec);
+        if (!ec) folder = NewFolderIn(tried, kRunPrefix, ec);
     }
     if (folder.empty()) {
         const fs::path temporary = fs::temp_directory_path(ec);
-        if (!ec) folder = NewFolderIn(temporary, kTemporaryRunPrefix, ec);
+        if (!ec) {
+            tried = temporary;
+            folder = NewFolderIn(temporary, kTemporaryRunPrefix, ec);
+        }
     }
     if (folder.empty()) {
-        error = "no working folder of the run's own can be made: " + ec.message();
+        error = "no working folder of the run's own for the crew's records can be made (last in " +
+                tried.string() + "): " + ec.message();
         return nullptr;
     }
     // Owned from here on, so that a failure below removes it.
@@ -132,7 +136,8 @@ std::unique_ptr<RunFolder> RunFolder::Make(const fs::path& root, std::string& er
     fs::create_directory(folder / kRecordsFolder, ec);
     if (!ec) run->contents_ = MirrorRoot(root, folder, ec);
     if (ec) {
-        error = "the run's working folder " + folder.string() + " cannot be filled: " + ec.message();
+        error =
+            "the run's working folder " + folder.string() + " cannot be filled: " + ec.message();
         return nullptr;
     }
     return run;
