@@ -7,10 +7,11 @@
 # its system spells it (the Windows build run through EMULATOR, wine, whose
 # drive Z: is /), and for the working folder of each run's own, which each
 # system makes where it keeps a user's state and fills its own way. The plot
-# tests read the Linux plot; the Windows one is held to it here. The trace is not compared: its shortest-form states show the
-# last bit of the systems' sine and cosine, which differ in about one value
-# in five hundred (neither is correctly rounded throughout), where the station's
-# save and plot, with fewer digits, come out the same.
+# tests read the Linux plot; the Windows one is held to it here. The trace
+# is not compared: its shortest-form states show the last bit of the
+# systems' sine and cosine, which differ in about one value in five hundred
+# (neither is correctly rounded throughout), where the station's save and
+# plot, with fewer digits, come out the same.
 set -euo pipefail
 linux=$1
 windows=$2
