@@ -1,8 +1,7 @@
 // The working folder of a run's own: what it holds, where it is made, and
 // that removing it leaves the installation folder as it was.
-#include <kyr2host/run_folder.h>
-
 #include <gtest/gtest.h>
+#include <kyr2host/run_folder.h>
 
 #include <cstdio>
 #include <cstdlib>

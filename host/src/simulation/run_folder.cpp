@@ -14,9 +14,12 @@ namespace {
 
 constexpr const char* kRecordsFolder = "config";
 constexpr const char* kModulesFolder = "Modules";
-constexpr const char* kRunsBelowState = "kyr2/runs";
-// Run folders directly in the shared temporary folder, whose sticky bit
-// keeps others from moving them; a folder of ours there would not be.
+// Run folders are named "run-" and a number in kyr2/runs/ of the state
+// folder, and "kyr2-run-" and a number directly in the shared temporary
+// folder, whose sticky bit keeps others from moving them (a folder of ours
+// there would not).
+constexpr const char* kStateOwnFolder = "kyr2";
+constexpr const char* kRunsFolder = "runs";
 constexpr const char* kRunPrefix = "run-";
 constexpr const char* kTemporaryRunPrefix = "kyr2-run-";
 constexpr int kNameAttempts = 100;
@@ -115,7 +118,7 @@ std::unique_ptr<RunFolder> RunFolder::Make(const fs::path& root, std::string& er
     fs::path folder, tried;
     const fs::path state = StateFolder();
     if (!state.empty()) {
-        tried = state / kRunsBelowState;
+        tried = state / kStateOwnFolder / kRunsFolder;
         fs::create_directories(tried, ec);
         if (!ec) folder = NewFolderIn(tried, kRunPrefix, ec);
     }
