@@ -69,7 +69,11 @@ TEST(RunFolder, EachRunHasAnEmptyConfigAndTheRootsModules) {
     root.Write("config/UMmutmpT.cfg", "a record of another run");
     const std::string addon = "Modules/" + kyr2test::ModuleFileName("UMmu");
     std::unique_ptr<kyr2host::RunFolder> first = Made(root.path());
-    std::unique_ptr<kyr2host::RunFolder> second = Made(root.path());
+    // A root named relative to the current folder, as --root may give it.
+    const fs::path start = fs::current_path();
+    fs::current_path(root.path().parent_path());
+    std::unique_ptr<kyr2host::RunFolder> second = Made(root.path().filename());
+    fs::current_path(start);
     ASSERT_TRUE(first && second);
     EXPECT_NE(first->path(), second->path());
     for (const kyr2host::RunFolder* run : {first.get(), second.get()}) {

@@ -1,5 +1,7 @@
 #include <kyr2host/run_folder.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <system_error>
@@ -23,6 +25,8 @@ constexpr const char* kRunsFolder = "runs";
 constexpr const char* kRunPrefix = "run-";
 constexpr const char* kTemporaryRunPrefix = "kyr2-run-";
 constexpr int kNameAttempts = 100;
+constexpr size_t kRecordBytes = 104;  // the crew add-on's hand-over record
+constexpr const char* kProbeFile = "probe";
 
 // An environment variable's value as a whole path; empty when it is unset
 // or not a whole path (a relative one would depend on where the run starts).
@@ -103,6 +107,21 @@ std::string MirrorRoot(const fs::path& root, const fs::path& folder, std::error_
     return linked ? "the root's other entries linked" : "nothing else from the root";
 }
 
+// Whether a file of a record's size can be written in `folder`, and, when
+// not, the system's reason: a full disk shows here, before a member's
+// record needs the room. The file is removed again.
+std::error_code ProbeWrite(const fs::path& folder) {
+    const fs::path probe = folder / kProbeFile;
+    std::FILE* file = std::fopen(probe.string().c_str(), "wb");
+    if (file == nullptr) return {errno, std::generic_category()};
+    const char bytes[kRecordBytes] = {};
+    int error = std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes ? 0 : errno;
+    if (std::fclose(file) != 0 && error == 0) error = errno;
+    std::error_code ignored;
+    fs::remove(probe, ignored);
+    return error != 0 ? std::error_code(error, std::generic_category()) : std::error_code();
+}
+
 }  // namespace
 
 RunFolder::RunFolder(fs::path path, std::string contents)
@@ -115,6 +134,8 @@ RunFolder::~RunFolder() {
 
 std::unique_ptr<RunFolder> RunFolder::Make(const fs::path& root, std::string& error) {
     std::error_code ec;
+    // The links lead to the root from wherever the folder is.
+    const fs::path wholeRoot = fs::absolute(root, ec);
     fs::path folder, tried;
     const fs::path state = StateFolder();
     if (!state.empty()) {
@@ -137,10 +158,11 @@ std::unique_ptr<RunFolder> RunFolder::Make(const fs::path& root, std::string& er
     // Owned from here on, so that a failure below removes it.
     std::unique_ptr<RunFolder> run(new RunFolder(folder, {}));
     fs::create_directory(folder / kRecordsFolder, ec);
-    if (!ec) run->contents_ = MirrorRoot(root, folder, ec);
+    if (!ec) ec = ProbeWrite(folder / kRecordsFolder);
+    if (!ec) run->contents_ = MirrorRoot(wholeRoot, folder, ec);
     if (ec) {
-        error =
-            "the run's working folder " + folder.string() + " cannot be filled: " + ec.message();
+        error = "the run's working folder " + folder.string() +
+                " cannot hold the crew's records: " + ec.message();
         return nullptr;
     }
     return run;
