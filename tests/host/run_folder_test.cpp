@@ -100,7 +100,9 @@ TEST(RunFolder, UnusableStateFolderGivesTheTemporaryOne) {
 #endif
         std::unique_ptr<kyr2host::RunFolder> run = Made(root.path());
         ASSERT_NE(run, nullptr) << state;
-        EXPECT_TRUE(fs::equivalent(run->path().parent_path(), fs::temp_directory_path())) << state;
+        // The temporary folder as the system names it, without a separator at its end.
+        const fs::path temporary = (fs::temp_directory_path() / "x").parent_path();
+        EXPECT_EQ(run->path().parent_path(), temporary) << state;
     }
 }
 
