@@ -68,6 +68,7 @@ protected:
 
 TEST_F(Files, AnOutputThatNamesAnInputOrAnotherOutputIsAUsageErrorAndTouchesNothing) {
     kyr2test::LinkFile(root.path() / "st.scn", root.path() / "link.scn");
+    kyr2test::LinkFile(root.path() / "st.scn", root.path() / "link.svg");
     root.Write("onto-scenario.events", "0 save " + (root.path() / "st.scn").string() + "\n");
     root.Write("onto-itself.events", "0 key D\n1 save onto-itself.events\n");
     const struct {
@@ -86,7 +87,8 @@ TEST_F(Files, AnOutputThatNamesAnInputOrAnotherOutputIsAUsageErrorAndTouchesNoth
          "onto-scenario.events:1: save names the scenario "},
         {"--save " + Quoted("out.scn") + " --trace " + Quoted("out.scn"),
          "--trace names the file of --save "},
-        {"--plot " + Quoted("st.scn"), "--plot names the scenario "},
+        {"--plot " + Quoted("link.svg"), "--plot names the scenario "},
+        {"--plot " + Quoted("st.scn"), "--plot needs a file whose name ends in .svg"},
         {"--trace " + Quoted("out.svg") + " --plot " + Quoted("out.svg"),
          "--plot names the file of --trace "},
         {"--save " + Quoted("out.svg") + " --plot " + Quoted("out.svg"),
