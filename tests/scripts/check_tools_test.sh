@@ -9,9 +9,7 @@
 # own id and no sudo.
 set -euo pipefail
 check_tools=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAILED: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/script_test.sh"
 chmod 755 "$work"
 
 stub() { printf '#!/bin/sh\n%s\n' "$2" >"$work/$1/$3" && chmod 755 "$work/$1/$3"; }

@@ -9,9 +9,7 @@
 set -euo pipefail
 source_dir=$1
 cxx=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAILED: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/script_test.sh"
 
 # An SDK folder without the piece named by $2 stops the configuration with $3.
 expect_refused() {
