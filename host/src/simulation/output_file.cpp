@@ -173,7 +173,8 @@ OutputFile::OutputFile(std::string name, fs::path path, fs::path temporary, int 
 OutputFile::~OutputFile() {
     if (fd_ >= 0) ::close(fd_);
     if (temporary_.empty()) return;
-    ::unlink(temporary_.string().c_str());
+    std::error_code ec;
+    fs::remove(temporary_, ec);
     ReleaseTemporary(temporary_);
 }
 
@@ -210,9 +211,12 @@ std::string OutputFile::Commit() {
         }
     }
     const mode_t mode = exists ? status.st_mode & 07777 : kNewFileMode & ~CurrentUmask();
-    if (::chmod(temporary_.string().c_str(), mode) != 0) return Fail(Reason(errno));
-    // A rename that replaces the target, on Windows as well.
+    // Through the library, as the rename: on Windows its calls take paths
+    // longer than the C runtime's.
     std::error_code ec;
+    fs::permissions(temporary_, static_cast<fs::perms>(mode), ec);
+    if (ec) return Fail(ec.message());
+    // A rename that replaces the target, on Windows as well.
     fs::rename(temporary_, path_, ec);
     if (ec) return Fail(ec.message());
     ReleaseTemporary(temporary_);
