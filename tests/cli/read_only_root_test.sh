@@ -13,9 +13,10 @@ set -euo pipefail
 build=$1
 skipped=77
 kyr2sim=$build/host/cli/kyr2sim
-work=$(mktemp -d)
+source "$(dirname "$0")/../support/script_test.sh"
+# The installation copy is made read-only below; an ordinary user makes it
+# writable again to remove it.
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
-fail() { echo "FAILED: $*" >&2; exit 1; }
 
 as_user=()
 if [ "$(id -u)" = 0 ]; then
