@@ -202,6 +202,7 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
         LogLine(out, 0,
                 "working folder " + work->path().string() + " (the run's own: config/ for the " +
                     "crew's records, " + work->contents() + "; removed at the end)");
+        for (const std::string& removed : work->removedEnded()) LogLine(out, 0, removed);
         for (const kyr2host::OutputFile* output : {trace.get(), save.get(), plot.get()}) {
             if (output == nullptr) continue;
             for (const std::string& removed : output->removedStale()) LogLine(out, 0, removed);

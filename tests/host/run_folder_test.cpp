@@ -1,6 +1,12 @@
 // The working folder of a run's own: what it holds, where it is made, and
 // that removing it leaves the installation folder as it was.
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 #include <kyr2host/run_folder.h>
 
 #include <cstdio>
@@ -8,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "temp_root.h"
 
@@ -49,6 +56,14 @@ private:
     std::string before_;
     bool had_ = false;
 };
+
+unsigned long ThisProcess() {
+#ifdef _WIN32
+    return GetCurrentProcessId();
+#else
+    return static_cast<unsigned long>(getpid());
+#endif
+}
 
 std::unique_ptr<kyr2host::RunFolder> Made(const fs::path& root) {
     std::string error;
@@ -104,6 +119,34 @@ TEST(RunFolder, UnusableStateFolderGivesTheTemporaryOne) {
         const fs::path temporary = (fs::temp_directory_path() / "x").parent_path();
         EXPECT_EQ(run->path().parent_path(), temporary) << state;
     }
+}
+
+// A run stopped by force leaves its folder; the next run removes those
+// of processes that have ended, and says so, but never one of a process
+// that runs or anything else there.
+TEST(RunFolder, FoldersThatEndedRunsLeftAreRemoved) {
+    const kyr2test::TempRoot root;
+    const fs::path state = root.path() / "state";
+    const fs::path runs = state / "kyr2" / "runs";
+    // No process has an id this large.
+    const std::string ended = "run-99999999999-1";
+    const std::string running = "run-" + std::to_string(ThisProcess()) + "-1";
+    for (const std::string& folder :
+         {ended, running, std::string("run-x-1"), std::string("mine")}) {
+        fs::create_directories(runs / folder / "config");
+    }
+    const VariableSetting setting(kStateVariable, state.string());
+    std::unique_ptr<kyr2host::RunFolder> run = Made(root.path());
+    ASSERT_NE(run, nullptr);
+    EXPECT_FALSE(fs::exists(runs / ended));
+    for (const std::string& kept : {running, std::string("run-x-1"), std::string("mine")}) {
+        EXPECT_TRUE(fs::exists(runs / kept)) << kept;
+    }
+    EXPECT_EQ(run->path().parent_path(), runs);
+    EXPECT_EQ(run->removedEnded(),
+              std::vector<std::string>{"removed " + (runs / ended).string() +
+                                       ", the working folder of process 99999999999, which has "
+                                       "ended"});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kyr2host {
 
@@ -25,8 +26,9 @@ public:
     // A new folder for a run on `root`, below the per-user state folder
     // ($XDG_STATE_HOME, else ~/.local/state, or %LOCALAPPDATA% on Windows;
     // kyr2/runs/ there), else below the system's temporary folder; only its
-    // owner may use it. Null, with the reason in `error`, when none can be
-    // made.
+    // owner may use it. The folders in kyr2/runs/ that runs which have
+    // ended left there (stopped by force) are removed first. Null, with the
+    // reason in `error`, when none can be made.
     static std::unique_ptr<RunFolder> Make(const std::filesystem::path& root, std::string& error);
     // Removes the folder with all it holds (links, not what they lead to).
     ~RunFolder();
@@ -36,12 +38,15 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // What the folder holds besides config/, for the log.
     const std::string& contents() const { return contents_; }
+    // A line for the log about each ended run's folder removed.
+    const std::vector<std::string>& removedEnded() const { return removedEnded_; }
 
 private:
     RunFolder(std::filesystem::path path, std::string contents);
 
     std::filesystem::path path_;
     std::string contents_;
+    std::vector<std::string> removedEnded_;
 };
 
 }  // namespace kyr2host

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "ignoring_case.h"
+#include "simulation/process_ids.h"
 
 namespace kyr2host {
 
@@ -16,10 +17,12 @@ namespace {
 
 constexpr const char* kRecordsFolder = "config";
 constexpr const char* kModulesFolder = "Modules";
-// Run folders are named "run-" and a number in kyr2/runs/ of the state
-// folder, and "kyr2-run-" and a number directly in the shared temporary
-// folder, whose sticky bit keeps others from moving them (a folder of ours
-// there would not).
+// Run folders are named "run-ID-N" in kyr2/runs/ of the state folder, and
+// "kyr2-run-ID-N" directly in the shared temporary folder, whose sticky bit
+// keeps others from moving them (a folder of ours there would not): ID the
+// id of the process that made it, so that one that an ended process left
+// (a run stopped by force) is known as such, and N a number that makes it
+// new.
 constexpr const char* kStateOwnFolder = "kyr2";
 constexpr const char* kRunsFolder = "runs";
 constexpr const char* kRunPrefix = "run-";
@@ -53,12 +56,13 @@ fs::path StateFolder() {
 #endif
 }
 
-// A new folder of the owner's alone in `parent`, its name `prefix` and a
-// number; empty, with the reason in `ec`, when none can be made.
+// A new folder of the owner's alone in `parent`, named after `prefix`;
+// empty, with the reason in `ec`, when none can be made.
 fs::path NewFolderIn(const fs::path& parent, const char* prefix, std::error_code& ec) {
     std::random_device random;
+    const std::string named = prefix + std::to_string(CurrentProcessId()) + "-";
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const fs::path folder = parent / (prefix + std::to_string(random()));
+        const fs::path folder = parent / (named + std::to_string(random()));
         if (fs::create_directory(folder, ec)) {
             fs::permissions(folder, fs::perms::owner_all, ec);
             if (!ec) return folder;
@@ -70,6 +74,44 @@ fs::path NewFolderIn(const fs::path& parent, const char* prefix, std::error_code
     }
     ec = std::make_error_code(std::errc::file_exists);
     return {};
+}
+
+// The id of the process that made the run folder of that name, or 0 when
+// the name is not one of a run folder.
+uint64_t MakerOf(const std::string& name) {
+    const size_t prefix = std::char_traits<char>::length(kRunPrefix);
+    if (name.compare(0, prefix, kRunPrefix) != 0) return 0;
+    const size_t dash = name.find('-', prefix);
+    if (dash == std::string::npos || dash == prefix || dash - prefix > 20) return 0;
+    uint64_t id = 0;
+    for (size_t i = prefix; i < dash; ++i) {
+        if (name[i] < '0' || name[i] > '9') return 0;
+        id = id * 10 + static_cast<uint64_t>(name[i] - '0');
+    }
+    return id;
+}
+
+// Removes the run folders in `runs` that processes which have ended left;
+// a line for the log about each.
+std::vector<std::string> RemoveEndedRuns(const fs::path& runs) {
+    const uint64_t self = CurrentProcessId();
+    std::vector<std::string> removed;
+    std::error_code ec;
+    for (fs::directory_iterator it(runs, ec), end; !ec && it != end; it.increment(ec)) {
+        const uint64_t maker = MakerOf(it->path().filename().string());
+        std::error_code kind;
+        if (maker == 0 || maker == self || ProcessRuns(maker) ||
+            it->symlink_status(kind).type() != fs::file_type::directory) {
+            continue;
+        }
+        std::error_code removal;
+        if (fs::remove_all(it->path(), removal) > 0 && !removal) {
+            removed.push_back("removed " + it->path().string() +
+                              ", the working folder of process " + std::to_string(maker) +
+                              ", which has ended");
+        }
+    }
+    return removed;
 }
 
 // Whether two entry names are one: without regard to case where the system
@@ -137,11 +179,15 @@ std::unique_ptr<RunFolder> RunFolder::Make(const fs::path& root, std::string& er
     // The links lead to the root from wherever the folder is.
     const fs::path wholeRoot = fs::absolute(root, ec);
     fs::path folder, tried;
+    std::vector<std::string> removed;
     const fs::path state = StateFolder();
     if (!state.empty()) {
         tried = state / kStateOwnFolder / kRunsFolder;
         fs::create_directories(tried, ec);
-        if (!ec) folder = NewFolderIn(tried, kRunPrefix, ec);
+        if (!ec) {
+            removed = RemoveEndedRuns(tried);
+            folder = NewFolderIn(tried, kRunPrefix, ec);
+        }
     }
     if (folder.empty()) {
         const fs::path temporary = fs::temp_directory_path(ec);
@@ -157,6 +203,7 @@ std::unique_ptr<RunFolder> RunFolder::Make(const fs::path& root, std::string& er
     }
     // Owned from here on, so that a failure below removes it.
     std::unique_ptr<RunFolder> run(new RunFolder(folder, {}));
+    run->removedEnded_ = std::move(removed);
     fs::create_directory(folder / kRecordsFolder, ec);
     if (!ec) ec = ProbeWrite(folder / kRecordsFolder);
     if (!ec) run->contents_ = MirrorRoot(wholeRoot, folder, ec);
