@@ -42,7 +42,7 @@ public:
     const std::vector<std::string>& removedEnded() const { return removedEnded_; }
 
 private:
-    RunFolder(std::filesystem::path path, std::string contents);
+    explicit RunFolder(std::filesystem::path path);
 
     std::filesystem::path path_;
     std::string contents_;

@@ -166,8 +166,7 @@ std::error_code ProbeWrite(const fs::path& folder) {
 
 }  // namespace
 
-RunFolder::RunFolder(fs::path path, std::string contents)
-    : path_(std::move(path)), contents_(std::move(contents)) {}
+RunFolder::RunFolder(fs::path path) : path_(std::move(path)) {}
 
 RunFolder::~RunFolder() {
     std::error_code ec;
@@ -202,7 +201,7 @@ std::unique_ptr<RunFolder> RunFolder::Make(const fs::path& root, std::string& er
         return nullptr;
     }
     // Owned from here on, so that a failure below removes it.
-    std::unique_ptr<RunFolder> run(new RunFolder(folder, {}));
+    std::unique_ptr<RunFolder> run(new RunFolder(folder));
     run->removedEnded_ = std::move(removed);
     fs::create_directory(folder / kRecordsFolder, ec);
     if (!ec) ec = ProbeWrite(folder / kRecordsFolder);
