@@ -19,8 +19,8 @@ constexpr double kLeft = 170;                     // axis label and state scale
 constexpr double kRight = 1080;                   // end of the time axis; the legend follows
 constexpr double kMargin = 8;                     // from the drawing's edges
 constexpr double kTitleBand = 40;                 // the title above everything
-constexpr double kTitleSize = 16;                 // font sizes
-constexpr double kLabelSize = 10;                 // of the marks' labels
+constexpr double kTitleSize = 16;                 // font size of the title
+constexpr double kLabelSize = 10;                 // and of the marks' labels
 constexpr double kLabelPitch = 1.2 * kLabelSize;  // labels side by side are a line apart
 constexpr double kLeaderHeight = 18;  // from a label's foot to the top of its mark's line
 constexpr double kPanelHeight = 80;   // from state 1 to state 0
@@ -89,8 +89,8 @@ std::string Number(double value) {
     return text;
 }
 
-// A time or a state as the axes write it.
-std::string Short(double value) {
+// A time as the title and the labels write it: "32.15".
+std::string TimeText(double value) {
     std::ostringstream text;
     text << value;
     return text.str();
@@ -129,9 +129,9 @@ std::vector<double> LabelCentres(const std::vector<double>& wanted, double low, 
     const double last = high - static_cast<double>(wanted.size() - 1) * kLabelPitch;
     std::vector<double> centres;
     for (const Block& block : blocks) {
-        const double first = std::max(low, std::min(block.Mean(), last));
+        const double shifted = std::max(low, std::min(block.Mean(), last));
         for (size_t i = 0; i < block.count; ++i) {
-            centres.push_back(first + static_cast<double>(centres.size()) * kLabelPitch);
+            centres.push_back(shifted + static_cast<double>(centres.size()) * kLabelPitch);
         }
     }
     return centres;
@@ -171,7 +171,7 @@ public:
              << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
              << "<text class=\"title\" x=\"" << kMargin << "\" y=\"" << kTitleBand - 14
              << "\" font-size=\"" << kTitleSize << "\" font-weight=\"bold\">"
-             << XmlEscaped(Shortened(scenario, kNameLength)) << ": 0 to " << Short(end)
+             << XmlEscaped(Shortened(scenario, kNameLength)) << ": 0 to " << TimeText(end)
              << " s</text>\n";
     }
 
@@ -202,8 +202,8 @@ public:
             out_ << "<text class=\"mark-label\" data-kind=\"" << style.legend << "\" data-time=\""
                  << mark.time << "\" x=\"" << x << "\" y=\"" << labelFoot_
                  << "\" transform=\"rotate(-90 " << x << ' ' << labelFoot_ << ")\" font-size=\""
-                 << kLabelSize << "\" fill=\"" << style.colour << "\">" << XmlEscaped(labels_[i].text)
-                 << "</text>\n"
+                 << kLabelSize << "\" fill=\"" << style.colour << "\">"
+                 << XmlEscaped(labels_[i].text) << "</text>\n"
                  << "<polyline class=\"leader\" data-time=\"" << mark.time << "\" points=\""
                  << Number(centres[i]) << ',' << labelFoot_ + 3 << ' ' << Number(X(mark.time))
                  << ',' << marksTop_ << "\" fill=\"none\" stroke=\"" << style.colour
@@ -242,11 +242,13 @@ public:
                 const auto at = [&](const MotionPoint& point) {
                     return Point{X(point.time), zero - point.state * kPanelHeight};
                 };
-                if (line.enterRate != 0)
+                if (line.enterRate != 0) {
                     Write(Beyond(at(line.points.front()), line.enterRate, false));
+                }
                 for (const MotionPoint& point : line.points) Write(at(point));
-                if (line.leaveRate != 0)
+                if (line.leaveRate != 0) {
                     Write(Beyond(at(line.points.back()), line.leaveRate, true));
+                }
                 out_ << "\"/>\n";
             }
             const double legendY = top + 12 + 16 * static_cast<double>(colour - 1);
@@ -320,10 +322,13 @@ std::vector<Label> LabelsOf(const std::vector<TimelineMark>& marks) {
         [](const TimelineMark* a, const TimelineMark* b) { return a->time < b->time; });
     std::vector<Label> labels;
     for (const TimelineMark* mark : ordered) {
-        const std::string text = Shortened(Short(mark->time) + " s  " + mark->label, kLabelLength);
-        const bool said = std::any_of(labels.begin(), labels.end(), [&](const Label& label) {
-            return label.mark->time == mark->time && label.text == text;
-        });
+        const std::string text =
+            Shortened(TimeText(mark->time) + " s  " + mark->label, kLabelLength);
+        bool said = false;
+        for (auto label = labels.rbegin(); label != labels.rend() && !said; ++label) {
+            if (label->mark->time != mark->time) break;
+            said = label->text == text;
+        }
         if (!said) labels.push_back(Label{mark, text});
     }
     return labels;
