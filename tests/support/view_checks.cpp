@@ -51,6 +51,7 @@ void ExpectDocks(const kyr2host::VesselView& view, const std::vector<ExpectedDoc
 void ExpectComponent(const kyr2host::ComponentView& made, const ExpectedComponent& expected,
                      ComponentPlace parent, const std::string& what) {
     EXPECT_EQ(made.type, MGROUP_TRANSFORM::ROTATE) << what;
+    EXPECT_FALSE(made.refused) << what;
     EXPECT_EQ(made.mesh, 0u) << what;
     EXPECT_EQ(made.groups, expected.groups) << what;
     ExpectVector(made.ref, expected.ref, what + " ref");

@@ -39,8 +39,8 @@ struct ComponentPlace {
 };
 inline constexpr ComponentPlace kNoParentComponent = {-1, -1};
 
-// The host made the component as expected, under the given parent; the angle
-// is compared as the single-precision radians the host is handed.
+// The host made the component as expected, under the given parent, and took
+// it; the angle is compared as the single-precision radians the host is handed.
 void ExpectComponent(const kyr2host::ComponentView& made, const ExpectedComponent& expected,
                      ComponentPlace parent, const std::string& what);
 
