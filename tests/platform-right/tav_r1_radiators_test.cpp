@@ -13,16 +13,13 @@
 
 namespace {
 
+using kyr2test::Alone;
 using kyr2test::Station;
 
 constexpr double kDt = 0.1;           // s
 constexpr double kTurn = 0.01 * kDt;  // radiator rotation per step, turns
 constexpr int kDeployAnim = 0, kRotationAnim = 1;
 using kyr2test::kClosed, kyr2test::kOpen, kyr2test::kClosing, kyr2test::kOpening;
-
-std::string Section(const std::vector<std::string>& lines, const VECTOR3& sun = {1, 0, 0}) {
-    return kyr2test::Scenario(kyr2test::Ship("R1", "Kyr2_93/TAV-R1", lines), "R1", sun);
-}
 
 double State(Station& station, int anim) {
     return station.AnimationState("R1", anim);
@@ -41,7 +38,7 @@ VECTOR3 SunAt(double turn) {
 }
 
 TEST(TavR1Radiators, ANewSectionIsOpenAtHomeAndFollowsTheSunFromItsFirstStep) {
-    Station station(Section({}));  // the Sun on +x: a quarter turn
+    Station station(Alone("R1", "Kyr2_93/TAV-R1"));  // the Sun on +x: a quarter turn
     EXPECT_EQ(station.Saved("R1", "DEPLOY"), "1 1.0000");
     EXPECT_EQ(station.Saved("R1", "RADROTATE"), "0.5");
     station.sim.Step(kDt);
@@ -50,7 +47,7 @@ TEST(TavR1Radiators, ANewSectionIsOpenAtHomeAndFollowsTheSunFromItsFirstStep) {
 }
 
 TEST(TavR1Radiators, FoldOnlyOnceTheRadiatorsStandAtExactlyHalfATurn) {
-    Station station(Section({"RADROTATE 0.8"}, SunAt(0.8)));
+    Station station(Alone("R1", "Kyr2_93/TAV-R1", {"RADROTATE 0.8"}, SunAt(0.8)));
     ASSERT_EQ(station.sim.Key(OAPI_KEY_D), 1);
     EXPECT_EQ(Status(station), kClosing);
     const int turning = StepsUntilAt(station, kRotationAnim, 0.5);
@@ -66,7 +63,7 @@ TEST(TavR1Radiators, FoldOnlyOnceTheRadiatorsStandAtExactlyHalfATurn) {
 }
 
 TEST(TavR1Radiators, SecondKeyWhileTurningHomeReopensAtHomeThenTracks) {
-    Station station(Section({"RADROTATE 0.8"}, SunAt(0.8)));
+    Station station(Alone("R1", "Kyr2_93/TAV-R1", {"RADROTATE 0.8"}, SunAt(0.8)));
     ASSERT_EQ(station.sim.Key(OAPI_KEY_D), 1);
     station.Run(5, kDt);
     ASSERT_EQ(station.sim.Key(OAPI_KEY_D), 1);
@@ -81,7 +78,7 @@ TEST(TavR1Radiators, SecondKeyWhileTurningHomeReopensAtHomeThenTracks) {
 }
 
 TEST(TavR1Radiators, TurnTheShorterWayThroughAFullTurn) {
-    Station station(Section({"RADROTATE 0.95"}, SunAt(0.05)));
+    Station station(Alone("R1", "Kyr2_93/TAV-R1", {"RADROTATE 0.95"}, SunAt(0.05)));
     station.sim.Step(kDt);
     EXPECT_DOUBLE_EQ(State(station, kRotationAnim), 0.95 + kTurn);
     station.Run(6, kDt);
@@ -95,7 +92,8 @@ TEST(TavR1Radiators, TurnTheShorterWayThroughAFullTurn) {
 }
 
 TEST(TavR1Radiators, ClosedRadiatorsTurnHomeAndStay) {
-    Station station(Section({"DEPLOY 0 0.0000", "RADROTATE 0.3"}, SunAt(0.1)));
+    Station station(
+        Alone("R1", "Kyr2_93/TAV-R1", {"DEPLOY 0 0.0000", "RADROTATE 0.3"}, SunAt(0.1)));
     const int turning = StepsUntilAt(station, kRotationAnim, 0.5);
     EXPECT_NEAR(turning * kDt, 20, 1.5 * kDt);
     station.Run(10, kDt);
@@ -115,7 +113,7 @@ TEST(TavR1Radiators, TurnTheirSunwardEdgeToTheSun) {
         SCOPED_TRACE(turn);
         VECTOR3 sunDirection = SunAt(turn);
         sunDirection.z = 0.4;  // out of the plane of rotation, well outside the dead-band
-        Station station(Section({}, sunDirection));
+        Station station(Alone("R1", "Kyr2_93/TAV-R1", {}, sunDirection));
         // The host's transforms in the state the mesh is modelled in: the
         // motion is measured from there.
         std::vector<MATRIX3> modelled;

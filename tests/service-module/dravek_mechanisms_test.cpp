@@ -11,15 +11,12 @@
 
 namespace {
 
+using kyr2test::Alone;
 using kyr2test::Station;
 
 constexpr double kDt = 0.05;  // s
 constexpr int kAntennaAnim = 0, kArrayAnim = 1, kRotationAnim = 2;
 using kyr2test::kClosed, kyr2test::kOpen, kyr2test::kClosing, kyr2test::kOpening;
-
-std::string ServiceModule(const std::vector<std::string>& lines, const VECTOR3& sun = {1, 0, 0}) {
-    return kyr2test::Scenario(kyr2test::Ship("SM", "Kyr2_93/Dravek", lines), "SM", sun);
-}
 
 // The service module's animation states and saved statuses.
 double State(Station& station, int anim) {
@@ -43,8 +40,8 @@ TEST(DravekArrays, FoldOnlyOnceTheRotationIsBackAtExactlyZero) {
     const Case cases[] = {{0.3, 7.5, false}, {0.8, 5.0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rotation);
-        Station station(
-            ServiceModule({"DEPLOY 1 1.0000", "SPROTATE " + std::to_string(c.rotation)}));
+        Station station(Alone("SM", "Kyr2_93/Dravek",
+                              {"DEPLOY 1 1.0000", "SPROTATE " + std::to_string(c.rotation)}));
         ASSERT_EQ(station.sim.Key(OAPI_KEY_K), 1);
         EXPECT_EQ(Status(station, "DEPLOY"), kClosing);
         station.sim.Step(kDt);
@@ -65,7 +62,7 @@ TEST(DravekArrays, FoldOnlyOnceTheRotationIsBackAtExactlyZero) {
 }
 
 TEST(DravekArrays, FoldedArraysTurnBackToRestAndIgnoreTheSun) {
-    Station station(ServiceModule({"SPROTATE 0.25", "DEPLOY 0 0.0000"}, {0, 0, 1}));
+    Station station(Alone("SM", "Kyr2_93/Dravek", {"SPROTATE 0.25", "DEPLOY 0 0.0000"}, {0, 0, 1}));
     const int turning = StepsUntilAt(station, kRotationAnim, 0.0);
     EXPECT_NEAR(turning * kDt, 6.25, 1.5 * kDt);
     station.Run(5, kDt);
@@ -75,7 +72,7 @@ TEST(DravekArrays, FoldedArraysTurnBackToRestAndIgnoreTheSun) {
 }
 
 TEST(DravekArrays, SecondKeyWhileReturningReopensAndTrackingResumesAtRest) {
-    Station station(ServiceModule({"DEPLOY 1 1.0000", "SPROTATE 0.3"}, {0, 0, 1}));
+    Station station(Alone("SM", "Kyr2_93/Dravek", {"DEPLOY 1 1.0000", "SPROTATE 0.3"}, {0, 0, 1}));
     ASSERT_EQ(station.sim.Key(OAPI_KEY_K), 1);
     station.Run(1, kDt);
     ASSERT_EQ(station.sim.Key(OAPI_KEY_K), 1);
@@ -101,7 +98,7 @@ TEST(DravekArrays, UnfoldedArraysFaceTheSun) {
     for (const VECTOR3& sunDirection : suns) {
         SCOPED_TRACE(std::to_string(sunDirection.x) + " " + std::to_string(sunDirection.y) + " " +
                      std::to_string(sunDirection.z));
-        Station station(ServiceModule({}, sunDirection));
+        Station station(Alone("SM", "Kyr2_93/Dravek", {}, sunDirection));
         ASSERT_EQ(station.sim.Key(OAPI_KEY_K), 1);
         station.Run(15 + 12.5 + 1, kDt);  // unfold, then at most half a turn
         ASSERT_EQ(Status(station, "DEPLOY"), kOpen);
@@ -118,7 +115,7 @@ TEST(DravekArrays, UnfoldedArraysFaceTheSun) {
 }
 
 TEST(DravekAntenna, ResumesSwingingOutFromASavedHalfWay) {
-    Station station(ServiceModule({"AERIAL 3 0.5000"}));
+    Station station(Alone("SM", "Kyr2_93/Dravek", {"AERIAL 3 0.5000"}));
     const int steps = StepsUntilAt(station, kAntennaAnim, 1.0);
     EXPECT_NEAR(steps * kDt, 4.0, 1.5 * kDt);
     EXPECT_EQ(Status(station, "AERIAL"), kOpening);
@@ -138,7 +135,7 @@ TEST(DravekAntenna, AnyOtherMovingStatusOpensAndAStatusBelowZeroNeverMoves) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.aerial);
-        Station station(ServiceModule({"AERIAL " + c.aerial}));
+        Station station(Alone("SM", "Kyr2_93/Dravek", {"AERIAL " + c.aerial}));
         station.Run(2, kDt);
         EXPECT_EQ(station.Saved("SM", "AERIAL"), c.saved);
     }
