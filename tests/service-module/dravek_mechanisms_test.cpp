@@ -8,28 +8,18 @@
 
 #include "mech_status.h"
 #include "station_vessel.h"
+#include "vessel_mechanisms.h"
 
 namespace {
 
 using kyr2test::Alone;
 using kyr2test::Station;
+using kyr2test::VesselMechanisms;
 
-constexpr double kDt = 0.05;  // s
+constexpr double kDt = 0.05;      // s
+constexpr int kStepLimit = 2000;  // steps a mechanism may take to arrive
 constexpr int kAntennaAnim = 0, kArrayAnim = 1, kRotationAnim = 2;
 using kyr2test::kClosed, kyr2test::kOpen, kyr2test::kClosing, kyr2test::kOpening;
-
-// The service module's animation states and saved statuses.
-double State(Station& station, int anim) {
-    return station.AnimationState("SM", anim);
-}
-int Status(Station& station, const std::string& key) {
-    return station.SavedStatus("SM", key);
-}
-
-// Steps until the animation stands exactly at `state`; how many steps it took.
-int StepsUntilAt(Station& station, int anim, double state) {
-    return station.StepsUntil([&] { return State(station, anim) == state; }, 2000, kDt);
-}
 
 TEST(DravekArrays, FoldOnlyOnceTheRotationIsBackAtExactlyZero) {
     struct Case {
@@ -42,47 +32,50 @@ TEST(DravekArrays, FoldOnlyOnceTheRotationIsBackAtExactlyZero) {
         SCOPED_TRACE(c.rotation);
         Station station(Alone("SM", "Kyr2_93/Dravek",
                               {"DEPLOY 1 1.0000", "SPROTATE " + std::to_string(c.rotation)}));
+        const VesselMechanisms sm(station, "SM", kDt, kStepLimit);
         ASSERT_EQ(station.sim.Key(OAPI_KEY_K), 1);
-        EXPECT_EQ(Status(station, "DEPLOY"), kClosing);
+        EXPECT_EQ(sm.Status("DEPLOY"), kClosing);
         station.sim.Step(kDt);
-        EXPECT_EQ(State(station, kRotationAnim) > c.rotation, c.upwards);
+        EXPECT_EQ(sm.State(kRotationAnim) > c.rotation, c.upwards);
 
-        const int turning = StepsUntilAt(station, kRotationAnim, 0.0);
+        const int turning = sm.StepsUntilAt(kRotationAnim, 0.0);
         EXPECT_NEAR((turning + 1) * kDt, c.returnTime, 1.5 * kDt);
-        EXPECT_EQ(State(station, kArrayAnim), 1.0);
-        EXPECT_EQ(Status(station, "DEPLOY"), kClosing);
+        EXPECT_EQ(sm.State(kArrayAnim), 1.0);
+        EXPECT_EQ(sm.Status("DEPLOY"), kClosing);
 
-        const int folding = StepsUntilAt(station, kArrayAnim, 0.0);
+        const int folding = sm.StepsUntilAt(kArrayAnim, 0.0);
         EXPECT_NEAR(folding * kDt, 1 / 0.067, 1.5 * kDt);
-        EXPECT_EQ(Status(station, "DEPLOY"), kClosing);
+        EXPECT_EQ(sm.Status("DEPLOY"), kClosing);
         station.sim.Step(kDt);
-        EXPECT_EQ(Status(station, "DEPLOY"), kClosed);
-        EXPECT_EQ(State(station, kRotationAnim), 0.0);
+        EXPECT_EQ(sm.Status("DEPLOY"), kClosed);
+        EXPECT_EQ(sm.State(kRotationAnim), 0.0);
     }
 }
 
 TEST(DravekArrays, FoldedArraysTurnBackToRestAndIgnoreTheSun) {
     Station station(Alone("SM", "Kyr2_93/Dravek", {"SPROTATE 0.25", "DEPLOY 0 0.0000"}, {0, 0, 1}));
-    const int turning = StepsUntilAt(station, kRotationAnim, 0.0);
+    const VesselMechanisms sm(station, "SM", kDt, kStepLimit);
+    const int turning = sm.StepsUntilAt(kRotationAnim, 0.0);
     EXPECT_NEAR(turning * kDt, 6.25, 1.5 * kDt);
     station.Run(5, kDt);
-    EXPECT_EQ(State(station, kRotationAnim), 0.0);
-    EXPECT_EQ(State(station, kArrayAnim), 0.0);
+    EXPECT_EQ(sm.State(kRotationAnim), 0.0);
+    EXPECT_EQ(sm.State(kArrayAnim), 0.0);
     EXPECT_EQ(station.Saved("SM", "DEPLOY"), "0 0.0000");
 }
 
 TEST(DravekArrays, SecondKeyWhileReturningReopensAndTrackingResumesAtRest) {
     Station station(Alone("SM", "Kyr2_93/Dravek", {"DEPLOY 1 1.0000", "SPROTATE 0.3"}, {0, 0, 1}));
+    const VesselMechanisms sm(station, "SM", kDt, kStepLimit);
     ASSERT_EQ(station.sim.Key(OAPI_KEY_K), 1);
     station.Run(1, kDt);
     ASSERT_EQ(station.sim.Key(OAPI_KEY_K), 1);
-    EXPECT_EQ(Status(station, "DEPLOY"), kOpening);
-    StepsUntilAt(station, kRotationAnim, 0.0);
-    EXPECT_EQ(Status(station, "DEPLOY"), kOpening);
+    EXPECT_EQ(sm.Status("DEPLOY"), kOpening);
+    sm.StepsUntilAt(kRotationAnim, 0.0);
+    EXPECT_EQ(sm.Status("DEPLOY"), kOpening);
     station.sim.Step(kDt);
-    EXPECT_EQ(Status(station, "DEPLOY"), kOpen);
-    EXPECT_DOUBLE_EQ(State(station, kRotationAnim), 0.04 * kDt);  // towards the Sun on +z
-    EXPECT_EQ(State(station, kArrayAnim), 1.0);
+    EXPECT_EQ(sm.Status("DEPLOY"), kOpen);
+    EXPECT_DOUBLE_EQ(sm.State(kRotationAnim), 0.04 * kDt);  // towards the Sun on +z
+    EXPECT_EQ(sm.State(kArrayAnim), 1.0);
 }
 
 TEST(DravekArrays, UnfoldedArraysFaceTheSun) {
@@ -99,9 +92,10 @@ TEST(DravekArrays, UnfoldedArraysFaceTheSun) {
         SCOPED_TRACE(std::to_string(sunDirection.x) + " " + std::to_string(sunDirection.y) + " " +
                      std::to_string(sunDirection.z));
         Station station(Alone("SM", "Kyr2_93/Dravek", {}, sunDirection));
+        const VesselMechanisms sm(station, "SM", kDt, kStepLimit);
         ASSERT_EQ(station.sim.Key(OAPI_KEY_K), 1);
         station.Run(15 + 12.5 + 1, kDt);  // unfold, then at most half a turn
-        ASSERT_EQ(Status(station, "DEPLOY"), kOpen);
+        ASSERT_EQ(sm.Status("DEPLOY"), kOpen);
         VECTOR3 sun = station.SunInVesselFrame("SM");
         sun.x = 0;
         const auto mesh = station.root.path() / "Meshes" / "Kyr2_93" / "Dravek.msh";
@@ -116,9 +110,10 @@ TEST(DravekArrays, UnfoldedArraysFaceTheSun) {
 
 TEST(DravekAntenna, ResumesSwingingOutFromASavedHalfWay) {
     Station station(Alone("SM", "Kyr2_93/Dravek", {"AERIAL 3 0.5000"}));
-    const int steps = StepsUntilAt(station, kAntennaAnim, 1.0);
+    const VesselMechanisms sm(station, "SM", kDt, kStepLimit);
+    const int steps = sm.StepsUntilAt(kAntennaAnim, 1.0);
     EXPECT_NEAR(steps * kDt, 4.0, 1.5 * kDt);
-    EXPECT_EQ(Status(station, "AERIAL"), kOpening);
+    EXPECT_EQ(sm.Status("AERIAL"), kOpening);
     station.sim.Step(kDt);
     EXPECT_EQ(station.Saved("SM", "AERIAL"), "1 1.0000");
 }
