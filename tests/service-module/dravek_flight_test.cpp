@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rocket_burn.h"
 #include "station_vessel.h"
 
 namespace {
@@ -29,11 +30,10 @@ TEST(DravekFlight, MainEngineBurnFollowsTheRocketEquation) {
     station.Run(burn, kDt);
     const kyr2host::VesselView view = station.View("SM");
     const double used = 2232 - view.propellants.at(0).mass;
-    const double expectedUse = 5880 / kIsp * burn;
-    EXPECT_NEAR(used, expectedUse, 0.01 * expectedUse);
-    EXPECT_NEAR(view.mass, kFullMass - expectedUse, 0.01 * expectedUse);
-    const double expectedDv = kIsp * std::log(kFullMass / (kFullMass - expectedUse));
-    EXPECT_NEAR(view.globalVel.z, expectedDv, 0.01 * expectedDv);
+    const kyr2test::RocketBurn expected = kyr2test::ByRocketEquation(5880, kIsp, kFullMass, burn);
+    EXPECT_NEAR(used, expected.propellant, 0.01 * expected.propellant);
+    EXPECT_NEAR(view.mass, kFullMass - expected.propellant, 0.01 * expected.propellant);
+    EXPECT_NEAR(view.globalVel.z, expected.speed, 0.01 * expected.speed);
     EXPECT_NEAR(std::hypot(view.globalVel.x, view.globalVel.y), 0, 1e-9);
 }
 
@@ -74,10 +74,8 @@ TEST(DravekFlight, EmptyTankGivesNoThrust) {
     for (int type : kGroupTypes) ASSERT_TRUE(station.sim.Thrust("SM", type, 1.0)) << type;
     station.Run(5, kDt);
     const kyr2host::VesselView view = station.View("SM");
-    EXPECT_EQ(view.propellants.at(0).mass, 0.0);
-    EXPECT_EQ(length(view.globalVel), 0.0);
-    EXPECT_EQ(length(view.angularVel), 0.0);
-    EXPECT_EQ(view.mass, 19050.0);
+    ASSERT_EQ(view.propellants.size(), 1u);
+    kyr2test::ExpectUnmovedWithEmptyTanks(view, 19050);
 }
 
 }  // namespace
