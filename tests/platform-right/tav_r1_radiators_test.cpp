@@ -14,9 +14,7 @@
 
 namespace {
 
-using kyr2test::Alone;
-using kyr2test::Station;
-using kyr2test::VesselMechanisms;
+using kyr2test::Alone, kyr2test::Station, kyr2test::VesselMechanisms;
 
 constexpr double kDt = 0.1;           // s
 constexpr int kStepLimit = 5000;      // steps a mechanism may take to arrive
