@@ -37,15 +37,10 @@ const Module kSulm = {"Sulm", "Sulm", {"Ant 3 0.0000"}, {0}};
 // Every module whose object the host creates: a new module is a new row.
 const Module* const kModules[] = {&kDravek, &kTavL3, &kTavR1, &kKvru, &kSulm};
 
-std::string Alone(const Module& module, const std::vector<std::string>& lines,
-                  const VECTOR3& sun = {1, 0, 0}) {
-    return Scenario(Ship("M", module.className, lines), "M", sun);
-}
-
 TEST(StationModules, DestroyedBeforeItsSetUpFreesOnlyItself) {
     for (const Module* module : kModules) {
         SCOPED_TRACE(module->className);
-        Station station(Alone(*module, {}));
+        Station station(Alone("M", module->className));
         CreateAndDestroyWithoutSetUp(
             station.root.path() / "Modules" / ModuleFileName(module->plugin),
             station.View("M").handle);
@@ -127,7 +122,7 @@ const LinesCase kModuleLineCases[] = {
 // length, hands every other line to the host, sets its animations from what
 // it read, and saves its lines last, after the host's own.
 void ExpectLinesRead(const LinesCase& c) {
-    Station station(Alone(*c.module, c.loaded));
+    Station station(Alone("M", c.module->className, c.loaded));
     const std::vector<std::string> lines = station.SavedLines("M");
     EXPECT_EQ(ModuleLines(lines), c.saved);
     ASSERT_GE(lines.size(), c.saved.size());
@@ -186,7 +181,7 @@ struct KeyedModule {
 std::vector<KeyedModule> KeyedModules() {
     return {
         {"M",
-         Alone(kDravek, {}),
+         Alone("M", kDravek.className),
          {{OAPI_KEY_G, "AERIAL", "3 0.0000"}, {OAPI_KEY_K, "DEPLOY", "3 0.0000"}},
          {OAPI_KEY_D, OAPI_KEY_E, OAPI_KEY_1},
          ""},
@@ -196,11 +191,15 @@ std::vector<KeyedModule> KeyedModules() {
          {OAPI_KEY_D + 1},
          "A:1;"},
         {"M",
-         Alone(kTavR1, {}),
+         Alone("M", kTavR1.className),
          {{OAPI_KEY_D, "DEPLOY", "2 1.0000"}},
          {OAPI_KEY_G, OAPI_KEY_K, OAPI_KEY_2},
          ""},
-        {"M", Alone(kKvru, {}), {}, {OAPI_KEY_D, OAPI_KEY_G, OAPI_KEY_K, OAPI_KEY_E}, ""},
+        {"M",
+         Alone("M", kKvru.className),
+         {},
+         {OAPI_KEY_D, OAPI_KEY_G, OAPI_KEY_K, OAPI_KEY_E},
+         ""},
     };
 }
 
@@ -317,7 +316,7 @@ TEST(StationModules, HoldStillWhileTheSunIsWithinThreeDegreesOfTheTrackingAxis) 
             const VECTOR3 sun = t.tracking * c.end + t.reference * c.reference + t.sign * c.sign;
             SCOPED_TRACE(std::string(t.module->className) + " Sun " + std::to_string(sun.x) + " " +
                          std::to_string(sun.y) + " " + std::to_string(sun.z));
-            Station station(Alone(*t.module, t.lines, sun));
+            Station station(Alone("M", t.module->className, t.lines, sun));
             const int sets = SetCount(station, "M", t.anim);
             station.Run(t.seconds, t.dt);
             EXPECT_EQ(station.AnimationState("M", t.anim) != t.angle, c.turns);
@@ -337,7 +336,8 @@ TEST(StationModules, TurnTheShorterWayThroughAFullTurnAndLandExactly) {
     const double turn = 0.2 * PI;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.module->className);
-        Station station(Alone(*c.module, {c.line}, {0, std::cos(turn), std::sin(turn)}));
+        Station station(
+            Alone("M", c.module->className, {c.line}, {0, std::cos(turn), std::sin(turn)}));
         bool passedZero = false;
         for (int step = 1; step <= 30; ++step) {
             station.Run(1, 1);
