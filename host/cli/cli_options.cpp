@@ -1,5 +1,6 @@
 #include "cli_options.h"
 
+#include <kyr2host/input_echo.h>
 #include <kyr2host/number_text.h>
 
 #include <algorithm>
@@ -103,7 +104,7 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
         parsed.command = Command::Version;
         return parsed;
     }
-    if (args[0] != "run") return UsageError("unknown command '" + args[0] + "'");
+    if (args[0] != "run") return UsageError("unknown command '" + kyr2host::Echo(args[0]) + "'");
     parsed.command = Command::Run;
     RunOptions& run = parsed.run;
     bool haveScenario = false;
@@ -115,13 +116,14 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (arg == "--help") return ParsedCommand{};
         if (arg.rfind("--", 0) != 0) {
-            if (haveScenario) return UsageError("more than one scenario: '" + arg + "'");
+            if (haveScenario)
+                return UsageError("more than one scenario: '" + kyr2host::Echo(arg) + "'");
             const std::string fault = MakeAbsolute(arg, run.scenario);
             if (!fault.empty()) return UsageError("SCENARIO: " + fault);
             haveScenario = true;
             continue;
         }
-        if (i + 1 >= args.size()) return UsageError(arg + " needs a value");
+        if (i + 1 >= args.size()) return UsageError(kyr2host::Echo(arg) + " needs a value");
         const std::string& value = args[++i];
         const auto pathOption = std::find_if(std::begin(kPathOptions), std::end(kPathOptions),
                                              [&](const PathOption& o) { return arg == o.option; });
@@ -146,7 +148,7 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
             if (!ParseCount(value, count)) return UsageError("--seed needs a whole number");
             run.seed = count;
         } else {
-            return UsageError("unknown option '" + arg + "'");
+            return UsageError("unknown option '" + kyr2host::Echo(arg) + "'");
         }
     }
     if (!haveScenario) return UsageError("run needs a SCENARIO file");

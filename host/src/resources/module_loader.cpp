@@ -4,7 +4,6 @@
 #include <sim_path.h>
 
 #include <cstdio>
-#include <sstream>
 #include <system_error>
 
 #include "resources/plugin_file.h"
@@ -34,18 +33,17 @@ bool IsSafeClassName(const std::string& name) {
     return true;
 }
 
-// "Key = value" items of a class file's text; ";" starts a comment.
-std::vector<std::pair<std::string, std::string>> ClassItems(const std::string& text) {
+// "Key = value" items of a class file's text (after a byte-order mark, if
+// any); ";" starts a comment.
+std::vector<std::pair<std::string, std::string>> ClassItems(std::string_view text) {
     std::vector<std::pair<std::string, std::string>> items;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        const size_t comment = line.find(';');
-        if (comment != std::string::npos) line.erase(comment);
+    std::string_view rest = WithoutByteOrderMark(text), line;
+    while (NextLine(rest, line)) {
+        line = line.substr(0, line.find(';'));
         const size_t equals = line.find('=');
-        if (equals == std::string::npos) continue;
-        std::string key(Trim(std::string_view(line).substr(0, equals)));
-        std::string value(Trim(std::string_view(line).substr(equals + 1)));
+        if (equals == std::string_view::npos) continue;
+        std::string key(Trim(line.substr(0, equals)));
+        std::string value(Trim(line.substr(equals + 1)));
         if (!key.empty()) items.emplace_back(std::move(key), std::move(value));
     }
     return items;
@@ -106,13 +104,12 @@ ClassRecord* ModuleLoader::LoadClass(std::string_view name, std::string& error) 
             : "";
     std::error_code ec;
     if (file.empty() || !fs::exists(fs::symlink_status(file, ec))) {
-        error = "unknown class '" + Printable(className) + "' (looked for " + Printable(lookedFor) +
-                ")";
+        error = "unknown class '" + Echo(className) + "' (looked for " + Printable(lookedFor) + ")";
         return nullptr;
     }
     std::string text, reason;
     if (!ReadWholeFile(file, text, reason)) {
-        error = "class '" + Printable(className) + "': " + file + " cannot be read: " + reason;
+        error = "class '" + Echo(className) + "': " + file + " cannot be read: " + reason;
         return nullptr;
     }
     auto record = std::make_unique<ClassRecord>();
@@ -122,7 +119,7 @@ ClassRecord* ModuleLoader::LoadClass(std::string_view name, std::string& error) 
     record->animationNames = SplitNames(ClassItem(*record, "AnimationNames"));
     const std::string module = ClassItem(*record, "Module");
     if (module.empty()) {
-        error = "class '" + className + "' (" + file + ") names no Module";
+        error = "class '" + Echo(className) + "' (" + file + ") names no Module";
         return nullptr;
     }
     record->module = LoadModule(module, file, error);
@@ -138,7 +135,7 @@ ModuleRecord* ModuleLoader::LoadModule(const std::string& module, const std::str
     std::string lookedFor;
     const std::string path = FindModuleFile(root_, module, lookedFor);
     if (path.empty()) {
-        error = "module '" + Printable(module) + "' of " + classFile + " not found (looked for " +
+        error = "module '" + Echo(module) + "' of " + classFile + " not found (looked for " +
                 Printable(lookedFor) + ")";
         return nullptr;
     }

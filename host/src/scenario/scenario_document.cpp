@@ -7,20 +7,13 @@ namespace kyr2host {
 
 namespace {
 
-// A byte-order mark that editors may put before UTF-8 text.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // The lines of a text (after a byte-order mark, if any), each cut at
 // kMaxScenarioLine characters.
 class LineReader {
 public:
     LineReader(std::string_view text, std::string_view name,
                const std::function<void(const std::string&)>& warn)
-        : rest_(text), name_(name), warn_(warn) {
-        if (rest_.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-            rest_.remove_prefix(kByteOrderMark.size());
-        }
-    }
+        : rest_(WithoutByteOrderMark(text)), name_(name), warn_(warn) {}
 
     bool Next(std::string_view& line) {
         if (!NextLine(rest_, line)) return false;
@@ -89,7 +82,7 @@ std::string EnvironmentLine(std::string_view line, int number, ScenarioDocument&
         }
         const std::optional<double> known = KnownGm(words[1]);
         if (count == 4 && !known) {
-            return "Planet " + Printable(words[1]) +
+            return "Planet " + Echo(words[1]) +
                    ": its GM is not known to the host; give it after the radius (m^3/s^2)";
         }
         doc.planetName = std::string(words[1]);
@@ -142,7 +135,7 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
         return s == Section::Kept ? kept->end : std::string(ends[static_cast<int>(s)]);
     };
     const auto unclosed = [&reader](const ShipBlock& ship) {
-        return reader.Where(ship.line) + "vessel block " + Printable(ship.name) + " has no END";
+        return reader.Where(ship.line) + "vessel block " + Echo(ship.name) + " has no END";
     };
     while (reader.Next(raw)) {
         const std::string_view line = Trim(raw);
@@ -183,7 +176,7 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
                 kept = &doc.sections.back();
                 section = Section::Kept;
             } else {
-                return reader.Where() + "unknown section '" + Printable(line) + "'";
+                return reader.Where() + "unknown section '" + Echo(line) + "'";
             }
             continue;
         }
@@ -207,12 +200,12 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
             const std::string fault = EnvironmentLine(line, reader.number(), doc, known);
             if (!fault.empty()) return reader.Where() + fault;
             if (!known)
-                warn(reader.Where() + "unknown environment line '" + Printable(line) + "' dropped");
+                warn(reader.Where() + "unknown environment line '" + Echo(line) + "' dropped");
         } else if (section == Section::Focus) {
             // The name is the rest of the line: it may hold blanks.
             const std::vector<std::string_view> words = Words(line);
             if (words.size() < 2 || !SameIgnoringCase(words[0], "Ship")) {
-                return reader.Where() + "focus wants 'Ship NAME', not '" + Printable(line) + "'";
+                return reader.Where() + "focus wants 'Ship NAME', not '" + Echo(line) + "'";
             }
             doc.focus = std::string(Trim(line.substr(words[0].size())));
         } else {
@@ -224,7 +217,7 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
                 colon == std::string_view::npos ? "" : Trim(line.substr(colon + 1));
             if (vessel.empty() || vesselClass.empty()) {
                 return reader.Where() + "a vessel block starts with NAME:CLASS, not '" +
-                       Printable(line) + "'";
+                       Echo(line) + "'";
             }
             doc.ships.push_back(
                 ShipBlock{vessel, vesselClass, reader.number(), doc.shipLines.size(), 0});

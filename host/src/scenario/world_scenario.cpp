@@ -91,7 +91,7 @@ std::string LoadState(World& world, VesselRecord& vessel, const ScenarioDocument
                       const ShipBlock& ship, std::string_view name,
                       std::vector<std::string_view>& words) {
     for (PropellantRecord& tank : vessel.propellants) tank.mass = 0;
-    ScenarioReader reader(vessel, doc, ship, world.planet(), std::move(words));
+    ScenarioReader reader(vessel, doc, ship, name, world.planet(), std::move(words));
     if (vessel.callbacks != nullptr) {
         World::CallbackScope scope(world, vessel, "clbkLoadStateEx");
         vessel.callbacks->clbkLoadStateEx(reader.handle(), &reader.state());
@@ -175,7 +175,7 @@ void StartShips(World& world, const ScenarioDocument& doc, std::string_view name
     }
     VesselRecord* focus = doc.focus.empty() ? nullptr : world.VesselByName(doc.focus);
     if (!doc.focus.empty() && focus == nullptr) {
-        world.Log(std::string(name) + ": focus vessel " + Printable(doc.focus) + " does not exist");
+        world.Log(std::string(name) + ": focus vessel " + Echo(doc.focus) + " does not exist");
     }
     if (focus == nullptr && world.focus() == nullptr && !world.vessels().empty()) {
         focus = world.vessels().front();

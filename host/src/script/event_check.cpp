@@ -1,5 +1,6 @@
 // The events checked against the loaded scenario.
 #include <kyr2host/event_script.h>
+#include <kyr2host/input_echo.h>
 #include <kyr2host/test_view.h>
 
 #include <algorithm>
@@ -53,7 +54,7 @@ Result CheckEvent(Simulation& sim, const Event& event, const EventShape& shape, 
         const std::string& name = event.names[i];
         const std::optional<VesselView> vessel = ViewVessel(sim, name);
         if (!vessel) {
-            if (!keyBefore) return Result::Fail("no vessel " + name + " in the scenario");
+            if (!keyBefore) return Result::Fail("no vessel " + Echo(name) + " in the scenario");
             NoteLater(later, name, event);
             continue;
         }
@@ -65,7 +66,8 @@ Result CheckEvent(Simulation& sim, const Event& event, const EventShape& shape, 
     if (shape.reference) {
         const std::string& name = event.names[shape.vessels];
         if (oapiGetObjectByName(name.c_str()) == nullptr) {
-            if (!keyBefore) return Result::Fail("no vessel or body " + name + " in the scenario");
+            if (!keyBefore)
+                return Result::Fail("no vessel or body " + Echo(name) + " in the scenario");
             NoteLater(later, name, event);
         }
     }
