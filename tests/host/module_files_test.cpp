@@ -61,6 +61,27 @@ TEST_F(ModuleFilesTest, AClassFileThatCannotBeReadIsReportedWithTheSystemsReason
     }
 }
 
+// A class or plug-in named the simulator's way, with "\\", is looked for
+// under a path of the system's one spelling, and the message names that path.
+TEST_F(ModuleFilesTest, AMissingClassOrPlugInNamesThePathLookedForInOneSpelling) {
+    root_.Write("Config/Vessels/Kit/Part.cfg", "Module = Kit\\Gone\n");
+    const struct {
+        const char* className;
+        fs::path lookedFor;
+    } cases[] = {
+        {"Kit\\Nothing", fs::path("Config") / "Vessels" / "Kit" / "Nothing.cfg"},
+        {"Kit\\Part", fs::path("Modules") / "Kit" / File("Gone")},
+    };
+    for (const auto& c : cases) {
+        const auto result = LoadShips("A:" + std::string(c.className) + "\nEND\n");
+        EXPECT_FALSE(result) << c.className;
+        EXPECT_NE(result.message.find("(looked for " +
+                                      (root_.path() / c.lookedFor).make_preferred().string()),
+                  std::string::npos)
+            << result.message;
+    }
+}
+
 TEST_F(ModuleFilesTest, AClassNameThatReachesOutsideTheClassFolderIsAnUnknownClass) {
     // Class files that such names would find if they were followed.
     for (const char* file : {"Config/Out.cfg", "Out.cfg"}) {

@@ -74,10 +74,9 @@ std::vector<std::string> SplitNames(const std::string& list) {
 // with `lookedFor` naming all of them.
 std::string FindModuleFile(const fs::path& root, const std::string& module,
                            std::string& lookedFor) {
-    const std::string folder = (root / "Modules").string() + "/";
     for (const std::string& name : kyr2::ModuleFileNames(module)) {
-        lookedFor += (lookedFor.empty() ? "" : " and ") + folder + name;
         const std::string resolved = kyr2::ResolveSimPathBelow(root, "Modules/" + name);
+        lookedFor += (lookedFor.empty() ? "" : " and ") + resolved;
         if (IsFile(resolved)) return resolved;
     }
     return {};
@@ -96,14 +95,15 @@ ClassRecord* ModuleLoader::LoadClass(std::string_view name, std::string& error) 
     if (last_ != nullptr && last_->name == name) return last_;
     const std::string className(name);
     if (auto it = classes_.find(className); it != classes_.end()) return last_ = it->second.get();
-    const std::string lookedFor =
-        (root_ / "Config" / "Vessels").string() + "/" + className + ".cfg";
     const std::string file =
         IsSafeClassName(className)
             ? kyr2::ResolveSimPathBelow(root_, "Config/Vessels/" + className + ".cfg")
             : "";
     std::error_code ec;
     if (file.empty() || !fs::exists(fs::symlink_status(file, ec))) {
+        const std::string lookedFor =
+            file.empty() ? (root_ / "Config" / "Vessels").string() + "/" + className + ".cfg"
+                         : file;
         error = "unknown class '" + Echo(className) + "' (looked for " + Printable(lookedFor) + ")";
         return nullptr;
     }
