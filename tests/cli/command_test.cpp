@@ -130,7 +130,7 @@ TEST_F(Command, EveryEventIsCheckedAgainstTheScenarioBeforeTheFirstStep) {
         {"5 focus Nobody\n", "checks.events:1: no vessel Nobody in the scenario"},
         {"0 focus B\n5 dock A 0 B 7\n", "checks.events:2: vessel B has no port 7 (it has 2)"},
         {"5 undock a -1\n", "checks.events:1: vessel A has no port -1 (it has 2)"},
-        {"5 thrust B 3 1\n", "checks.events:1: vessel B has no thruster group 3"},
+        {"5 thrust B 3 1\n", "checks.events:1: vessel B has no thruster group pitch up (3)"},
         {"5 place A Nowhere 0 0 0\n", "checks.events:1: no vessel or body Nowhere in the scenario"},
         {"5 key D\n1 focus Later\n", "checks.events:2: no vessel Later in the scenario"},
     };

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "world/group_names.h"
+
 namespace kyr2host {
 
 namespace {
@@ -38,7 +40,7 @@ Result CheckGroup(const VesselView& vessel, double type) {
                                    [&](const auto& group) { return group.type == type; });
     if (found) return Result::Ok();
     return Result::Fail("vessel " + vessel.name + " has no thruster group " +
-                        std::to_string(static_cast<long>(type)));
+                        GroupTypeText(static_cast<int>(type)));
 }
 
 void NoteLater(std::vector<LaterName>& later, const std::string& name, const Event& event) {

@@ -11,6 +11,7 @@
 
 #include "resources/whole_file.h"
 #include "scenario/world_scenario.h"
+#include "world/group_names.h"
 #include "world/world.h"
 
 namespace kyr2host {
@@ -153,11 +154,11 @@ Result Simulation::Thrust(const std::string& vessel, int groupType, double level
     }
     if (group == nullptr) {
         return Result::Fail("vessel " + vessel + " has no thruster group " +
-                            std::to_string(groupType));
+                            GroupTypeText(groupType));
     }
     const double clamped = std::clamp(level, 0.0, 1.0);
     group->SetLevel(clamped);
-    world_->Log("thrust " + vessel + " group " + std::to_string(groupType) + " level " +
+    world_->Log("thrust " + vessel + " group " + GroupTypeText(groupType) + " level " +
                 ShortestText(clamped));
     return Result::Ok();
 }
