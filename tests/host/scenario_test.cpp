@@ -257,6 +257,35 @@ TEST_F(ScenarioTest, ABadFileGivesOneMessageWithFileAndLineAndCreatesNothing) {
     EXPECT_TRUE(Events().empty());
 }
 
+// A block without its END would take the next vessel's first line for one
+// of its own lines and lose that vessel: a line inside a block with the form
+// of a block's first line (NAME:CLASS at the block's indent, of a class the
+// installation has) stops the load. Lines that only look alike are lines.
+TEST_F(ScenarioTest, AVesselsFirstLineInsideABlockWithoutEndStopsTheLoad) {
+    const struct {
+        const char* blocks;
+        const char* message;  // empty: it loads
+    } cases[] = {
+        {"A:HostTest\n  RPOS 1 2 3\nB:HostTest\n  RPOS 4 5 6\nEND\n",
+         "test.scn:4: 'B:HostTest' starts a vessel block, but vessel block A before it has no END"},
+        {"A:HostTest\nEND\nB:HostTest\nProbe, one : HostTest\nEND\n",
+         "test.scn:5: 'Probe, one : HostTest' starts a vessel block, but vessel block B before it "
+         "has no END"},
+        {"  A:HostTest\n    RPOS 1 2 3\n  C:hosttest\nEND\n",
+         "test.scn:4: 'C:hosttest' starts a vessel block, but vessel block A before it has no END"},
+        {"A:HostTest\nPRPLEVEL 0:0.5\nDOCKINFO 0:1,B\nEND\nB:HostTest\nEND\n", ""},
+        {"A:HostTest\nUMMUCREW Capt-A:B-30-70-80\nEND\n", ""},
+        {"A:HostTest\n  B:HostTest\nEND\n", ""},
+        {"A:HostTest\nB:Nothing\nEND\n", ""},
+    };
+    for (const auto& c : cases) {
+        End();
+        const auto result = LoadShips(c.blocks);
+        EXPECT_EQ(result.message, c.message) << c.blocks;
+        EXPECT_EQ(kyr2host::VesselNames(sim()).empty(), *c.message != '\0') << c.blocks;
+    }
+}
+
 TEST_F(ScenarioTest, SaveWritesTheWholeFileOrNothing) {
     ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
     const auto file = root_.path() / "Scenarios" / "saved.scn";

@@ -95,10 +95,7 @@ ClassRecord* ModuleLoader::LoadClass(std::string_view name, std::string& error) 
     if (last_ != nullptr && last_->name == name) return last_;
     const std::string className(name);
     if (auto it = classes_.find(className); it != classes_.end()) return last_ = it->second.get();
-    const std::string file =
-        IsSafeClassName(className)
-            ? kyr2::ResolveSimPathBelow(root_, "Config/Vessels/" + className + ".cfg")
-            : "";
+    const std::string file = ClassFile(className);
     std::error_code ec;
     if (file.empty() || !fs::exists(fs::symlink_status(file, ec))) {
         const std::string lookedFor =
@@ -125,6 +122,19 @@ ClassRecord* ModuleLoader::LoadClass(std::string_view name, std::string& error) 
     record->module = LoadModule(module, file, error);
     if (record->module == nullptr) return nullptr;
     return last_ = classes_.emplace(className, std::move(record)).first->second.get();
+}
+
+bool ModuleLoader::HasClass(std::string_view className) const {
+    const std::string name(className);
+    if (classes_.count(name) != 0) return true;
+    const std::string file = ClassFile(name);
+    std::error_code ec;
+    return !file.empty() && fs::exists(fs::symlink_status(file, ec));
+}
+
+std::string ModuleLoader::ClassFile(const std::string& className) const {
+    if (!IsSafeClassName(className)) return {};
+    return kyr2::ResolveSimPathBelow(root_, "Config/Vessels/" + className + ".cfg");
 }
 
 ModuleRecord* ModuleLoader::LoadModule(const std::string& module, const std::string& classFile,

@@ -59,6 +59,8 @@ public:
     // The class with its plug-in loaded, or null with `error` naming the class
     // and the file at fault.
     ClassRecord* LoadClass(std::string_view className, std::string& error);
+    // Whether the installation has a class file of that name (loaded or not).
+    bool HasClass(std::string_view className) const;
     // Closes every plug-in, last loaded first.
     void UnloadAll();
     const std::vector<std::unique_ptr<ModuleRecord>>& modules() const { return modules_; }
@@ -68,6 +70,9 @@ public:
     void NoteExit(const char* exitName);
 
 private:
+    // The class file of the name, resolved below the root; empty when the
+    // name would reach outside Config/Vessels.
+    std::string ClassFile(const std::string& className) const;
     ModuleRecord* LoadModule(const std::string& module, const std::string& classFile,
                              std::string& error);
 

@@ -1,5 +1,7 @@
 #include "scenario/scenario_document.h"
 
+#include <algorithm>
+
 #include "text/text.h"
 #include "world/bodies.h"
 
@@ -100,6 +102,21 @@ std::string EnvironmentLine(std::string_view line, int number, ScenarioDocument&
     return {};
 }
 
+// The blanks and tabs a line starts with.
+std::string_view Indent(std::string_view line) {
+    return line.substr(0, std::min(line.find_first_not_of(" \t"), line.size()));
+}
+
+// Splits a vessel block's first line, NAME:CLASS, at its first ':' (a
+// vessel's name holds none); false when either side is empty.
+bool SplitHeader(std::string_view line, std::string_view& name, std::string_view& className) {
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return false;
+    name = Trim(line.substr(0, colon));
+    className = Trim(line.substr(colon + 1));
+    return !name.empty() && !className.empty();
+}
+
 constexpr std::string_view kBegin = "BEGIN_";
 
 // The END_ line of a section the host keeps: "BEGIN_MFD Left" ends at END_MFD.
@@ -128,6 +145,7 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
     Section section = Section::None;
     int sectionLine = 0;
     ShipBlock* block = nullptr;
+    std::string_view blockIndent;  // of the block's first line
     KeptSection* kept = nullptr;
     bool shipsSeen = false;
     const char* const ends[] = {"", "END_DESC", "END_ENVIRONMENT", "END_FOCUS", "END_SHIPS", ""};
@@ -186,6 +204,11 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
             } else if (line == "END_SHIPS") {
                 return unclosed(*block);
             } else {
+                HeaderInBlock header{line, {}, {}, reader.number(), doc.ships.size() - 1};
+                if (Indent(raw) == blockIndent &&
+                    SplitHeader(line, header.name, header.className)) {
+                    doc.headersInBlocks.push_back(header);
+                }
                 doc.shipLines.push_back(BlockLine{line, reader.number()});
                 ++block->lineCount;
             }
@@ -209,19 +232,15 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
             }
             doc.focus = std::string(Trim(line.substr(words[0].size())));
         } else {
-            // Split at the first ':', as a vessel's name holds none.
-            const size_t colon = line.find(':');
-            const std::string_view vessel =
-                colon == std::string_view::npos ? line : Trim(line.substr(0, colon));
-            const std::string_view vesselClass =
-                colon == std::string_view::npos ? "" : Trim(line.substr(colon + 1));
-            if (vessel.empty() || vesselClass.empty()) {
+            std::string_view vessel, vesselClass;
+            if (!SplitHeader(line, vessel, vesselClass)) {
                 return reader.Where() + "a vessel block starts with NAME:CLASS, not '" +
                        Echo(line) + "'";
             }
             doc.ships.push_back(
                 ShipBlock{vessel, vesselClass, reader.number(), doc.shipLines.size(), 0});
             block = &doc.ships.back();
+            blockIndent = Indent(raw);
         }
     }
     if (block != nullptr) return unclosed(*block);

@@ -21,14 +21,23 @@ struct ShipName {
     uint64_t Hash() const { return hash; }
 };
 
-// Empty when every block can be created: names free and classes loadable;
-// `classes` receives each block's class, in the blocks' order.
+// Empty when every block can be created: each ended before the next starts
+// (no line of a block with the form of a first line, of a class the
+// installation has), names free and classes loadable; `classes` receives
+// each block's class, in the blocks' order.
 std::string CheckShips(World& world, const ScenarioDocument& doc, std::string_view name,
                        std::vector<ClassRecord*>& classes) {
     FlatTable<ShipName> names;
     names.Reserve(doc.ships.size());
     classes.reserve(doc.ships.size());
     const std::string_view planet = doc.hasPlanet ? doc.planetName : world.planet().name;
+    for (const HeaderInBlock& header : doc.headersInBlocks) {
+        if (VesselNameFault(header.name).empty() && world.modules().HasClass(header.className)) {
+            return ScenarioWhere(name, header.number) + "'" + Echo(header.text) +
+                   "' starts a vessel block, but vessel block " +
+                   Echo(doc.ships[header.block].name) + " before it has no END";
+        }
+    }
     for (const ShipBlock& ship : doc.ships) {
         const std::string fault = VesselNameFault(ship.name);
         if (!fault.empty()) return ScenarioWhere(name, ship.line) + fault;
