@@ -82,6 +82,25 @@ TEST_F(ModuleFilesTest, AMissingClassOrPlugInNamesThePathLookedForInOneSpelling)
     }
 }
 
+// A class file's ScenarioRanges item that is not KEY MIN..MAX [MIN..MAX ...]
+// is logged and left out; the others hold the lines of their keys.
+TEST_F(ModuleFilesTest, UnusableScenarioRangesAreLoggedAndLeftOut) {
+    root_.Write("Config/Vessels/Ranged.cfg",
+                "Module = HostTestVessel\n"
+                "ScenarioRanges = LID 0..3 0..1, BARE, FLAP 1..0, TRIM a..b, , SLAT -1..1\n");
+    ASSERT_TRUE(LoadShips("A:Ranged\n  LID 4 0.5\n  SLAT -2\n  FLAP 7\nEND\n"));
+    const std::string file = (root_.path() / "Config" / "Vessels" / "Ranged.cfg").string();
+    std::vector<std::string> expected;
+    for (const char* item : {"BARE", "FLAP 1..0", "TRIM a..b", ""}) {
+        expected.push_back("class 'Ranged' (" + file + "): ScenarioRanges item '" + item +
+                           "' is not KEY MIN..MAX [MIN..MAX ...]; left out");
+    }
+    EXPECT_EQ(LogLines("ScenarioRanges item"), expected);
+    EXPECT_EQ(LogLines(" is outside "),
+              (std::vector<std::string>{"test.scn:3: vessel A: LID value 4 is outside 0..3",
+                                        "test.scn:4: vessel A: SLAT value -2 is outside -1..1"}));
+}
+
 TEST_F(ModuleFilesTest, AClassNameThatReachesOutsideTheClassFolderIsAnUnknownClass) {
     // Class files that such names would find if they were followed.
     for (const char* file : {"Config/Out.cfg", "Out.cfg"}) {

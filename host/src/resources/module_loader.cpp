@@ -70,6 +70,34 @@ std::vector<std::string> SplitNames(const std::string& list) {
     }
 }
 
+// "MIN..MAX" as its two numbers; false when it is not that.
+bool ParseRange(std::string_view word, std::pair<double, double>& range) {
+    const size_t dots = word.find("..");
+    return dots != std::string_view::npos && ParseNumber(word.substr(0, dots), range.first) &&
+           ParseNumber(word.substr(dots + 2), range.second) && range.first <= range.second;
+}
+
+// The items of a `ScenarioRanges` value, "KEY MIN..MAX ..." each; an item
+// that is not of that form is left out, and added to `unusable`.
+std::vector<LineRange> SplitRanges(const std::string& list, std::vector<std::string>& unusable) {
+    std::vector<LineRange> ranges;
+    for (const std::string& item : SplitNames(list)) {
+        const std::vector<std::string_view> words = Words(item);
+        LineRange range;
+        bool usable = words.size() >= 2;
+        for (size_t i = 1; usable && i < words.size(); ++i) {
+            usable = ParseRange(words[i], range.values.emplace_back());
+        }
+        if (!usable) {
+            unusable.push_back(item);
+            continue;
+        }
+        range.key = std::string(words[0]);
+        ranges.push_back(std::move(range));
+    }
+    return ranges;
+}
+
 // The first of the plug-in's file names in Modules/ that exists, or empty
 // with `lookedFor` naming all of them.
 std::string FindModuleFile(const fs::path& root, const std::string& module,
@@ -114,6 +142,12 @@ ClassRecord* ModuleLoader::LoadClass(std::string_view name, std::string& error) 
     record->file = file;
     record->items = ClassItems(text);
     record->animationNames = SplitNames(ClassItem(*record, "AnimationNames"));
+    std::vector<std::string> unusable;
+    record->lineRanges = SplitRanges(ClassItem(*record, "ScenarioRanges"), unusable);
+    for (const std::string& item : unusable) {
+        log_("class '" + Echo(className) + "' (" + file + "): ScenarioRanges item '" + Echo(item) +
+             "' is not KEY MIN..MAX [MIN..MAX ...]; left out");
+    }
     const std::string module = ClassItem(*record, "Module");
     if (module.empty()) {
         error = "class '" + Echo(className) + "' (" + file + ") names no Module";

@@ -92,6 +92,40 @@ void ApplyEnvironment(World& world, const ScenarioDocument& doc, std::string_vie
     }
 }
 
+// The range that `ranges` gives the values of the line, or null: that of the
+// first key the line starts with, without regard to case, as a module tells
+// its keys apart.
+const LineRange* RangeOf(std::string_view line, const std::vector<LineRange>& ranges) {
+    for (const LineRange& range : ranges) {
+        if (SameIgnoringCase(line.substr(0, range.key.size()), range.key)) return &range;
+    }
+    return nullptr;
+}
+
+// Logs, with its file and line, each value of the block's lines that lies
+// outside the range its class gives it. The values are read as the module
+// reads them, in order after the key, up to the first that is not a number.
+void LogValuesOutOfRange(const World& world, const VesselRecord& vessel, const ScenarioDocument& doc,
+                         const ShipBlock& ship, std::string_view name,
+                         const std::vector<LineRange>& ranges) {
+    if (ranges.empty()) return;
+    for (size_t i = 0; i < ship.lineCount; ++i) {
+        const BlockLine& line = doc.shipLines[ship.firstLine + i];
+        const LineRange* range = RangeOf(line.text, ranges);
+        if (range == nullptr) continue;
+        const std::vector<std::string_view> words = Words(line.text.substr(range->key.size()));
+        for (size_t v = 0; v < range->values.size() && v < words.size(); ++v) {
+            double value = 0;
+            if (!ParseNumber(words[v], value)) break;
+            const auto [least, greatest] = range->values[v];
+            if (value >= least && value <= greatest) continue;
+            world.Log(ScenarioWhere(name, line.number) + "vessel " + vessel.name + ": " +
+                      range->key + " value " + Echo(words[v]) + " is outside " +
+                      ShortestText(least) + ".." + ShortestText(greatest));
+        }
+    }
+}
+
 // As in the simulator, a vessel of a scenario starts with empty tanks, and its
 // PRPLEVEL line fills the ones it names. Empty when every host line of the
 // block was taken, else "NAME:LINE: " and the fault of the first that was not.
@@ -162,6 +196,7 @@ std::string CreateShips(World& world, const ScenarioDocument& doc, std::string_v
             break;
         }
         created.push_back(vessel);
+        LogValuesOutOfRange(world, *vessel, doc, ship, name, classes[i]->lineRanges);
         fault = LoadState(world, *vessel, doc, ship, name, words);
         if (!fault.empty()) break;
     }
