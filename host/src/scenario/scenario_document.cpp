@@ -204,10 +204,10 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
             } else if (line == "END_SHIPS") {
                 return unclosed(*block);
             } else {
-                HeaderInBlock header{line, {}, {}, reader.number(), doc.ships.size() - 1};
-                if (Indent(raw) == blockIndent &&
-                    SplitHeader(line, header.name, header.className)) {
-                    doc.headersInBlocks.push_back(header);
+                std::string_view vessel, vesselClass;
+                if (Indent(raw) == blockIndent && SplitHeader(line, vessel, vesselClass)) {
+                    doc.headersInBlocks.push_back(HeaderInBlock{
+                        line, vessel, vesselClass, reader.number(), doc.ships.size() - 1});
                 }
                 doc.shipLines.push_back(BlockLine{line, reader.number()});
                 ++block->lineCount;
