@@ -219,7 +219,8 @@ TEST_F(Command, AByteOrderMarkIsPassedOverAtTheStartOfEveryFile) {
 // A message that echoes a word or a line of its input shows no more than its
 // first 80 characters, and "..." after them, however long the input.
 TEST_F(Command, AMessageEchoesAtMostTheFirst80CharactersOfItsInput) {
-    const std::string longWord(10'000, 'w'), longLine(1 << 20, 'w');
+    // A command line of Windows' command prompt holds at most 8191 characters.
+    const std::string longWord(1'000, 'w'), longLine(1 << 20, 'w');
     const std::string shown = std::string(80, 'w') + "...";
     root.Write("Scenarios/empty.scn", kEmptyScenario);
     root.Write("Scenarios/long.scn", longLine + "\n");

@@ -22,7 +22,7 @@ TEST_F(OapiTest, MeshesAreLoadedOnceAndEmptyGroupsDropped) {
     const std::pair<const char*, std::filesystem::path> missing[] = {
         {"Nothing", std::filesystem::path("Meshes") / "Nothing.msh"},
         {"Kit\\Nothing", std::filesystem::path("Meshes") / "Kit" / "Nothing.msh"},
-        {"kit\\Gone\\Nothing", std::filesystem::path("Meshes") / "Kit" / "Gone" / "Nothing.msh"},
+        {"Kit\\Gone\\Nothing", std::filesystem::path("Meshes") / "Kit" / "Gone" / "Nothing.msh"},
     };
     for (const auto& [name, file] : missing) {
         EXPECT_EQ(oapiLoadMeshGlobal(name), nullptr);
