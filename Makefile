@@ -10,17 +10,24 @@ DEMO_UNTIL ?= 200
 
 .PHONY: configure build demo package test sanitize windows fuzz check-memory bench clean
 
+# scripts/check-tools installs the build tools that are missing when the
+# user may, or names the command to run.
 configure:
 	@scripts/check-tools
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKYR2_TESTS=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Runs the bundled station scenario headlessly and prints its log, which
 # ends naming the motion plot written next to the saved scenario; builds
-# only the command, the plug-ins and the installation folder it needs.
-demo: configure
+# only the command, the plug-ins and the installation folder it needs. It
+# needs no test tools: a new build folder is configured without the test
+# suites, which `make test` turns on; one that has them keeps them.
+DEMO_TESTS = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DKYR2_TESTS=OFF)
+demo:
+	@scripts/check-tools --demo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEMO_TESTS)
 	cmake --build $(BUILD) -j $(JOBS) --target kyr2sim
 	@echo "kyr2sim as a Debian package: make package (then apt-get install ./$(BUILD)/kyr2sim_*.deb);"
 	@echo "the add-on archive for the simulator: README, 'Building for the simulator'"

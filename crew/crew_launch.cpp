@@ -11,6 +11,7 @@
 #include "crew_names.h"
 #include "crew_text.h"
 #include "handover_record.h"
+#include "sdk_spelling.h"
 
 namespace kyr2 {
 
@@ -69,7 +70,7 @@ bool FreeAstronautName(const char* memberText, char (&name)[kVesselNameRoom]) {
     CopyText(name, sizeof name, kAstronautPrefix);
     AppendText(name, sizeof name, memberText);
     ReplaceAll(name, ' ', '_');
-    if (oapiGetVesselByName(name) == nullptr) return true;
+    if (VesselByName(name) == nullptr) return true;
     const char* dash = std::strchr(memberText, '-');
     for (size_t n = std::strlen(dash != nullptr ? dash + 1 : memberText); n < kNameKept; ++n) {
         AppendText(name, sizeof name, "_");
@@ -77,7 +78,7 @@ bool FreeAstronautName(const char* memberText, char (&name)[kVesselNameRoom]) {
     const size_t numbered = std::strlen(name);
     for (int number = 2; number <= kSameNamedMax; ++number) {
         std::snprintf(name + numbered, sizeof name - numbered, "%d", number);
-        if (oapiGetVesselByName(name) == nullptr) return true;
+        if (VesselByName(name) == nullptr) return true;
     }
     return false;
 }
@@ -129,7 +130,7 @@ bool ReceiverPresent(const char* handoverName) {
 bool HandoverInFlight() {
     HandoverRecord record;
     if (!ReadHandoverRecord(kHandoverRecordFile, record)) return false;
-    const VESSEL* waiting = AstronautVessel(oapiGetVesselByName(record.mesh));
+    const VESSEL* waiting = AstronautVessel(VesselByName(record.mesh));
     return waiting != nullptr && CarriesRecord(*waiting, record) && ReceiverPresent(record.mesh);
 }
 
@@ -202,7 +203,7 @@ int CrewEngine::HandOver(OBJHANDLE docked, const LaunchRequest& request) {
     receiver->Local2Rel(centre, status.rpos);
 
     // A hand-over vessel that cannot be taken in keeps its name.
-    if (HandoverInFlight() || oapiGetVesselByName(name) != nullptr) return kEvaFailed;
+    if (HandoverInFlight() || VesselByName(name) != nullptr) return kEvaFailed;
     HandoverRecord record = MemberRecord(request);
     CopyText(record.mesh, sizeof record.mesh, name);
     if (!WriteHandoverRecord(kHandoverRecordFile, record)) return kEvaFailed;

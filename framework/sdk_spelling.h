@@ -17,6 +17,12 @@ struct KeyParameter<int (Vessel::*)(Key, bool, char*)> {
     using type = Key;
 };
 
+// For the SDK's char* parameters that only read their text: one cast serves
+// both SDKs, as the Linux port takes const char* for them.
+inline char* ReadOnlyText(const char* text) {
+    return const_cast<char*>(text);
+}
+
 }  // namespace detail
 
 // The scan code parameter of clbkConsumeBufferedKey: DWORD on Windows, int in
@@ -33,14 +39,26 @@ using ModuleInstance = HINSTANCE;
 using ModuleInstance = void*;
 #endif
 
-// The scenario writers take char* on Windows and const char* in the Linux
-// port; they only read their texts, so one cast here serves both.
+// The scenario writers, the look-ups by name and the exhaust texture's
+// registration take char* on Windows and const char* in the Linux port.
 inline void WriteScenarioString(FILEHANDLE scn, const char* item, const char* text) {
-    oapiWriteScenario_string(scn, const_cast<char*>(item), const_cast<char*>(text));
+    oapiWriteScenario_string(scn, detail::ReadOnlyText(item), detail::ReadOnlyText(text));
 }
 
 inline void WriteScenarioFloat(FILEHANDLE scn, const char* item, double value) {
-    oapiWriteScenario_float(scn, const_cast<char*>(item), value);
+    oapiWriteScenario_float(scn, detail::ReadOnlyText(item), value);
+}
+
+inline OBJHANDLE ObjectByName(const char* name) {
+    return oapiGetObjectByName(detail::ReadOnlyText(name));
+}
+
+inline OBJHANDLE VesselByName(const char* name) {
+    return oapiGetVesselByName(detail::ReadOnlyText(name));
+}
+
+inline SURFHANDLE RegisterExhaustTexture(const char* name) {
+    return oapiRegisterExhaustTexture(detail::ReadOnlyText(name));
 }
 
 }  // namespace kyr2

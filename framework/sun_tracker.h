@@ -11,6 +11,7 @@
 
 #include "angles.h"
 #include "arc_functions.h"
+#include "sdk_spelling.h"
 
 namespace kyr2 {
 
@@ -118,7 +119,7 @@ inline double StepToward(double state, double target, double b, double rate, dou
 }
 
 inline void SunTracker::UpdateSunDirection(const VESSEL& vessel) {
-    const OBJHANDLE sun = oapiGetObjectByName("Sun");
+    const OBJHANDLE sun = ObjectByName("Sun");
     if (sun == nullptr) {
         // Without a Sun the tracked parts hold still, as at the Sun's centre.
         sunLocal = VECTOR3{0, 0, 0};

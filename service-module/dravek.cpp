@@ -17,7 +17,7 @@ const kyr2::ScenarioLine<Dravek> Dravek::kScenarioLines[] = {
 };
 
 Dravek::Dravek(OBJHANDLE hVessel, int flightModel) : VESSEL2(hVessel, flightModel) {
-    exhaustTexture = oapiRegisterExhaustTexture("Exhaust_atsmb");
+    exhaustTexture = kyr2::RegisterExhaustTexture("Exhaust_atsmb");
 }
 
 void Dravek::clbkSetClassCaps(FILEHANDLE) {

@@ -29,10 +29,11 @@ struct ParsedCommand {
     std::string error;  // a usage error; empty when the line is good
 };
 
-// Relative paths are made absolute against the current directory. Without
-// --root, a scenario below a folder named Scenarios (at any depth) runs in
-// the installation that holds that folder, as in the simulator; any other
-// in the one the build stages.
+// An option's value is the next word, unless that starts with "--", or what
+// follows its '=' (--trace=--odd.csv). Relative paths are made absolute
+// against the current directory. Without --root, a scenario below a folder
+// named Scenarios (at any depth) runs in the installation that holds that
+// folder, as in the simulator; any other in the one the build stages.
 ParsedCommand ParseCommandLine(const std::vector<std::string>& args);
 
 const char* UsageText();

@@ -191,7 +191,13 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
     simOptions.seed = options.seed;
     simOptions.trace = plot ? &traceCopy : trace ? &trace->stream() : nullptr;
     if (!options.quiet || plot) simOptions.log = note;
-    if (!options.quiet) LogLine(out, 0, "root " + options.root.string() + RootFrom(options));
+    if (!options.quiet) {
+        LogLine(out, 0, "root " + options.root.string() + RootFrom(options));
+        for (const kyr2host::OutputFile* output : {trace.get(), save.get(), plot.get()}) {
+            if (output == nullptr) continue;
+            for (const std::string& removed : output->removedStale()) LogLine(out, 0, removed);
+        }
+    }
     auto sim = std::make_unique<kyr2host::Simulation>(std::move(simOptions));
     const kyr2host::Result loaded = sim->LoadScenario(options.scenario);
     if (!loaded) {

@@ -11,9 +11,11 @@
 // sources to what the real SDKs declare (the project's SDK-shape checks
 // compile every plug-in source in both):
 //   KYR2_SDK_SHAPE_WINDOWS  the Windows SDK: built with a Windows compiler,
-//                           the Windows type names come from <windows.h>.
+//                           the Windows type names come from <windows.h>;
+//                           char* texts for the scenario writers, the look-ups
+//                           by name and the exhaust texture's registration.
 //   KYR2_SDK_SHAPE_LINUX    the Linux port: no DWORD, WORD or HINSTANCE, UINT
-//                           a macro, int keys, const char* scenario writers,
+//                           a macro, int keys, const char* texts for those,
 //                           no HDC overload of clbkDrawHUD.
 // Neither declares Date2Int or GetClassNameA (the latter is only what the
 // Windows headers' macro makes of GetClassName).
@@ -47,18 +49,24 @@
 // ---------------------------------------------------------------------------
 // Basic types and handles
 
+// Texts the real SDKs spell apart, char* on Windows and const char* in the
+// Linux port: KYR2_SDK_TEXT those of the scenario writers, KYR2_SDK_NAME the
+// names of the look-ups and of the exhaust texture. The host's own shape
+// takes the first as Windows does and the names as const char*.
 #if defined(KYR2_SDK_SHAPE_WINDOWS)
 #include <windows.h>
 #define KYR2_SDK_DWORD DWORD
 #define KYR2_SDK_WORD WORD
 #define KYR2_SDK_KEY DWORD
 #define KYR2_SDK_TEXT char*
+#define KYR2_SDK_NAME char*
 #elif defined(KYR2_SDK_SHAPE_LINUX)
 #define UINT unsigned int
 #define KYR2_SDK_DWORD unsigned int
 #define KYR2_SDK_WORD unsigned short
 #define KYR2_SDK_KEY int
 #define KYR2_SDK_TEXT const char*
+#define KYR2_SDK_NAME const char*
 #else
 typedef unsigned int UINT;
 typedef uint32_t DWORD;
@@ -69,6 +77,7 @@ typedef void* HDC;
 #define KYR2_SDK_WORD WORD
 #define KYR2_SDK_KEY DWORD
 #define KYR2_SDK_TEXT char*
+#define KYR2_SDK_NAME const char*
 #endif
 
 typedef void* OBJHANDLE;   // any object: vessel or celestial body
@@ -427,14 +436,14 @@ public:
 // oapi functions
 
 // Objects and vessels
-OAPIFUNC OBJHANDLE oapiGetObjectByName(const char* name);
+OAPIFUNC OBJHANDLE oapiGetObjectByName(KYR2_SDK_NAME name);
 OAPIFUNC void oapiGetObjectName(OBJHANDLE hObj, char* name, int n);
 OAPIFUNC void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3* pos);
 OAPIFUNC void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3* vel);
 OAPIFUNC VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel);
 OAPIFUNC KYR2_SDK_DWORD oapiGetVesselCount();
 OAPIFUNC OBJHANDLE oapiGetVesselByIndex(int index);
-OAPIFUNC OBJHANDLE oapiGetVesselByName(const char* name);
+OAPIFUNC OBJHANDLE oapiGetVesselByName(KYR2_SDK_NAME name);
 OAPIFUNC OBJHANDLE oapiCreateVessel(const char* name, const char* classname,
                                     const VESSELSTATUS& status);
 OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget = nullptr);
@@ -445,7 +454,7 @@ OAPIFUNC void oapiSetEmptyMass(OBJHANDLE hVessel, double mass);
 
 // Resources
 OAPIFUNC MESHHANDLE oapiLoadMeshGlobal(const char* fname);
-OAPIFUNC SURFHANDLE oapiRegisterExhaustTexture(const char* name);
+OAPIFUNC SURFHANDLE oapiRegisterExhaustTexture(KYR2_SDK_NAME name);
 
 // Scenario files
 OAPIFUNC bool oapiReadScenario_nextline(FILEHANDLE scn, char*& line);

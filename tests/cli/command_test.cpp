@@ -1,10 +1,14 @@
 // The command as a user runs it: its exit statuses and messages.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
 #include <string>
+#include <utility>
 
 #include "host_test_class.h"
 #include "run_command.h"
+#include "scenario_text.h"
 #include "temp_root.h"
 
 namespace {
@@ -44,6 +48,22 @@ TEST_F(Command, HelpAndUsageErrors) {
         {"run " + scenario + " --root /nonexistent/kyr2", 2, "does not exist"},
         {"run " + scenario + " --until 1e30", 2, "more steps than can be counted"},
         {"run " + scenario + " --dt 1e-300", 2, "more steps than can be counted"},
+        {"run " + scenario + " --dt 1e300", 2, "--dt needs a step above 0 and at most 1 s"},
+        {"run " + scenario + " --dt 1.5", 2, "--dt needs a step above 0 and at most 1 s"},
+        {"--help", 0, "step length in seconds, above 0 and at most 1 (default 0.05)"},
+        {"run " + scenario + " --help", 0, "usage: kyr2sim run SCENARIO"},
+        {"--help extra", 2, "unexpected word after --help: 'extra'"},
+        {"--version 2", 2, "unexpected word after --version: '2'"},
+        {"run " + scenario + " --version", 2, "unknown option '--version'"},
+        {"run " + scenario + " --trace --save --until 1", 2,
+         "--trace needs a value (one that starts with -- is written --trace=VALUE)"},
+        {"run " + scenario + " --events --until 1", 2, "--events needs a value"},
+        {"run " + scenario + " --plot " + Quoted("out.png"), 2,
+         "--plot needs a file whose name ends in .svg"},
+        {"run " + scenario + " --trace=", 2, "--trace needs a file"},
+        {"run " + scenario + " --quiet=yes", 2, "--quiet takes no value"},
+        {"run " + scenario + " --wobble=1", 2, "unknown option '--wobble'"},
+        {"run " + scenario + " --steps 1 extra", 2, "more than one scenario: 'extra'"},
     };
     for (const Case& c : cases) {
         const kyr2test::CommandOutcome outcome = kyr2test::RunKyr2sim(c.arguments);
@@ -57,6 +77,61 @@ TEST_F(Command, HelpAndUsageErrors) {
     }
     const kyr2test::CommandOutcome usage = kyr2test::RunKyr2sim("run " + scenario + " --dt x");
     EXPECT_EQ(usage.output, "kyr2sim: --dt needs a positive number\nsee kyr2sim --help\n");
+}
+
+// After '=' a value may start with dashes; the next word never does.
+TEST_F(Command, AValueFollowsAnEqualsSign) {
+    root.Write("Scenarios/empty.scn", kEmptyScenario);
+    const kyr2test::CommandOutcome outcome =
+        kyr2test::RunKyr2sim("run " + Quoted("Scenarios/empty.scn") +
+                             " --dt=0.5 --steps=2 --trace=" + Quoted("--odd.csv") +
+                             " --save=" + Quoted("--odd.scn") + " --plot=" + Quoted("--odd.SVG"));
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("     1.000  scenario saved in " +
+                                  (root.path() / "--odd.scn").string() + "\n"),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_EQ(root.Read("--odd.csv"), "time,vessel,animation,state,name\n");
+    EXPECT_NE(root.Read("--odd.SVG").find("<svg"), std::string::npos);
+}
+
+// The three numbers of a vessel's line `key` in a save.
+VECTOR3 SavedVector(const std::string& saved, const std::string& key) {
+    VECTOR3 value{NAN, NAN, NAN};
+    for (const std::string& line : kyr2test::BlockLines(saved, "Dravek")) {
+        std::istringstream words(line);
+        std::string word;
+        if (words >> word && word == key) words >> value.x >> value.y >> value.z;
+    }
+    return value;
+}
+
+// At the longest step a low orbit and a module's tumble stay close to what
+// the default step makes of them over a whole revolution.
+TEST_F(Command, TheLongestStepKeepsTheMotionSound) {
+    root.Write("Scenarios/tumble.scn",
+               "BEGIN_SHIPS\nDravek:Kyr2_93/Dravek\n  STATUS Orbiting Earth\n"
+               "  RPOS 6771000 0 0\n  RVEL 0 0 7672.6\n  AROT 0 0 0\n  VROT 5 0 20\nEND\n"
+               "END_SHIPS\n");
+    std::string saves[2];
+    const char* const steps[] = {"1", "0.05"};
+    for (int i = 0; i < 2; ++i) {
+        const std::string save = std::string("tumble-") + steps[i] + ".scn";
+        const kyr2test::CommandOutcome outcome =
+            kyr2test::RunKyr2sim("run " + Quoted("Scenarios/tumble.scn") + " --dt " + steps[i] +
+                                 " --until 5545 --quiet --save " + Quoted(save));
+        ASSERT_EQ(outcome.status, 0) << outcome.output;
+        saves[i] = root.Read(save);
+    }
+    const VECTOR3 place = SavedVector(saves[0], "RPOS");
+    EXPECT_NEAR(length(place), 6771000, 1) << saves[0];
+    EXPECT_LT(length(place - SavedVector(saves[1], "RPOS")), 50) << saves[0] << saves[1];
+    const VECTOR3 rates = SavedVector(saves[0], "VROT");
+    const VECTOR3 fineRates = SavedVector(saves[1], "VROT");
+    for (const auto& [rate, fine] :
+         {std::pair{rates.x, fineRates.x}, {rates.y, fineRates.y}, {rates.z, fineRates.z}}) {
+        EXPECT_NEAR(rate, fine, 1) << saves[0] << saves[1];
+    }
 }
 
 TEST_F(Command, TheDefaultRootIsTheInstallationThatHoldsTheScenario) {
@@ -234,6 +309,7 @@ TEST_F(Command, AMessageEchoesAtMostTheFirst80CharactersOfItsInput) {
         std::string says;
     } cases[] = {
         {longWord, 2, "unknown command '" + shown + "'"},
+        {"--help " + longWord, 2, "unexpected word after --help: '" + shown + "'"},
         {run + " " + longWord, 2, "more than one scenario: '" + shown + "'"},
         {run + " --" + longWord + " 1", 2, "unknown option '--" + std::string(78, 'w') + "...'"},
         {"run " + Quoted("Scenarios/long.scn") + RootOption(), 1,

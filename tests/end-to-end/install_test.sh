@@ -3,27 +3,36 @@
 # Installs the headless build into a private prefix as a developer would,
 # runs the installed kyr2sim from there (a scenario outside any installation
 # runs in the installed share/kyr2; the station scenario with its events in
-# its own), and packs the Debian package, holding both to the program's
-# layout: no test plug-in, no test. A Windows build names its EMULATOR
-# (wine), which runs the installed kyr2sim.exe; a Debian package holds a
-# Linux program, so a Windows build is not packed.
+# its own), and holds it to the program's layout: no test plug-in, no test;
+# on Linux the host library and the plug-ins in lib/kyr2/, which
+# share/kyr2/Modules links to, also over a prefix of the earlier layout. A
+# Windows build names its EMULATOR (wine), which runs the installed
+# kyr2sim.exe. package_test.sh packs the Debian package.
 set -euo pipefail
 build=$1
 emulator=${2:-}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAILED: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/script_test.sh"
 
 prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" >/dev/null
 data=$prefix/share/kyr2
 if [ -n "$emulator" ]; then
     program=(bin/kyr2sim.exe bin/libkyr2host.dll) module=dll
     # The program names its folders as Windows does: wine's drive Z: is /.
     shown_data=Z:${data//\//\\}
 else
-    program=(bin/kyr2sim lib/libkyr2host.so) module=so
+    program=(bin/kyr2sim lib/kyr2/host/libkyr2host.so) module=so
     shown_data=$data
+    # An earlier install's plug-ins folder, which the link replaces.
+    mkdir -p "$data/Modules"
+    touch "$data/Modules/Dravek.so"
+fi
+cmake --install "$build" --prefix "$prefix" >/dev/null
+if [ -z "$emulator" ]; then
+    [ "$(readlink "$data/Modules")" = ../../lib/kyr2/Modules ] ||
+        fail "share/kyr2/Modules is not a link to ../../lib/kyr2/Modules"
+    if find "$prefix/share" -name '*.so' | grep -q .; then
+        fail "a shared library was installed below share/: $(find "$prefix/share" -name '*.so')"
+    fi
 fi
 kyr2sim() { ${emulator:+"$emulator"} "$prefix/${program[0]}" "$@"; }
 for file in "${program[@]}" share/kyr2/Modules/Sulm.$module share/kyr2/Modules/UMmu.$module \
@@ -44,14 +53,4 @@ log=$(kyr2sim run "$data/Scenarios/Kyr-2 station.scn" \
     fail "the station scenario failed in the installed program: $log"
 grep -qF "EVA OK - Mironova Elena left the ship" <<<"$log" || fail "no EVA in the station's log: $log"
 
-if [ -n "$emulator" ]; then
-    echo "the headless build installs as a Windows program"
-    exit 0
-fi
-(cd "$build" && cpack -G DEB -B "$work/package" >/dev/null) || fail "cpack made no Debian package"
-packed=$(dpkg-deb -c "$work/package"/kyr2sim_*.deb | awk '{print $NF}')
-for file in ./usr/bin/kyr2sim ./usr/lib/libkyr2host.so ./usr/share/kyr2/Modules/Dravek.so; do
-    grep -qxF "$file" <<<"$packed" || fail "the package lacks $file"
-done
-if grep -qE 'Test|Probe' <<<"$packed"; then fail "the package holds a test plug-in"; fi
-echo "the headless build installs and packs as a program"
+echo "the headless build installs as a program"

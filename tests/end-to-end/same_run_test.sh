@@ -14,9 +14,7 @@ set -euo pipefail
 linux=$1
 windows=$2
 emulator=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAILED: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/script_test.sh"
 
 [ -x "$linux/host/cli/kyr2sim" ] ||
     fail "no Linux build in $linux: build it first (make build), or name it with -DKYR2_LINUX_BUILD"

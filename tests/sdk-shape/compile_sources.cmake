@@ -1,7 +1,8 @@
 # cmake -DCOMPILER=... -DSHAPE=LINUX|WINDOWS -DSOURCES=a.cpp|b.cpp -DINCLUDES=dir|dir
 #       -P compile_sources.cmake
 # Compiles each source for syntax only against the header's SDK shape, with
-# warnings as errors; names every source that fails.
+# warnings as errors; names every source that fails. A string literal passed
+# as char* is an error, as it is to Visual Studio with /permissive-.
 if(NOT COMPILER OR COMPILER MATCHES "NOTFOUND$")
   message(STATUS "skipped: no compiler for the ${SHAPE} shape "
                  "(install g++-mingw-w64-x86-64-posix)")
@@ -9,7 +10,8 @@ if(NOT COMPILER OR COMPILER MATCHES "NOTFOUND$")
 endif()
 string(REPLACE "|" ";" sources "${SOURCES}")
 string(REPLACE "|" ";" includes "${INCLUDES}")
-set(flags -std=c++17 -fsyntax-only -Wall -Wextra -Wpedantic -Werror -DKYR2_SDK_SHAPE_${SHAPE})
+set(flags -std=c++17 -fsyntax-only -Wall -Wextra -Wpedantic -Werror
+          -Werror=write-strings -DKYR2_SDK_SHAPE_${SHAPE})
 foreach(dir IN LISTS includes)
   list(APPEND flags -I${dir})
 endforeach()

@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
 # sdk_build_test.sh SOURCE_DIR CXX
 # Builds the plug-ins the way an add-on author does for the simulator's Linux
-# port, against a stand-in SDK folder (the interface header in its Linux
-# shape, and a libOrbitersdk.a that holds GetModuleVersion), installs them
+# port (the linux-port preset), against a stand-in SDK folder (the interface
+# header in its Linux shape, and a libOrbitersdk.a that holds
+# GetModuleVersion), installs them
 # into a simulator folder, packs the add-on archive, and holds both to the
 # add-on's layout. First checks that an SDK folder with a missing piece, or
 # the Windows SDK without Visual Studio, is refused with the piece named.
 set -euo pipefail
 source_dir=$1
 cxx=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAILED: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/script_test.sh"
 
 # An SDK folder without the piece named by $2 stops the configuration with $3.
 expect_refused() {
@@ -41,8 +40,10 @@ CPP
 "$cxx" -fPIC -c "$work/sdk_library.cpp" -o "$work/sdk_library.o"
 ar rcs "$sdk/lib/libOrbitersdk.a" "$work/sdk_library.o"
 
-cmake -S "$source_dir" -B "$work/build" -DORBITER_SDK_DIR="$sdk" -DCMAKE_CXX_COMPILER="$cxx" \
-    -DCMAKE_BUILD_TYPE=Release >"$work/configure.log" || { cat "$work/configure.log"; exit 1; }
+# Configured through the preset an add-on author picks, which takes the SDK
+# folder from the environment.
+ORBITER_SDK_DIR=$sdk cmake -S "$source_dir" --preset linux-port -B "$work/build" \
+    -DCMAKE_CXX_COMPILER="$cxx" >"$work/configure.log" || { cat "$work/configure.log"; exit 1; }
 cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
 cmake --install "$work/build" --prefix "$work/simulator" >/dev/null
 
@@ -52,6 +53,7 @@ archive=$work/build/Kyr-2-1.0.0-linux.zip
 packed=$(cmake -E tar tf "$archive" | grep -v '/$' | LC_ALL=C sort)
 expected=$(cd "$source_dir/addon" &&
     { find Config/Vessels/Kyr2_93 Meshes Doc -type f; echo Config/Vessels/Sulm.cfg;
+      echo Doc/Kyr-2-LICENSE.txt;
       find Scenarios/Kyr-2 -type f;
       for m in Dravek TAV_L3 TAV_R1 KVRU Sulm; do echo "Modules/lib$m.so"; done; } | LC_ALL=C sort)
 [ "$installed" = "$expected" ] ||

@@ -216,7 +216,10 @@ Result Simulation::Save(const fs::path& file) {
     // The vessels save their state also when the file cannot be written.
     std::ostream discarded(nullptr);
     SaveTo(output != nullptr ? output->stream() : discarded);
-    if (output != nullptr) error = output->Commit();
+    if (output != nullptr) {
+        for (const std::string& removed : output->removedStale()) world_->Log(removed);
+        error = output->Commit();
+    }
     if (!error.empty()) return Result::Fail(error);
     world_->Log("scenario saved in " + path.string());
     return Result::Ok();
