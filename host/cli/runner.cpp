@@ -1,6 +1,7 @@
 #include "runner.h"
 
 #include <kyr2host/event_script.h>
+#include <kyr2host/input_echo.h>
 #include <kyr2host/output_file.h>
 #include <kyr2host/simulation.h>
 
@@ -211,7 +212,7 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
     for (const kyr2host::LaterName& name : later) {
         if (!options.quiet) {
             LogLine(out, 0,
-                    "events: " + name.name +
+                    "events: " + kyr2host::Echo(name.name) +
                         " is not in the scenario; checked when due (first at " + name.location +
                         ")");
         }

@@ -4,6 +4,7 @@
 // module's too) destroyed before its set-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -155,6 +156,50 @@ TEST(StationModules, ReadTheirOwnLinesAndPassTheRestToTheHost) {
     for (const LinesCase& c : kModuleLineCases) {
         SCOPED_TRACE(std::string(c.module->className) + ": " + c.loaded.front());
         ExpectLinesRead(c);
+    }
+}
+
+// A value of a module's line outside its range (a status 0 to 3, a progress
+// or a fraction of a turn 0 to 1) is read as the module reads it, and the
+// host logs it with file and line; values within it are not logged.
+struct RangeCase {
+    const Module* module;
+    const char* line;
+    std::vector<std::string> logged;  // after "test.scn:LINE: vessel M: "
+};
+
+const RangeCase kRangeCases[] = {
+    {&kDravek, "AERIAL 7 9", {"AERIAL value 7 is outside 0..3", "AERIAL value 9 is outside 0..1"}},
+    {&kDravek, "deploy -1 0.5", {"DEPLOY value -1 is outside 0..3"}},
+    {&kDravek, "SPROTATE 1.5", {"SPROTATE value 1.5 is outside 0..1"}},
+    {&kDravek, "AERIAL 3 1", {}},
+    {&kDravek, "AERIAL x 9", {}},  // read up to the first value that is no number
+    {&kTavL3, "DOCKROTATE -0.25", {"DOCKROTATE value -0.25 is outside 0..1"}},
+    {&kTavR1, "RADROTATE 2", {"RADROTATE value 2 is outside 0..1"}},
+    {&kTavR1, "DEPLOY 4 0", {"DEPLOY value 4 is outside 0..3"}},
+    {&kKvru, "SPROTATE_1 1.01", {"SPROTATE_1 value 1.01 is outside 0..1"}},
+    {&kKvru, "SPROTATE_2 -1", {"SPROTATE_2 value -1 is outside 0..1"}},
+    {&kSulm, "Ant 9 0.5", {"Ant value 9 is outside 0..3"}},
+};
+
+TEST(StationModules, AValueOutsideItsRangeIsLoggedWithFileAndLine) {
+    for (const RangeCase& c : kRangeCases) {
+        SCOPED_TRACE(std::string(c.module->className) + ": " + c.line);
+        const std::string scenario = Alone(*c.module, {c.line});
+        const size_t at = scenario.find(std::string("  ") + c.line + "\n");
+        ASSERT_NE(at, std::string::npos);
+        const std::string where =
+            "test.scn:" +
+            std::to_string(std::count(scenario.begin(), scenario.begin() + at, '\n') + 1) +
+            ": vessel M: ";
+        Station station(scenario);
+        std::vector<std::string> logged;
+        for (const std::string& entry : station.log) {
+            if (entry.find(" is outside ") != std::string::npos) logged.push_back(entry);
+        }
+        std::vector<std::string> expected;
+        for (const std::string& entry : c.logged) expected.push_back(where + entry);
+        EXPECT_EQ(logged, expected);
     }
 }
 

@@ -31,6 +31,26 @@ TEST_F(ThrustTest, ABurnChangesVelocityAndPropellantAsThrustMassAndIspSay) {
     EXPECT_DOUBLE_EQ(a.mass, kEmpty + a.propellants[0].mass);
 }
 
+// A thruster group is named by its type's name and number, as keys are.
+TEST_F(ThrustTest, AGroupIsNamedByItsTypesNameAndNumber) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    const struct {
+        int type;
+        const char* says;
+    } cases[] = {
+        {THGROUP_MAIN, "thrust A group main (0) level 1"},
+        {THGROUP_ATT_PITCHUP, "vessel A has no thruster group pitch up (3)"},
+        {THGROUP_ATT_BACK, "vessel A has no thruster group translate back (14)"},
+        {20, "vessel A has no thruster group 20"},
+        {THGROUP_USER + 1, "vessel A has no thruster group user (65)"},
+    };
+    for (const auto& c : cases) {
+        log_.clear();
+        const kyr2host::Result result = sim().Thrust("A", c.type, 1);
+        EXPECT_EQ(result ? log_.back() : result.message, c.says) << c.type;
+    }
+}
+
 TEST_F(ThrustTest, AnEmptyTankGivesNoThrustAndALastDropOnlyItsShare) {
     ASSERT_TRUE(
         LoadShipsInFreeSpace("A:HostTest\n  PRPLEVEL 0:0\nEND\n"
