@@ -185,7 +185,7 @@ const RangeCase kRangeCases[] = {
 TEST(StationModules, AValueOutsideItsRangeIsLoggedWithFileAndLine) {
     for (const RangeCase& c : kRangeCases) {
         SCOPED_TRACE(std::string(c.module->className) + ": " + c.line);
-        const std::string scenario = Alone(*c.module, {c.line});
+        const std::string scenario = Alone("M", c.module->className, {c.line});
         const size_t at = scenario.find(std::string("  ") + c.line + "\n");
         ASSERT_NE(at, std::string::npos);
         const std::string where =
