@@ -1,6 +1,7 @@
 #include "runner.h"
 
 #include <kyr2host/event_script.h>
+#include <kyr2host/input_echo.h>
 #include <kyr2host/output_file.h>
 #include <kyr2host/run_folder.h>
 #include <kyr2host/simulation.h>
@@ -228,7 +229,7 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
     for (const kyr2host::LaterName& name : later) {
         if (!options.quiet) {
             LogLine(out, 0,
-                    "events: " + name.name +
+                    "events: " + kyr2host::Echo(name.name) +
                         " is not in the scenario; checked when due (first at " + name.location +
                         ")");
         }
@@ -263,19 +264,21 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
     const double simt = sim->SimTime();
     const uint64_t stepsDone = sim->StepCount();
     if (save) sim->SaveTo(save->stream());
+    const std::string saved = "scenario saved in " + options.save.string();
     // The plug-ins end before the trace is closed: their last rows go in too.
     sim.reset();
     if (plot) {
-        if (save) marks.push_back(TimelineMark{simt, MarkKind::Save, "save"});
+        if (save) NoteMark(simt, saved, marks);
         motion.Finish(simt);
-        WriteMotionPlot(plot->stream(), motion.vessels(), marks, simt);
+        WriteMotionPlot(plot->stream(), options.scenario.stem().string(), motion.vessels(), marks,
+                        simt);
     }
     error = PutInPlace({save.get(), trace.get(), plot.get()});
     if (!error.empty()) {
         err << "kyr2sim: " << error << "\n";
         return 1;
     }
-    if (save && !options.quiet) LogLine(out, simt, "scenario saved in " + options.save.string());
+    if (save && !options.quiet) LogLine(out, simt, saved);
     if (plot && !options.quiet) LogLine(out, simt, "motion plot saved in " + options.plot.string());
     if (stopSignal != 0) {
         const std::string stopped = std::string("stopped by ") + SignalName(stopSignal) +

@@ -74,6 +74,12 @@ std::vector<std::string_view> DockItems(const std::vector<std::string_view>& wor
     return items;
 }
 
+// Logs what a line of the vessel's block says that the host could not follow,
+// with its file and line while the scenario loads.
+void LogLineNote(const World& world, const VesselRecord& vessel, const std::string& what) {
+    world.Log(LineWhere(vessel) + "vessel " + vessel.name + ": " + what);
+}
+
 bool ParseStatus(World& world, const std::vector<std::string_view>& words, VesselLoadState& state,
                  const VesselRecord& vessel) {
     if (words.size() < 2 || words.size() > 3) return false;
@@ -90,8 +96,9 @@ bool ParseStatus(World& world, const std::vector<std::string_view>& words, Vesse
         if (body != nullptr && body->kind == ObjectRecord::Kind::Body) {
             state.body = body;
         } else {
-            world.Log("vessel " + vessel.name + ": STATUS names no body " + Printable(words[2]) +
-                      "; taken as " + world.planet().name);
+            LogLineNote(
+                world, vessel,
+                "STATUS names no body " + Echo(words[2]) + "; taken as " + world.planet().name);
         }
     }
     return true;
@@ -219,8 +226,7 @@ bool ReadPropellant(LineTarget& target, const LineWords& words) {
         if (!ParsePropellantItem(words[i], index, level)) {
             ok = false;
         } else if (static_cast<size_t>(index) >= vessel.propellants.size()) {
-            target.world.Log("vessel " + vessel.name + ": PRPLEVEL names no tank " +
-                             std::to_string(index));
+            LogLineNote(target.world, vessel, "PRPLEVEL names no tank " + std::to_string(index));
         } else {
             PropellantRecord& tank = vessel.propellants[static_cast<size_t>(index)];
             tank.mass = std::clamp(level, 0.0, 1.0) * tank.maxMass;
@@ -234,6 +240,7 @@ bool ReadDocks(LineTarget& target, const LineWords& words) {
     for (const std::string_view item : DockItems(words)) {
         PendingDock dock;
         if (ParseDockItem(item, dock)) {
+            dock.where = LineWhere(target.vessel);
             target.vessel.pendingDocks.push_back(std::move(dock));
         } else {
             ok = false;
@@ -355,12 +362,12 @@ bool ParseHostLine(World& world, VesselRecord& vessel, VesselLoadState& state, c
             return hostLine.read(target, words);
         }
     }
-    world.Log("vessel " + vessel.name + ": unknown scenario line '" + Printable(text) + "'");
+    LogLineNote(world, vessel, "unknown scenario line '" + Echo(text) + "'");
     return true;
 }
 
 std::string BadLineMessage(const VesselRecord& vessel, std::string_view line) {
-    return "vessel " + vessel.name + ": bad scenario line '" + Printable(Trim(line)) + "'";
+    return "vessel " + vessel.name + ": bad scenario line '" + Echo(Trim(line)) + "'";
 }
 
 void WriteDefaultState(const World& world, const VesselRecord& vessel, ScenarioWriter& writer) {

@@ -38,6 +38,15 @@ struct BlockLine {
     int number = 0;
 };
 
+// A line of a vessel's block that has the form of a block's first line
+// (NAME:CLASS, at the indent of the block's own): the next block's, when
+// the block before it has no END. Its texts point into the text read.
+struct HeaderInBlock {
+    std::string_view text, name, className;
+    int number = 0;    // of the line in the file
+    size_t block = 0;  // its block, in ScenarioDocument::ships
+};
+
 // Its name and class point into the text read, as its lines do.
 struct ShipBlock {
     std::string_view name, className;
@@ -62,6 +71,7 @@ struct ScenarioDocument {
     std::string focus;
     std::vector<ShipBlock> ships;
     std::vector<BlockLine> shipLines;  // every block's, in the file's order
+    std::vector<HeaderInBlock> headersInBlocks;
     std::vector<KeptSection> sections;
 };
 

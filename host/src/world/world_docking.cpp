@@ -180,8 +180,8 @@ void World::LinkPendingDocks(const std::vector<VesselRecord*>& vessels) {
         for (const PendingDock& item : vessel->pendingDocks) {
             VesselRecord* mate = VesselByName(item.mate);
             if (mate == nullptr) {
-                Log("vessel " + vessel->name + ": DOCKINFO names no vessel " +
-                    Printable(item.mate));
+                Log(item.where + "vessel " + vessel->name + ": DOCKINFO names no vessel " +
+                    Echo(item.mate));
                 continue;
             }
             const DockRecord* own = HasPort(*vessel, item.port)
@@ -189,7 +189,11 @@ void World::LinkPendingDocks(const std::vector<VesselRecord*>& vessels) {
                                         : nullptr;
             if (own != nullptr && own->mate == mate && own->matePort == item.matePort) continue;
             const std::string error = Link(*vessel, item.port, *mate, item.matePort);
-            if (!error.empty()) Log("vessel " + vessel->name + ": DOCKINFO not linked: " + error);
+            if (!error.empty()) {
+                Log(item.where + "vessel " + vessel->name + ": DOCKINFO not linked: " + error);
+            } else {
+                Log(PortName(*vessel, item.port) + " docked to " + PortName(*mate, item.matePort));
+            }
         }
         vessel->pendingDocks.clear();
     }
