@@ -239,7 +239,12 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
     }
     const double simt = sim->SimTime();
     const uint64_t stepsDone = sim->StepCount();
-    if (save) sim->SaveTo(save->stream());
+    if (save) {
+        if (const kyr2host::Result saved = sim->SaveTo(save->stream()); !saved) {
+            err << "kyr2sim: " << options.save.string() << ": not saved: " << saved.message << "\n";
+            return 1;
+        }
+    }
     // The plug-ins end before the trace is closed: their last rows go in too.
     sim.reset();
     if (plot) {

@@ -5,6 +5,7 @@
 
 #include "scenario/world_scenario.h"
 #include "world/rotation.h"
+#include "world/state_range.h"
 #include "world/world.h"
 
 namespace kyr2host {
@@ -12,7 +13,7 @@ namespace kyr2host {
 namespace {
 
 bool ParseVectorValue(std::string_view word, double& value) {
-    return ParseNumber(word, value) && std::fabs(value) <= kMaxStateValue;
+    return ParseNumber(word, value) && InStateRange(value);
 }
 
 bool ParseVector(const std::vector<std::string_view>& words, VECTOR3& v) {
@@ -364,6 +365,9 @@ std::string BadLineMessage(const VesselRecord& vessel, std::string_view line) {
 }
 
 void WriteDefaultState(const World& world, const VesselRecord& vessel, ScenarioWriter& writer) {
+    if (std::string beyond = StateOutOfRange(world.planet(), vessel); !beyond.empty()) {
+        writer.Refuse(std::move(beyond));
+    }
     for (const HostLine& hostLine : kHostLines) {
         hostLine.write(world, vessel, writer.BeginItem(hostLine.key.data()));
         writer.EndItem(ScenarioWriter::Empty::Dropped);
