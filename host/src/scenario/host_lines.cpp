@@ -270,6 +270,21 @@ void WriteAngles(const World&, const VesselRecord& vessel, std::string& out) {
 
 // Decimals of a VROT line.
 constexpr int kTurnRateDecimals = 4;
+// Rates up to this many deg/s are written as they stand: read back (times
+// RAD) and turned into degrees again, they land within a few units in the
+// last place, far below the line's last decimal.
+constexpr double kPlainTurnRate = 0x1p32;
+
+// The deg/s written of a rate of `degrees` (w * DEG). Beyond kPlainTurnRate
+// its text read back and turned into degrees again can land a unit in the
+// last place away, which the next save would write: so that one is written,
+// whose text reads back as itself.
+double WrittenTurnRate(double degrees) {
+    if (!(std::fabs(degrees) > kPlainTurnRate)) return degrees;
+    double read = degrees;
+    ParseNumber(FixedText(degrees, kTurnRateDecimals), read);
+    return read * RAD * DEG;
+}
 
 // A turn too slow to show in the line's decimals reads back as none.
 void WriteTurnRate(const World&, const VesselRecord& vessel, std::string& out) {
@@ -279,7 +294,11 @@ void WriteTurnRate(const World&, const VesselRecord& vessel, std::string& out) {
         return text;
     }();
     const size_t start = out.size();
-    AppendVector(out, vessel.angularVel * DEG, kTurnRateDecimals);
+    const VECTOR3 degrees = vessel.angularVel * DEG;
+    AppendVector(
+        out,
+        VECTOR3{WrittenTurnRate(degrees.x), WrittenTurnRate(degrees.y), WrittenTurnRate(degrees.z)},
+        kTurnRateDecimals);
     if (out.compare(start, std::string::npos, none) == 0) out.resize(start);
 }
 
