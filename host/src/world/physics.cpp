@@ -202,8 +202,9 @@ inline double MoveAlone(VesselRecord& vessel, double mass, const MotionStep::Thr
 // the pull's kept key is made of it. Returns the reach of its new state.
 inline double Coast(VesselRecord& vessel, const BodyRecord& planet, double dt) {
     const double mass = VesselMass(vessel);
-    if (vessel.landed || !(mass > 0))
+    if (vessel.landed || !(mass > 0)) {
         return MoveAlone(vessel, mass, MotionStep::Thrust{}, planet, dt);
+    }
     const VECTOR3 kicked = vessel.vel * mass / mass + VECTOR3{0, 0, 0};
     const VECTOR3 centre = (VECTOR3{0, 0, 0} + vessel.pos * mass) / mass;
     const VECTOR3 middle = kicked + PlanetGravity(planet, centre, vessel.pull) * (dt / 2);
