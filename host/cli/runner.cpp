@@ -263,7 +263,13 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
     }
     const double simt = sim->SimTime();
     const uint64_t stepsDone = sim->StepCount();
-    if (save) sim->SaveTo(save->stream());
+    if (save) {
+        if (const kyr2host::Result written = sim->SaveTo(save->stream()); !written) {
+            err << "kyr2sim: " << options.save.string() << ": not saved: " << written.message
+                << "\n";
+            return 1;
+        }
+    }
     const std::string saved = "scenario saved in " + options.save.string();
     // The plug-ins end before the trace is closed: their last rows go in too.
     sim.reset();

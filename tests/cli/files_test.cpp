@@ -173,6 +173,35 @@ TEST_F(Files, AFailedRunLeavesTheOutputsAsTheyWere) {
     }
 }
 
+// A step that leaves a state no scenario holds stops the run there, as a
+// scenario that cannot be used: a save before it is kept, and nothing of that
+// state is written.
+TEST_F(Files, AStateBeyondWhatAScenarioHoldsStopsTheRunAndIsNotSaved) {
+    kyr2test::WriteHostTestClass(root);
+    root.Write("far.scn",
+               "BEGIN_ENVIRONMENT\n  Planet Earth 0 0 0 6371000 0\nEND_ENVIRONMENT\n"
+               "BEGIN_SHIPS\nProbe:HostTest\n  QUIET\n  RPOS 9e69 0 0\n  RVEL 4e69 0 0\nEND\n"
+               "END_SHIPS\n");
+    root.Write("far.events", "0.1 save " + (root.path() / "good.scn").string() + "\n");
+    root.Write("old.csv", kOld);
+    root.Write("old.scn", kOld);
+    const kyr2test::CommandOutcome outcome = kyr2test::RunKyr2sim(
+        "run " + Quoted("far.scn") + " --root " + Quoted("") + " --dt 0.1 --steps 10 --events " +
+        Quoted("far.events") + " --trace " + Quoted("old.csv") + " --save " + Quoted("old.scn"));
+    EXPECT_EQ(outcome.status, 1) << outcome.output;
+    EXPECT_NE(outcome.output.find("kyr2sim: step 3 (0.30000000000000004 s): vessel Probe: its "
+                                  "RPOS 1.02e+70 0 0 lies beyond what a scenario line holds"),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_EQ(root.Read("old.csv"), kOld);
+    EXPECT_EQ(root.Read("old.scn"), kOld);
+    EXPECT_NE(root.Read("good.scn").find("  RPOS 93999999999999999"), std::string::npos)
+        << root.Read("good.scn");
+    const kyr2test::CommandOutcome reloaded = kyr2test::RunKyr2sim(
+        "run " + Quoted("good.scn") + " --root " + Quoted("") + " --steps 0 --quiet");
+    EXPECT_EQ(reloaded.status, 0) << reloaded.output;
+}
+
 TEST_F(Files, EmptyNamesAreClearMessages) {
     root.Write("empty-save.events", "0 save \"\"\n");
     ExpectMessages({

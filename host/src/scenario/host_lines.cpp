@@ -5,6 +5,7 @@
 
 #include "scenario/world_scenario.h"
 #include "world/rotation.h"
+#include "world/state_range.h"
 #include "world/world.h"
 
 namespace kyr2host {
@@ -12,7 +13,7 @@ namespace kyr2host {
 namespace {
 
 bool ParseVectorValue(std::string_view word, double& value) {
-    return ParseNumber(word, value) && std::fabs(value) <= kMaxStateValue;
+    return ParseNumber(word, value) && InStateRange(value);
 }
 
 bool ParseVector(const std::vector<std::string_view>& words, VECTOR3& v) {
@@ -276,6 +277,21 @@ void WriteAngles(const World&, const VesselRecord& vessel, std::string& out) {
 
 // Decimals of a VROT line.
 constexpr int kTurnRateDecimals = 4;
+// Rates up to this many deg/s are written as they stand: read back (times
+// RAD) and turned into degrees again, they land within a few units in the
+// last place, far below the line's last decimal.
+constexpr double kPlainTurnRate = 0x1p32;
+
+// The deg/s written of a rate of `degrees` (w * DEG). Beyond kPlainTurnRate
+// its text read back and turned into degrees again can land a unit in the
+// last place away, which the next save would write: so that one is written,
+// whose text reads back as itself.
+double WrittenTurnRate(double degrees) {
+    if (!(std::fabs(degrees) > kPlainTurnRate)) return degrees;
+    double read = degrees;
+    ParseNumber(FixedText(degrees, kTurnRateDecimals), read);
+    return read * RAD * DEG;
+}
 
 // A turn too slow to show in the line's decimals reads back as none.
 void WriteTurnRate(const World&, const VesselRecord& vessel, std::string& out) {
@@ -285,7 +301,11 @@ void WriteTurnRate(const World&, const VesselRecord& vessel, std::string& out) {
         return text;
     }();
     const size_t start = out.size();
-    AppendVector(out, vessel.angularVel * DEG, kTurnRateDecimals);
+    const VECTOR3 degrees = vessel.angularVel * DEG;
+    AppendVector(
+        out,
+        VECTOR3{WrittenTurnRate(degrees.x), WrittenTurnRate(degrees.y), WrittenTurnRate(degrees.z)},
+        kTurnRateDecimals);
     if (out.compare(start, std::string::npos, none) == 0) out.resize(start);
 }
 
@@ -371,6 +391,9 @@ std::string BadLineMessage(const VesselRecord& vessel, std::string_view line) {
 }
 
 void WriteDefaultState(const World& world, const VesselRecord& vessel, ScenarioWriter& writer) {
+    if (std::string beyond = StateOutOfRange(world.planet(), vessel); !beyond.empty()) {
+        writer.Refuse(std::move(beyond));
+    }
     for (const HostLine& hostLine : kHostLines) {
         hostLine.write(world, vessel, writer.BeginItem(hostLine.key.data()));
         writer.EndItem(ScenarioWriter::Empty::Dropped);

@@ -9,6 +9,14 @@ namespace kyr2host {
 
 namespace {
 
+// The line without the carriage returns it ends in: "\r\n", "\r\r\n" and a
+// last line's lone "\r" are line ends, of which nothing is kept, so that a
+// kept line is written back with "\n" and reads back as the same text.
+std::string_view WithoutLineEnd(std::string_view line) {
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
 // The lines of a text (after a byte-order mark, if any), each cut at
 // kMaxScenarioLine characters.
 class LineReader {
@@ -20,11 +28,12 @@ public:
     bool Next(std::string_view& line) {
         if (!NextLine(rest_, line)) return false;
         ++number_;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        line = WithoutLineEnd(line);
         if (line.size() > kMaxScenarioLine) {
             warn_(Where() + "line longer than " + std::to_string(kMaxScenarioLine) +
                   " characters, cut");
-            line = line.substr(0, kMaxScenarioLine);
+            // A cut that ends in a carriage return would lose it on the next read.
+            line = WithoutLineEnd(line.substr(0, kMaxScenarioLine));
         }
         return true;
     }

@@ -12,9 +12,10 @@
 //                                     camera, panel, HUD, MFD and VC ones):
 //                                     kept as it stands, to be written back
 //
-// Lines may be indented with blanks or tabs and end in CRLF; blank lines and
-// lines starting with ";" between sections are skipped. A line longer than
-// 255 characters is cut to 255 (with a warning).
+// Lines may be indented with blanks or tabs and end in CRLF (the carriage
+// returns before a line feed, any number, belong to the line end and are not
+// kept); blank lines and lines starting with ";" between sections are
+// skipped. A line longer than 255 characters is cut to 255 (with a warning).
 #pragma once
 
 #include <Orbitersdk.h>

@@ -132,6 +132,10 @@ std::string& ScenarioWriter::BeginItem(const char* item) {
     return out_;
 }
 
+void ScenarioWriter::Refuse(std::string why) {
+    if (refusal_.empty()) refusal_ = std::move(why);
+}
+
 void ScenarioWriter::EndItem(Empty empty) {
     if (empty == Empty::Dropped && out_.size() == valueStart_) {
         out_.resize(itemStart_);

@@ -102,9 +102,16 @@ public:
     std::string& BeginItem(const char* item);
     void EndItem(Empty empty);
 
+    // Notes a value that cannot be written so that it reads back, and why
+    // (the first is kept): the save is refused.
+    void Refuse(std::string why);
+    // Empty, or why the first value refused cannot be written.
+    const std::string& refusal() const { return refusal_; }
+
 private:
     std::string& out_;
     size_t itemStart_ = 0, valueStart_ = 0;
+    std::string refusal_;
 };
 
 }  // namespace kyr2host

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "world/flat_table.h"
+#include "world/state_range.h"
 #include "world/world.h"
 
 namespace kyr2host {
@@ -263,7 +264,10 @@ Result LoadScenario(World& world, std::string_view text, std::string_view name) 
     return error.empty() ? Result::Ok() : Result::Fail(error);
 }
 
-void SaveScenario(World& world, std::ostream& text) {
+Result SaveScenario(World& world, std::ostream& text) {
+    if (std::string beyond = DateOutOfRange(world.mjd()); !beyond.empty()) {
+        return Result::Fail(std::move(beyond));
+    }
     const Environment& environment = world.environment();
     std::string out;
     out.reserve(2 * kSavedPiece);
@@ -303,6 +307,7 @@ void SaveScenario(World& world, std::ostream& text) {
     }
     WriteKeptSections(environment, false, out);
     out += "BEGIN_SHIPS\n";
+    std::string refusal;
     {
         const World::DeletionsHeld held(world);
         for (VesselRecord* vessel : std::vector<VesselRecord*>(world.vessels())) {
@@ -317,14 +322,22 @@ void SaveScenario(World& world, std::ostream& text) {
             } else {
                 WriteDefaultState(world, *vessel, writer);
             }
+            if (refusal.empty() && !writer.refusal().empty()) {
+                refusal = "vessel " + vessel->name + ": " + writer.refusal();
+            }
             out += "END\n";
+            // Every vessel saves its state; once one is refused, nothing more
+            // is passed on.
+            if (!refusal.empty()) out.clear();
             if (out.size() >= kSavedPiece) PassOn(out, text);
         }
     }
     world.FlushDeletions();
+    if (!refusal.empty()) return Result::Fail(refusal);
     out += "END_SHIPS\n";
     WriteKeptSections(environment, true, out);
     PassOn(out, text);
+    return Result::Ok();
 }
 
 }  // namespace kyr2host

@@ -6,6 +6,7 @@
 #include <kyr2host/simulation.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <system_error>
@@ -102,8 +103,18 @@ Result Simulation::LoadScenarioText(std::string_view text, std::string_view name
     return kyr2host::LoadScenario(*world_, text, name);
 }
 
-void Simulation::Step(double dt) {
-    world_->Step(dt);
+Result CheckStepLength(double dt) {
+    if (dt > 0 && std::isfinite(dt)) return Result::Ok();
+    return Result::Fail("a step of " + ShortestText(dt) +
+                        " s cannot be taken: a step's length is a finite number of seconds "
+                        "above 0");
+}
+
+Result Simulation::Step(double dt) {
+    if (Result length = CheckStepLength(dt); !length) return length;
+    if (world_->stateFault().empty()) world_->Step(dt);
+    const std::string& fault = world_->stateFault();
+    return fault.empty() ? Result::Ok() : Result::Fail(fault);
 }
 
 double Simulation::SimTime() const {
@@ -202,12 +213,12 @@ Result Simulation::Undock(const std::string& vessel, int port) {
 
 std::string Simulation::SaveText() {
     std::ostringstream text;
-    SaveTo(text);
+    if (!SaveTo(text)) return {};
     return text.str();
 }
 
-void Simulation::SaveTo(std::ostream& text) {
-    SaveScenario(*world_, text);
+Result Simulation::SaveTo(std::ostream& text) {
+    return SaveScenario(*world_, text);
 }
 
 Result Simulation::Save(const fs::path& file) {
@@ -221,11 +232,11 @@ Result Simulation::Save(const fs::path& file) {
     const std::unique_ptr<OutputFile> output = OutputFile::Open(path, error);
     // The vessels save their state also when the file cannot be written.
     std::ostream discarded(nullptr);
-    SaveTo(output != nullptr ? output->stream() : discarded);
-    if (output != nullptr) {
-        for (const std::string& removed : output->removedStale()) world_->Log(removed);
-        error = output->Commit();
-    }
+    const Result saved = SaveTo(output != nullptr ? output->stream() : discarded);
+    if (output == nullptr) return Result::Fail(error);
+    if (!saved) return Result::Fail(path.string() + ": not saved: " + saved.message);
+    for (const std::string& removed : output->removedStale()) world_->Log(removed);
+    error = output->Commit();
     if (!error.empty()) return Result::Fail(error);
     world_->Log("scenario saved in " + path.string());
     return Result::Ok();

@@ -2,10 +2,10 @@
 // docked to it) so that its port meets the other's, the approach directions
 // opposite and the rotation vectors parallel, and it takes the other's
 // velocity; undocking moves it 0.1 m back along its port's direction.
-#include <cmath>
 #include <vector>
 
 #include "world/rotation.h"
+#include "world/state_range.h"
 #include "world/world.h"
 
 namespace kyr2host {
@@ -208,7 +208,7 @@ std::string World::Place(VesselRecord& vessel, const ObjectRecord& reference,
     const VECTOR3 pos = reference.pos + mul(rotation, offset);
     const VECTOR3 rpos = pos - planet_.pos;
     for (const double value : {rpos.x, rpos.y, rpos.z}) {
-        if (!(std::fabs(value) <= kMaxStateValue)) {
+        if (!InStateRange(value)) {
             return vessel.name + " would be placed farther than " + ShortestText(kMaxStateValue) +
                    " m from " + planet_.name + ", where no scenario can hold it";
         }
