@@ -32,16 +32,6 @@ struct ClassTransforms {
                                                         Rotation(kHatchTurns[1])};
 };
 
-// No refusal is shown for a step that found nobody: such a step skips
-// ShowArrival.
-constexpr bool RefusalShownForNoArrival() {
-    for (const ArrivalRefusal& refusal : kArrivalRefusals) {
-        if (refusal.arrival == kyr2::kNoArrival) return true;
-    }
-    return false;
-}
-static_assert(!RefusalShownForNoArrival(), "a step without an arrival shows nothing");
-
 ClassTransforms& SharedTransforms() {
     static ClassTransforms transforms;
     return transforms;
@@ -143,11 +133,12 @@ void sulm::clbkPostStep(double, double simdt, double) {
 }
 
 void sulm::ShowArrival(int arrival) {
-    for (const ArrivalRefusal& refusal : kArrivalRefusals) {
-        if (arrival == refusal.arrival) SetMessage(refusal.message);
+    const char* name = crew.LastArrivedName();
+    if (arrival == kyr2::kArrivedWithoutRecord) {
+        std::snprintf(messageLine, sizeof messageLine, kUnrecordedMessage, crew.AgeOf(name), name);
+        return;
     }
     if (arrival != kyr2::kArrivedThroughAirlock && arrival != kyr2::kArrivedByHandover) return;
-    const char* name = crew.LastArrivedName();
     std::snprintf(messageLine, sizeof messageLine,
                   arrival == kyr2::kArrivedThroughAirlock ? kEnteredMessage : kTransferredMessage,
                   crew.RoleOf(name), name, crew.AgeOf(name));
@@ -191,6 +182,8 @@ void sulm::SendMemberOut() {
         SetMessage(kClosedMessage);
     } else if (result == kyr2::kEvaDockedWithoutAirlock) {
         SetMessage(kDockedMessage);
+    } else if (result == kyr2::kEvaRecordUnwritten) {
+        SetMessage(kUnwrittenMessage);
     }
 }
 

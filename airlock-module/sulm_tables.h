@@ -110,19 +110,15 @@ inline constexpr const char* kCrewErrorMessage = "Misc error with UMMU See %s to
 inline constexpr const char* kEnteredMessage = "%s \"%s\" aged %i entered into our ship";
 inline constexpr const char* kTransferredMessage = "%s \"%s\" aged %i was transfered to our ship";
 
-// A member handed over who cannot be taken in, by ProcessArrivals' result.
-struct ArrivalRefusal {
-    int arrival;
-    const char* message;
-};
-inline constexpr ArrivalRefusal kArrivalRefusals[] = {
-    {kyr2::kHandoverRecordMissing, "Transfer refused: its record is missing"},
-    {kyr2::kHandoverRecordOfAnother, "Transfer refused: its record belongs to another transfer"},
-};
+// A member handed over whose record was missing: age, the name given.
+inline constexpr const char* kUnrecordedMessage =
+    "Transfer record missing: a member aged %i came aboard as \"%s\"";
 
 inline constexpr const char* kCrashMessage = "Oooh no ! Crash - All crew aboard killed";
 inline constexpr const char* kEvaMessage = "EVA OK - %s left the ship";
 inline constexpr const char* kClosedMessage = "Error, airlock is closed, unable to EVA";
+inline constexpr const char* kUnwrittenMessage =
+    "Error, crew record cannot be written in config, unable to EVA";
 inline constexpr const char* kDockedMessage =
     "Error, another ship is docked in Sulm, unable to EVA";
 inline constexpr const char* kOpenedMessage = "Airlock is now open";

@@ -34,7 +34,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/host/crew-addon/Config/Vessels/UMmu.cfg
         DESTINATION ${data}/Config/Vessels)
 install(FILES ${addon}/Doc/Kyr-2.md DESTINATION share/doc/kyr2sim)
 # The crew add-on's records are written in config/ below the folder a run
-# uses; an installed folder may not be writable (see the README).
+# works in: kyr2sim gives each run one of its own (see the README); this one
+# serves programs on the host library that work in the installation folder.
 install(DIRECTORY DESTINATION ${data}/config)
 if(NOT WIN32)
   # The folder kyr2sim runs finds its plug-ins through a relative link, so

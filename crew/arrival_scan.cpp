@@ -40,17 +40,26 @@ VECTOR3 CrewEngine::LocalPosition(OBJHANDLE object) const {
     return local;
 }
 
-int CrewEngine::TakeHandover(OBJHANDLE candidate, const VESSEL& handoverVessel) {
+int CrewEngine::TakeHandover(OBJHANDLE candidate, const VESSEL& handoverVessel,
+                             const BoardingValues& carried) {
+    arrivedVessel = candidate;
     HandoverRecord record;
-    if (!ReadHandoverRecord(kHandoverRecordFile, record)) return kHandoverRecordMissing;
-    // A record written since for another hand-over would bring another member.
-    if (!CarriesRecord(handoverVessel, record)) return kHandoverRecordOfAnother;
+    // A record written since for another hand-over stays for it; the member
+    // comes aboard all the same, with the values the vessel carries and
+    // without the name that only the record holds.
+    if (!ReadHandoverRecord(kHandoverRecordFile, record) ||
+        !CarriesRecord(handoverVessel, record)) {
+        CopyText(arrivalName, sizeof arrivalName, kAstronautPrefix);
+        arrivalAge = carried.age;
+        arrivalPulse = carried.pulse;
+        arrivalWeight = carried.weight;
+        return kArrivedWithoutRecord;
+    }
     std::remove(ResolveSimPath(kHandoverRecordFile).c_str());
     CopyText(arrivalName, sizeof arrivalName, record.name);
     arrivalAge = record.age;
     arrivalPulse = record.pulse;
     arrivalWeight = record.weight;
-    arrivedVessel = candidate;
     return kArrivedByHandover;
 }
 
@@ -63,10 +72,6 @@ int CrewEngine::Scan() {
     if (freeSeats < 1) return kNoArrival;
     if (vessel == nullptr || vesselHandle == nullptr) return kNoArrival;
 
-    // A vessel that cannot be taken in holds back none behind it; it is
-    // reported when nobody is taken in this scan.
-    OBJHANDLE refused = nullptr;
-    int refusal = kNoArrival;
     // The scan neither creates nor deletes a vessel.
     const Count vesselCount = oapiGetVesselCount();
     for (Count index = 0; index < vesselCount; ++index) {
@@ -80,12 +85,7 @@ int CrewEngine::Scan() {
         char objectName[kObjectNameRoom];
         oapiGetObjectName(candidate, objectName, sizeof objectName);
         if (StartsWith(objectName, kHandoverPrefix)) {
-            // A hand-over vessel that was refused is not looked at again.
-            if (candidate == refusedHandover || !AddressedHere(objectName)) continue;
-            const int taken = TakeHandover(candidate, *astronaut);
-            if (taken == kArrivedByHandover) return taken;
-            refused = candidate;
-            refusal = taken;
+            if (AddressedHere(objectName)) return TakeHandover(candidate, *astronaut, values);
             continue;
         }
 
@@ -101,8 +101,7 @@ int CrewEngine::Scan() {
         arrivedVessel = candidate;
         return kArrivedThroughAirlock;
     }
-    if (refused != nullptr) refusedHandover = refused;
-    return refusal;
+    return kNoArrival;
 }
 
 }  // namespace kyr2

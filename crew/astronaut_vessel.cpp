@@ -35,9 +35,8 @@ bool ReadBoardingValues(const VESSEL& astronaut, BoardingValues& values) {
 }
 
 bool CarriesRecord(const VESSEL& handoverVessel, const HandoverRecord& record) {
-    const char* name = handoverVessel.GetName();
     BoardingValues values;
-    return name != nullptr && std::strcmp(name, record.mesh) == 0 &&
+    return StartsWith(record.name, kAstronautPrefix) &&
            ReadBoardingValues(handoverVessel, values) && values.age == record.age &&
            values.pulse == record.pulse && values.weight == record.weight;
 }

@@ -20,8 +20,9 @@ struct BoardingValues {
 // False when the astronaut carries no such point.
 bool ReadBoardingValues(const VESSEL& astronaut, BoardingValues& values);
 
-// Whether the record was written for this hand-over vessel: it names the
-// vessel, and its values agree with those the vessel carries.
+// Whether the record is one for this hand-over vessel: an astronaut's
+// record whose values agree with those the vessel carries. Only what every
+// writer of the record puts in it is looked at.
 bool CarriesRecord(const VESSEL& handoverVessel, const HandoverRecord& record);
 
 }  // namespace kyr2

@@ -19,6 +19,8 @@ struct AirlockBox {
     float x1, x2, y1, y2, z1, z2;
 };
 
+struct BoardingValues;  // astronaut_vessel.h
+
 // What a crew member takes out through the airlock.
 struct LaunchRequest {
     const char* memberText;  // role, "-" and name, or the name alone
@@ -41,7 +43,6 @@ struct CrewEngine {
     char arrivalName[kNameRoom];
     int32_t arrivalAge, arrivalPulse, arrivalWeight;
     int32_t freeSeats;
-    OBJHANDLE refusedHandover;  // the last hand-over vessel here that could not be taken
 
     // A fresh record for the vessel; the scan timer starts at a random value.
     void Reset(OBJHANDLE handle);
@@ -60,13 +61,14 @@ struct CrewEngine {
     // Creates the astronaut vessel for a member: out through the exit, or
     // addressed to the vessel docked at the airlock (crew_launch.cpp).
     // kEvaOut, kEvaHandedOver, or why the member stays: the docked vessel's
-    // airlock is closed, it has none, or kEvaFailed.
+    // airlock is closed, it has none, the record cannot be written
+    // (kEvaRecordUnwritten), or kEvaFailed.
     int Launch(const LaunchRequest& request);
 
     // Every 0.25 s of simulation time, looks for an astronaut that has come
     // into the airlock box (kArrivedThroughAirlock) or a member handed over
-    // to this vessel (kArrivedByHandover); kNoArrival when none or without a
-    // vessel, or the refusal of a hand-over that cannot be taken
+    // to this vessel, with its record (kArrivedByHandover) or without one
+    // (kArrivedWithoutRecord); kNoArrival when none or without a vessel
     // (arrival_scan.cpp).
     int Scan();
 
@@ -78,9 +80,11 @@ private:
     VECTOR3 LocalPosition(OBJHANDLE object) const;
     // Whether a hand-over vessel's name addresses it to this vessel.
     bool AddressedHere(const char* objectName) const;
-    // Takes the member handed over in `candidate` when the record was
-    // written for it and reads whole: kArrivedByHandover, else the refusal.
-    int TakeHandover(OBJHANDLE candidate, const VESSEL& handoverVessel);
+    // Takes the member handed over in `candidate`: from the record when it
+    // reads whole and was written for it (kArrivedByHandover), else from
+    // the values the vessel carries (kArrivedWithoutRecord).
+    int TakeHandover(OBJHANDLE candidate, const VESSEL& handoverVessel,
+                     const BoardingValues& carried);
 };
 
 // The engine table (engine_table.cpp). A record that no live manager holds;

@@ -124,14 +124,22 @@ bool ReceiverPresent(const char* handoverName) {
     return false;
 }
 
-// Whether the one hand-over record still waits to be taken in: it was
-// written for a hand-over vessel that is there, and so is its receiver. A
-// record that nobody can take any more holds back no later hand-over.
+// Whether the one hand-over record still waits to be taken in: a hand-over
+// vessel that carries it is there, and so is its receiver. A record that
+// nobody can take any more holds back no later hand-over.
 bool HandoverInFlight() {
     HandoverRecord record;
     if (!ReadHandoverRecord(kHandoverRecordFile, record)) return false;
-    const VESSEL* waiting = AstronautVessel(VesselByName(record.mesh));
-    return waiting != nullptr && CarriesRecord(*waiting, record) && ReceiverPresent(record.mesh);
+    for (Count i = 0; i < oapiGetVesselCount(); ++i) {
+        const OBJHANDLE handle = oapiGetVesselByIndex(static_cast<int>(i));
+        const VESSEL* waiting = AstronautVessel(handle);
+        const char* name = waiting != nullptr ? waiting->GetName() : nullptr;
+        if (name != nullptr && StartsWith(name, kHandoverPrefix) &&
+            CarriesRecord(*waiting, record) && ReceiverPresent(name)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -175,8 +183,9 @@ int CrewEngine::GoOutside(const LaunchRequest& request) {
     if (!FreeAstronautName(request.memberText, name)) return kEvaFailed;
     HandoverRecord record = MemberRecord(request);
     CopyText(record.mesh, sizeof record.mesh, request.mesh, kRecordTextMax);
-    // The astronaut vessel reads its data from this file as it is created.
-    WriteHandoverRecord(kEvaRecordFile, record);
+    // The astronaut vessel reads its data from this file as it is created:
+    // without it, it would go out with values that are not the member's.
+    if (!WriteHandoverRecord(kEvaRecordFile, record)) return kEvaRecordUnwritten;
     return CreateAstronaut(name, status, request.rotation) != nullptr ? kEvaOut : kEvaFailed;
 }
 
@@ -204,9 +213,8 @@ int CrewEngine::HandOver(OBJHANDLE docked, const LaunchRequest& request) {
 
     // A hand-over vessel that cannot be taken in keeps its name.
     if (HandoverInFlight() || VesselByName(name) != nullptr) return kEvaFailed;
-    HandoverRecord record = MemberRecord(request);
-    CopyText(record.mesh, sizeof record.mesh, name);
-    if (!WriteHandoverRecord(kHandoverRecordFile, record)) return kEvaFailed;
+    const HandoverRecord record = MemberRecord(request);
+    if (!WriteHandoverRecord(kHandoverRecordFile, record)) return kEvaRecordUnwritten;
     VESSEL* astronaut = oapiGetVesselInterface(CreateAstronaut(name, status, request.rotation));
     if (astronaut == nullptr) return kEvaFailed;
     astronaut->CreateAttachment(true, _V(record.age, record.pulse, record.weight), _V(0, 0, 0),

@@ -57,10 +57,9 @@ public:
     // the vessel docked at the airlock (kEvaHandedOver); else the kEva code
     // of why the member stays.
     int EvaMember(const char* name);
-    // Takes in an astronaut found by the scan: kArrivedThroughAirlock or
-    // kArrivedByHandover; kNoArrival, kArrivalsNotReady, or
-    // kHandoverRecordMissing or kHandoverRecordOfAnother for a member handed
-    // over who cannot be taken.
+    // Takes in an astronaut found by the scan: kArrivedThroughAirlock,
+    // kArrivedByHandover or kArrivedWithoutRecord; else kNoArrival or
+    // kArrivalsNotReady.
     int ProcessArrivals();
 
     const char* LastEvaName() const { return lastEvaName; }

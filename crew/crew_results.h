@@ -30,17 +30,19 @@ constexpr int kEvaDockedAirlockClosed = -2;
 constexpr int kEvaNoSeatDocked = -3;  // no free seat in the docked vessel
 constexpr int kEvaNoSuchMember = -4;
 constexpr int kEvaDockedWithoutAirlock = -5;
-constexpr int kEvaFailed = -6;  // the crew is not ready, or the host or a file failed
+constexpr int kEvaFailed = -6;  // the crew is not ready, the host failed, or a hand-over waits
+// The member's record cannot be written (config/ is not writable): the
+// astronaut vessel would not get the member's values, so nobody leaves.
+constexpr int kEvaRecordUnwritten = -7;
 
 // CrewManager::ProcessArrivals, and the engine's scan for arrivals
 constexpr int kArrivedThroughAirlock = 1;
 constexpr int kArrivedByHandover = 2;
 constexpr int kNoArrival = 0;
 constexpr int kArrivalsNotReady = -1;
-// A member handed over to this vessel who cannot be taken in: the record is
-// missing, or it was written for another hand-over. Each hand-over vessel is
-// reported once and then left where it is.
-constexpr int kHandoverRecordMissing = -4;
-constexpr int kHandoverRecordOfAnother = -5;
+// A member handed over to this vessel whose record is missing or holds
+// another member's values: taken in from the values the hand-over vessel
+// carries, under a name of the layer's own, as the record held the name.
+constexpr int kArrivedWithoutRecord = 3;
 
 }  // namespace kyr2

@@ -10,8 +10,8 @@ namespace kyr2 {
 namespace {
 
 constexpr int kRecordValue = 100;
-// The name of an arrival whose own name brings none: a crew line cannot
-// carry an empty name.
+// The name of an arrival whose own name or record brings none: a crew line
+// cannot carry an empty name.
 constexpr const char* kUnnamedArrival = "Unnamed";
 
 // Role and name of an arrival, from its text behind the prefix.
@@ -79,7 +79,10 @@ int CrewManager::ProcessArrivals() {
     if (airlockOpen == kAirlockClosed) return kNoArrival;
     CrewEngine& engine = Engine();
     const int found = engine.Scan();
-    if (found != kArrivedThroughAirlock && found != kArrivedByHandover) return found;
+    if (found != kArrivedThroughAirlock && found != kArrivedByHandover &&
+        found != kArrivedWithoutRecord) {
+        return found;
+    }
     const ArrivalName arrival = SplitArrival(engine.arrivalName);
     if (engine.arrivedVessel == nullptr) return kNoArrival;
     // Coming back through the airlock brings the focus to this vessel.

@@ -3,8 +3,7 @@
 //
 //   offset  size  content
 //        0    40  "UMmu_" and the member text
-//       40    40  suit mesh; in a hand-over record the hand-over vessel's
-//                 name, which tells the receiver whom the record is for
+//       40    40  suit mesh; left empty in a hand-over record
 //       80     4  age
 //       84     4  pulse
 //       88     4  100

@@ -3,6 +3,7 @@
 #include <kyr2host/event_script.h>
 #include <kyr2host/input_echo.h>
 #include <kyr2host/output_file.h>
+#include <kyr2host/run_folder.h>
 #include <kyr2host/simulation.h>
 
 #include <cmath>
@@ -186,18 +187,34 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
         if (plot) NoteMark(simt, text, marks);
     };
 
-    kyr2host::SimulationOptions simOptions;
-    simOptions.root = options.root;
-    simOptions.seed = options.seed;
-    simOptions.trace = plot ? &traceCopy : trace ? &trace->stream() : nullptr;
-    if (!options.quiet || plot) simOptions.log = note;
+    if (!options.quiet) LogLine(out, 0, "root " + options.root.string() + RootFrom(options));
+    // The crew add-on's records of this run are its own: never those of
+    // another run on the same root, nor left by an earlier one, and written
+    // also when the root is not writable. Without such a folder no record
+    // could be written, and the run does not start.
+    const std::unique_ptr<kyr2host::RunFolder> work =
+        kyr2host::RunFolder::Make(options.root, error);
+    if (work == nullptr) {
+        if (!options.quiet) LogLine(out, 0, error);
+        err << "kyr2sim: " << error << "\n";
+        return 1;
+    }
     if (!options.quiet) {
-        LogLine(out, 0, "root " + options.root.string() + RootFrom(options));
+        LogLine(out, 0,
+                "working folder " + work->path().string() + " (the run's own: config/ for the " +
+                    "crew's records, " + work->contents() + "; removed at the end)");
+        for (const std::string& removed : work->removedEnded()) LogLine(out, 0, removed);
         for (const kyr2host::OutputFile* output : {trace.get(), save.get(), plot.get()}) {
             if (output == nullptr) continue;
             for (const std::string& removed : output->removedStale()) LogLine(out, 0, removed);
         }
     }
+    kyr2host::SimulationOptions simOptions;
+    simOptions.root = options.root;
+    simOptions.workFolder = work->path();
+    simOptions.seed = options.seed;
+    simOptions.trace = plot ? &traceCopy : trace ? &trace->stream() : nullptr;
+    if (!options.quiet || plot) simOptions.log = note;
     auto sim = std::make_unique<kyr2host::Simulation>(std::move(simOptions));
     const kyr2host::Result loaded = sim->LoadScenario(options.scenario);
     if (!loaded) {

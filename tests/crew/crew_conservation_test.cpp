@@ -35,6 +35,11 @@ struct Person {
 // People by their values, counted.
 using People = std::map<Values, int>;
 
+// The name a member handed over comes aboard under when its record is gone
+// (a reload after the record was taken or written again): the record alone
+// carries the name.
+const std::string kNameLost = "-Unnamed";
+
 struct Vessel {
     std::string name, className;
     std::vector<Person> people;
@@ -293,7 +298,7 @@ private:
             double weights = 0;
             for (const Person& person : vessel.people) {
                 weights += person.values[2];
-                if (person.name.empty()) continue;
+                if (person.name.empty() || person.name == kNameLost) continue;
                 const auto known = names_.emplace(person.values, person.name);
                 if (known.first->second != person.name) {
                     return Fail(vessel.name + " holds " + person.name + " under the values of " +

@@ -152,6 +152,22 @@ TEST(Leaving, AstronautTheHostDoesNotCreateKeepsTheMember) {
     EXPECT_FALSE(world.Exists(kLemeshkovVessel));
 }
 
+// A record that cannot be written would send the astronaut out with values
+// that are not the member's: the member stays aboard, and the module says
+// why.
+TEST(Leaving, RecordThatCannotBeWrittenKeepsTheMember) {
+    AirlockWorld world;
+    std::filesystem::create_directories(world.root.path() / "config/UMmutmp.cfg");
+    world.Load({{"A", "Sulm", {CrewLine(kLemeshkov)}}});
+    world.Press("A", OAPI_KEY_G);
+    world.Press("A", OAPI_KEY_E);
+    world.Run(kStep);
+    EXPECT_EQ(world.Debug(),
+              std::string("Error, crew record cannot be written in config, unable to EVA"));
+    EXPECT_EQ(world.Crew("A"), std::vector<std::string>{kLemeshkov});
+    EXPECT_FALSE(world.Exists(kLemeshkovVessel));
+}
+
 // Members of the same role and name go out under vessel names of their own
 // and come back under their own names, whichever module they left.
 TEST(Leaving, SameNamedMembersGetFreeVesselNames) {

@@ -13,6 +13,8 @@ const std::string kMember = "Ast-Lemeshkov_Svyatoslav_Petr-39-65-74";
 const char* const kTransferred =
     "Ast \"Lemeshkov Svyatoslav Petr\" aged 39 was transfered to our ship";
 const char* const kRecord = kHandoverRecord;
+const char* const kArrivedUnnamed =
+    "Transfer record missing: a member aged 39 came aboard as \"Unnamed\"";
 
 std::string HandoverVessel(std::string receiver) {
     std::replace(receiver.begin(), receiver.end(), ' ', '_');
@@ -78,6 +80,25 @@ TEST(Handover, RefusedWhenItCannotBeMadeWhole) {
     }
 }
 
+// A record is taken by what every writer of the record puts in it: the
+// field a hand-over leaves unwritten may hold anything, as it does when
+// another program of the same crew add-on writes the record.
+TEST(Handover, FieldLeftUnwrittenIsNotLookedAt) {
+    for (const std::string& mesh :
+         {std::string(40, '\0'), std::string("UMmu\\UMMu") + std::string(31, '\0'),
+          std::string(40, 'x')}) {
+        AirlockWorld world;
+        DockedPair(world, "B", {kMember});
+        world.Press("A", OAPI_KEY_E);
+        std::string record = world.root.Read(kRecord);
+        ASSERT_EQ(record.size(), 104u);
+        world.root.Write(kRecord, record.replace(40, 40, mesh));
+        world.Run(1);
+        EXPECT_FALSE(world.Exists("UMmuTB")) << mesh;
+        EXPECT_EQ(world.Crew("B"), WithMember(kDefaultCrewValues, kMember)) << mesh;
+    }
+}
+
 // The hand-over record holds one member: a second hand-over while the first
 // waits to be taken is refused, and nobody is lost or doubled.
 TEST(Handover, SecondHandoverWaitsForTheFirst) {
@@ -122,9 +143,10 @@ TEST(Handover, WaitingHandoverSurvivesASave) {
     EXPECT_EQ(world.Crew("B").back(), kMember);
 }
 
-// A record that was not read whole for this arrival brings nobody aboard,
-// not even the member whose record was written last.
-TEST(Handover, UnreadableRecordBringsNobodyAboard) {
+// A record that is gone or not read whole for this arrival does not strand
+// the member: it comes aboard with the values its vessel carries, under a
+// name that says it has none, and the receiver says why.
+TEST(Handover, UnreadableRecordBringsTheMemberAboardUnnamed) {
     for (const bool removed : {true, false}) {
         AirlockWorld world;
         DockedPair(world, "B", {kMember});
@@ -140,8 +162,9 @@ TEST(Handover, UnreadableRecordBringsNobodyAboard) {
         }
         world.Press("B", OAPI_KEY_G);
         world.Run(1);
-        EXPECT_EQ(world.Crew("B"), kDefaultCrewValues) << removed;
-        EXPECT_TRUE(world.Exists("UMmuTB")) << removed;
+        EXPECT_EQ(world.Crew("B"), WithMember(kDefaultCrewValues, "-Unnamed-39-65-74")) << removed;
+        EXPECT_FALSE(world.Exists("UMmuTB")) << removed;
+        EXPECT_EQ(world.Debug(), std::string(kArrivedUnnamed)) << removed;
     }
 }
 

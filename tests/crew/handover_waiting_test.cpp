@@ -13,24 +13,17 @@ namespace {
 const std::string kFirst = "Ast-Test_Pilot-30-70-80";
 const std::string kSecond = "Eng-Mironova_Elena-34-71-60";
 const std::string kLateComer = "UMmu_Ast-Late_Comer";
-const char* const kRecordMissing = "Transfer refused: its record is missing";
-const char* const kRecordOfAnother = "Transfer refused: its record belongs to another transfer";
-
-std::vector<std::string> WithMember(std::vector<std::string> crew, const std::string& member) {
-    crew.push_back(member);
-    return crew;
-}
+const char* const kFirstUnnamed =
+    "Transfer record missing: a member aged 30 came aboard as \"Unnamed\"";
 
 // A quicksave with the first member waiting for B is reloaded after a later
 // hand-over to B wrote the record again: the record belongs to that later
-// hand-over, whether B took it in or not, so the first member stays in the
-// waiting vessel and B says why.
-TEST(Handover, RecordOfAnotherHandoverIsNotTaken) {
-    struct Case {
-        bool laterTaken;  // B took the later hand-over in before the reload
-        const char* message;
-    };
-    for (const Case& c : {Case{false, kRecordOfAnother}, Case{true, kRecordMissing}}) {
+// hand-over, whether B took it in or not. The first member comes aboard B
+// with the values its vessel carries but without the record's name, B says
+// so, and a record of the later hand-over stays for it.
+TEST(Handover, RecordOfAnotherHandoverStaysForIt) {
+    for (const bool laterTaken :
+         {false, true}) {  // B took the later hand-over in before the reload
         std::string quicksave, record;
         {
             AirlockWorld world;
@@ -42,26 +35,28 @@ TEST(Handover, RecordOfAnotherHandoverIsNotTaken) {
             world.Run(1);
             ASSERT_EQ(world.Crew("B"), WithMember(kDefaultCrewValues, kFirst));
             world.Press("A", OAPI_KEY_E);
-            if (!c.laterTaken) world.Press("B", OAPI_KEY_G);
+            if (!laterTaken) world.Press("B", OAPI_KEY_G);
             world.Run(1);
-            ASSERT_EQ(world.Exists("UMmuTB"), !c.laterTaken);
+            ASSERT_EQ(world.Exists("UMmuTB"), !laterTaken);
             record = world.root.Read(kHandoverRecord);
         }
         AirlockWorld world;
-        if (!c.laterTaken) world.root.Write(kHandoverRecord, record);
+        if (!laterTaken) world.root.Write(kHandoverRecord, record);
         world.LoadText(quicksave);
         world.Press("B", OAPI_KEY_G);
         world.Run(1);
-        EXPECT_TRUE(world.Exists("UMmuTB")) << c.message;
-        EXPECT_EQ(world.Crew("A"), std::vector<std::string>{kSecond}) << c.message;
-        EXPECT_EQ(world.Crew("B"), kDefaultCrewValues) << c.message;
-        EXPECT_EQ(world.Debug(), std::string(c.message));
+        EXPECT_FALSE(world.Exists("UMmuTB")) << laterTaken;
+        EXPECT_EQ(world.Crew("A"), std::vector<std::string>{kSecond}) << laterTaken;
+        EXPECT_EQ(world.Crew("B"), WithMember(kDefaultCrewValues, "-Unnamed-30-70-80"))
+            << laterTaken;
+        EXPECT_EQ(world.Debug(), std::string(kFirstUnnamed)) << laterTaken;
+        EXPECT_EQ(world.root.Read(kHandoverRecord), record) << laterTaken;
     }
 }
 
-// A hand-over vessel that can never be taken in, because its record is gone
-// or its receiver is, holds back neither astronauts coming aboard anywhere
-// nor a later hand-over to another module.
+// A hand-over vessel whose record is gone is taken in without it; one whose
+// receiver is gone can never be. Neither holds back astronauts coming aboard
+// anywhere nor a later hand-over to another module.
 TEST(Handover, VesselThatCannotBeTakenHoldsBackNobody) {
     for (const bool receiverDeleted : {false, true}) {
         AirlockWorld world;
@@ -78,7 +73,10 @@ TEST(Handover, VesselThatCannotBeTakenHoldsBackNobody) {
         world.Create(kLateComer, "UMmu", "A");
         world.Press(kLateComer, OAPI_KEY_E);
         world.Run(1);
-        ASSERT_TRUE(world.Exists("UMmuTB")) << receiverDeleted;
+        ASSERT_EQ(world.Exists("UMmuTB"), receiverDeleted);
+        if (!receiverDeleted) {
+            EXPECT_EQ(world.Crew("B"), WithMember(kDefaultCrewValues, "-Unnamed-30-70-80"));
+        }
         EXPECT_FALSE(world.Exists(kLateComer)) << receiverDeleted;
         EXPECT_EQ(world.Crew("A"), (std::vector<std::string>{kSecond, "Ast-Late_Comer-30-70-75"}))
             << receiverDeleted;

@@ -5,11 +5,13 @@
 # logs, the saved scenarios and the motion plots are the same but for line
 # ends and for the folder each run took place in, which the log names the way
 # its system spells it (the Windows build run through EMULATOR, wine, whose
-# drive Z: is /). The plot tests read the Linux plot; the Windows one is held
-# to it here. The trace is not compared: its shortest-form states show the
-# last bit of the systems' sine and cosine, which differ in about one value
-# in five hundred (neither is correctly rounded throughout), where the station's
-# save and plot, with fewer digits, come out the same.
+# drive Z: is /), and for the working folder of each run's own, which each
+# system makes where it keeps a user's state and fills its own way. The plot
+# tests read the Linux plot; the Windows one is held to it here. The trace
+# is not compared: its shortest-form states show the last bit of the
+# systems' sine and cosine, which differ in about one value in five hundred
+# (neither is correctly rounded throughout), where the station's save and
+# plot, with fewer digits, come out the same.
 set -euo pipefail
 linux=$1
 windows=$2
@@ -27,10 +29,12 @@ cp -r "$windows/root" "$work/windows/root"
 (cd "$work/windows" && "$emulator" "$windows/bin/kyr2sim.exe" "${arguments[@]}" >log) ||
     fail "the Windows run failed"
 
-# The run's folder as @, and the path that follows it with / between names.
+# The run's folder as @, and the path that follows it with / between names;
+# the line that names the working folder as it begins.
 windows_folder=Z:${work//\//\\}\\windows
-sed "s|$work/linux|@|g" "$work/linux/log" >"$work/linux.log"
-tr -d '\r' <"$work/windows/log" | folder=$windows_folder awk '{
+working_folder='s/^( *0\.000  working folder ).*$/\1@work/'
+sed -E -e "s|$work/linux|@|g" -e "$working_folder" "$work/linux/log" >"$work/linux.log"
+tr -d '\r' <"$work/windows/log" | sed -E "$working_folder" | folder=$windows_folder awk '{
     folder = ENVIRON["folder"]
     at = index($0, folder)
     if (at > 0) {

@@ -16,6 +16,11 @@ std::string CrewLine(const std::string& value) {
     return "UMMUCREW " + value;
 }
 
+std::vector<std::string> WithMember(std::vector<std::string> crew, const std::string& member) {
+    crew.push_back(member);
+    return crew;
+}
+
 namespace {
 
 int32_t Int32At(const std::string& bytes, size_t offset) {

@@ -32,6 +32,8 @@ std::string CrewLine(const std::string& value);  // "UMMUCREW value"
 
 // The two members every new airlock module starts with, as saved.
 extern const std::vector<std::string> kDefaultCrewValues;
+// `crew` (crew line values) with `member` after them.
+std::vector<std::string> WithMember(std::vector<std::string> crew, const std::string& member);
 // A full roster, as crew line values.
 extern const std::vector<std::string> kEightMembers;
 

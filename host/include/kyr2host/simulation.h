@@ -27,8 +27,13 @@ using LogSink = std::function<void(double simt, const std::string& text)>;
 
 struct SimulationOptions {
     std::filesystem::path root;  // installation folder: Modules/, Config/, Meshes/, ...
-    uint64_t seed = 1;           // seed of oapiRand
-    LogSink log;                 // may be empty: no log
+    // The run's working directory: where the plug-ins' files relative to it
+    // are (the crew add-on's config/). Empty: the root, as the simulator
+    // works in its installation folder; kyr2sim gives each run one of its
+    // own (run_folder.h).
+    std::filesystem::path workFolder;
+    uint64_t seed = 1;  // seed of oapiRand
+    LogSink log;        // may be empty: no log
     // CSV "time,vessel,animation,state,name", one row per SetAnimation; the
     // name is the class file's for the animation, empty when it gives none.
     std::ostream* trace = nullptr;
@@ -58,8 +63,8 @@ class World;  // the host's inner state
 class Simulation {
 public:
     // One simulation per process at a time: the oapi functions act on it.
-    // Makes `root` the process's working directory, as the simulator runs in
-    // its installation folder.
+    // Makes `workFolder` (or `root`) the process's working directory, as the
+    // simulator runs in its installation folder.
     explicit Simulation(SimulationOptions options);
     // Ends the run: every vessel's visual is destroyed, then ovcExit for each,
     // then the plug-ins are unloaded.
@@ -124,6 +129,7 @@ private:
     std::filesystem::path FromStartFolder(const std::filesystem::path& file) const;
 
     std::unique_ptr<World> world_;
+    std::filesystem::path root_;
     // What the simulation restores when it ends: the working directory it
     // found (empty when there was none) and the world that ran before.
     std::filesystem::path startFolder_;

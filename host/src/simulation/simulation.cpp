@@ -1,6 +1,7 @@
 // The public face of the host. Relative file names given to LoadScenario and
 // Save are taken from the folder the program was started in when the file is
-// there (or, for Save, always), else from the installation folder.
+// there (or, for Save, always), else from the installation folder. The run
+// works in its working folder, the root unless another is given.
 #include <kyr2host/output_file.h>
 #include <kyr2host/simulation.h>
 
@@ -21,10 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-SimulationOptions WithAbsoluteRoot(SimulationOptions options) {
+SimulationOptions WithAbsoluteFolders(SimulationOptions options) {
     std::error_code ec;
     if (options.root.empty()) options.root = fs::current_path(ec);
     options.root = fs::absolute(options.root, ec);
+    if (!options.workFolder.empty()) options.workFolder = fs::absolute(options.workFolder, ec);
     return options;
 }
 
@@ -47,15 +49,19 @@ std::string KeyText(DWORD key, const KeyMods& mods, bool down, std::string_view 
 }  // namespace
 
 Simulation::Simulation(SimulationOptions options) {
-    options = WithAbsoluteRoot(std::move(options));
+    options = WithAbsoluteFolders(std::move(options));
     std::error_code ec;
     startFolder_ = fs::current_path(ec);
     previousWorld_ = CurrentWorld();
-    const fs::path root = options.root;
+    root_ = options.root;
+    const fs::path work = options.workFolder.empty() ? root_ : options.workFolder;
     world_ = std::make_unique<World>(std::move(options));
     SetCurrentWorld(world_.get());
-    fs::current_path(root, ec);
-    if (ec) world_->Log("root " + root.string() + " cannot be entered: " + ec.message());
+    fs::current_path(work, ec);
+    if (ec) {
+        world_->Log((work == root_ ? "root " : "working folder ") + work.string() +
+                    " cannot be entered: " + ec.message());
+    }
 }
 
 Simulation::~Simulation() {
@@ -76,10 +82,10 @@ World& Simulation::world() {
 Result Simulation::LoadScenario(const fs::path& file) {
     if (file.empty()) return Result::Fail("no scenario file named");
     // A relative name not found from the start folder is looked up in the
-    // installation folder, the working directory.
+    // installation folder.
     fs::path path = FromStartFolder(file);
     std::error_code ec;
-    if (file.is_relative() && !fs::exists(path, ec)) path = file;
+    if (file.is_relative() && !fs::exists(path, ec)) path = root_ / file;
     std::string text, reason;
     if (fs::is_directory(path, ec)) {
         reason = std::make_error_code(std::errc::is_a_directory).message();
