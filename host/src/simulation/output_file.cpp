@@ -73,7 +73,7 @@ private:
     void WriteOut(const char* next, size_t left) {
         while (left > 0 && error_ == 0) {
             const ssize_t written = ::write(fd_, next, std::min(left, kMostWritten));
-            if (written < 0 && errno != EINTR) continue;
+            if (written < 0 && errno == EINTR) continue;
             if (written <= 0) {
                 error_ = written < 0 ? errno : EIO;
                 break;
