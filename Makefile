@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 SCENARIOS = $(BUILD)/root/Scenarios
 DEMO_UNTIL ?= 200
 
-.PHONY: configure build demo package test sanitize windows fuzz check-memory bench clean
+.PHONY: configure build demo package test sanitize windows fuzz check-memory bench mutation clean
 
 # scripts/check-tools installs the build tools that are missing when the
 # user may, or names the command to run.
@@ -85,6 +85,16 @@ bench: build
 	$(BUILD)/tests/host/bench/kyr2host_bench
 	$(BUILD)/tests/bench/station_bench
 	$(BUILD)/tests/bench/floor_bench --benchmark_repetitions=$(BENCH_REPETITIONS)
+
+# A seeded sample of MUTANTS mutants of the sources in MUTATE (the host's by
+# default), each built and run against the whole suite; the survivors are
+# listed in $(BUILD)/mutation-report.txt. Takes about half a minute a mutant.
+MUTATE ?= host/src host/cli host/crew-addon
+MUTANTS ?= 119
+MUTATION_SEED ?= 1
+mutation: build
+	scripts/mutation-sample $(BUILD) $(MUTATE) --count $(MUTANTS) --seed $(MUTATION_SEED) \
+	    --jobs $(JOBS) --report $(BUILD)/mutation-report.txt
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WINDOWS_BUILD) $(FUZZ_BUILD)
