@@ -96,6 +96,46 @@ TEST_F(CrewManagerTest, SuitMeshMustFitTheRecord) {
     EXPECT_EQ(ReadRecordFile(world.root, "config/UMmutmp.cfg").mesh, fits);
 }
 
+TEST_F(CrewManagerTest, SuitMeshNeverSetIsTheAddonsDefault) {
+    Ready();
+    crew.AddMember("Test Pilot", 30, 70, 80, "Capt");
+    ASSERT_EQ(crew.EvaMember("Test Pilot"), 1);
+    EXPECT_EQ(ReadRecordFile(world.root, "config/UMmutmp.cfg").mesh, "UMmu\\UMMu");
+}
+
+// The first crew line read replaces the crew aboard: it takes off the weight
+// of the members still aboard, not of one who has left, whether removed or
+// out on extra-vehicular activity.
+struct Departure {
+    const char* what;
+    bool byEva;
+};
+
+class FirstCrewLineTest : public CrewManagerTest,
+                          public ::testing::WithParamInterface<Departure> {};
+
+TEST_P(FirstCrewLineTest, TakesOffOnlyTheWeightAboard) {
+    Ready();
+    const double bare = oapiGetEmptyMass(owner);
+    ASSERT_EQ(crew.AddMember("Heavy Lifter", 30, 70, 120, "Eng"), 1);
+    ASSERT_EQ(crew.AddMember("Light Pilot", 30, 70, 60, "Capt"), 1);
+    if (GetParam().byEva) {
+        ASSERT_EQ(crew.EvaMember("Heavy Lifter"), 1);
+    } else {
+        ASSERT_EQ(crew.RemoveMember("Heavy Lifter"), 1);
+    }
+    EXPECT_DOUBLE_EQ(oapiGetEmptyMass(owner), bare + 60);
+    EXPECT_EQ(crew.LoadCrewLine("UMMUCREW Ast-Test_Pilot-30-70-80"), 1);
+    EXPECT_EQ(crew.MemberCount(), 1);
+    EXPECT_DOUBLE_EQ(oapiGetEmptyMass(owner), bare + 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(Departures, FirstCrewLineTest,
+                         ::testing::Values(Departure{"removed", false}, Departure{"eva", true}),
+                         [](const ::testing::TestParamInfo<Departure>& info) {
+                             return std::string(info.param.what);
+                         });
+
 TEST_F(CrewManagerTest, NamesLongerThan39AreNeverFound) {
     Ready();
     crew.AddMember("Test Pilot", 30, 70, 80, "Capt");

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "airlock_world.h"
+#include "view_checks.h"
 
 namespace kyr2test {
 namespace {
@@ -36,6 +37,18 @@ TEST_P(HandoverTest, ReceiverTakesTheMember) {
     EXPECT_EQ(record.age, 39);
     EXPECT_EQ(record.weight, 74);
     EXPECT_TRUE(world.Crew("A").empty());
+    // The hand-over vessel asks to come aboard with the member's values, on
+    // a point of its own that is no loose one.
+    const std::vector<kyr2host::AttachmentView> points =
+        world.View(HandoverVessel(receiver)).attachments;
+    ASSERT_FALSE(points.empty());
+    const kyr2host::AttachmentView& boarding = points.back();
+    EXPECT_EQ(boarding.id, "U-Mm");
+    EXPECT_TRUE(boarding.toParent);
+    EXPECT_FALSE(boarding.loose);
+    ExpectVector(boarding.pos, {39, 65, 74}, "age, pulse, weight");
+    ExpectVector(boarding.dir, {0, 0, 0}, "dir");
+    ExpectVector(boarding.rot, {0, 0, 0}, "rot");
 
     world.Run(1);
     EXPECT_FALSE(world.Exists(HandoverVessel(receiver)));
