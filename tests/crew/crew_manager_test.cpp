@@ -57,6 +57,9 @@ TEST_F(CrewManagerTest, RosterLimitsLookUpsAndMass) {
     const double bare = oapiGetEmptyMass(owner);
     EXPECT_EQ(crew.AddMember("Heavy Lifter", 200, -4, 400, "Engineer"), 1);
     EXPECT_DOUBLE_EQ(oapiGetEmptyMass(owner), bare + 300);
+    EXPECT_STREQ(crew.NameAt(0), "Heavy Lifter");
+    EXPECT_STREQ(crew.NameAt(1), "");
+    EXPECT_STREQ(crew.NameAt(-1), "");
     EXPECT_EQ(crew.AgeOf("HEAVY LIFTER"), 140);
     EXPECT_STREQ(crew.RoleOf("heavy lifter"), "Engi");
     EXPECT_STREQ(crew.RoleOf("Nobody"), "");
@@ -66,6 +69,7 @@ TEST_F(CrewManagerTest, RosterLimitsLookUpsAndMass) {
     EXPECT_EQ(crew.SetPulse(1, 70), -1);
     EXPECT_EQ(crew.RemoveMember("HEAVY LIFTER"), 1);
     EXPECT_DOUBLE_EQ(oapiGetEmptyMass(owner), bare);
+    EXPECT_STREQ(crew.NameAt(0), "");
     EXPECT_EQ(crew.RemoveMember("Heavy Lifter"), 0);
 
     for (int i = 0; i < 8; ++i) EXPECT_EQ(crew.AddMember("Crew", 30, 70, 80, nullptr), 1);
@@ -135,6 +139,20 @@ INSTANTIATE_TEST_SUITE_P(Departures, FirstCrewLineTest,
                          [](const ::testing::TestParamInfo<Departure>& info) {
                              return std::string(info.param.what);
                          });
+
+// A new Init starts the roster afresh: the first crew line after it takes
+// off none of the weight of the members the roster held before.
+TEST_F(CrewManagerTest, FirstCrewLineAfterANewInitTakesOffNothing) {
+    Ready();
+    const double bare = oapiGetEmptyMass(owner);
+    ASSERT_EQ(crew.AddMember("Heavy Lifter", 30, 70, 120, "Eng"), 1);
+    ASSERT_EQ(crew.LoadCrewLine("UMMUCREW Ast-Light_Pilot-30-70-60"), 1);
+    EXPECT_DOUBLE_EQ(oapiGetEmptyMass(owner), bare + 60);
+    Ready();
+    EXPECT_EQ(crew.MemberCount(), 0);
+    EXPECT_EQ(crew.LoadCrewLine("UMMUCREW Ast-Test_Pilot-30-70-80"), 1);
+    EXPECT_DOUBLE_EQ(oapiGetEmptyMass(owner), bare + 60 + 80);
+}
 
 TEST_F(CrewManagerTest, NamesLongerThan39AreNeverFound) {
     Ready();

@@ -72,14 +72,17 @@ INSTANTIATE_TEST_SUITE_P(Exits, LeavingTest,
                              return info.param.key == OAPI_KEY_1 ? "Sas1" : "Sas2";
                          });
 
+// The record limits age and pulse, and carries the weight whole, up to the
+// roster's 300 kg.
 TEST(Leaving, RecordLimitsAgeAndPulse) {
     struct Case {
         std::string member;
-        int age, pulse;
+        int age, pulse, weight;
     };
     const Case cases[] = {
-        {"Ast-Old_Hand-130-65-74", 41, 65},
-        {"Ast-Fast_Heart-39-150-74", 39, 60},
+        {"Ast-Old_Hand-130-65-74", 41, 65, 74},
+        {"Ast-Fast_Heart-39-150-74", 39, 60, 74},
+        {"Ast-Heavy_Suit-39-65-300", 39, 65, 300},
     };
     for (const Case& c : cases) {
         AirlockWorld world;
@@ -89,6 +92,7 @@ TEST(Leaving, RecordLimitsAgeAndPulse) {
         const RecordFields record = ReadRecordFile(world.root, "config/UMmutmp.cfg");
         EXPECT_EQ(record.age, c.age) << c.member;
         EXPECT_EQ(record.pulse, c.pulse) << c.member;
+        EXPECT_EQ(record.weight, c.weight) << c.member;
     }
 }
 

@@ -70,21 +70,33 @@ INSTANTIATE_TEST_SUITE_P(Receivers, HandoverTest,
 
 // A hand-over that cannot be made whole fails and keeps the member: a
 // receiver's name that the hand-over vessel's name cannot hold, or a record
-// that cannot be written.
+// that cannot be written (a folder in its place, or a disk that is full and
+// takes none of it).
 TEST(Handover, RefusedWhenItCannotBeMadeWhole) {
+    enum class RecordFile { Writable, Folder, FullDisk };
     struct Case {
         std::string receiver;
-        bool recordBlocked;
+        RecordFile record;
     };
-    for (const Case& c : {Case{std::string(34, 'R'), false}, Case{"B", true}}) {
+    const Case cases[] = {{std::string(34, 'R'), RecordFile::Writable},
+                          {"B", RecordFile::Folder},
+                          {"B", RecordFile::FullDisk}};
+    for (const Case& c : cases) {
         AirlockWorld world;
-        if (c.recordBlocked) std::filesystem::create_directories(world.root.path() / kRecord);
+        const std::filesystem::path record = world.root.path() / kRecord;
+        if (c.record == RecordFile::Folder) std::filesystem::create_directories(record);
+        if (c.record == RecordFile::FullDisk) {
+            std::error_code linked;
+            std::filesystem::create_symlink("/dev/full", record, linked);
+            // A system without a full device, or without symbolic links.
+            if (linked || !std::filesystem::exists(record)) continue;
+        }
         DockedPair(world, c.receiver, {kMember});
         world.Press("A", OAPI_KEY_E);
         world.Run(1);
         EXPECT_EQ(world.Crew("A"), std::vector<std::string>{kMember}) << c.receiver;
         EXPECT_EQ(world.Crew(c.receiver), kDefaultCrewValues) << c.receiver;
-        EXPECT_FALSE(std::filesystem::is_regular_file(world.root.path() / kRecord));
+        EXPECT_FALSE(std::filesystem::is_regular_file(record));
         for (const std::string& name : kyr2host::VesselNames(world.sim())) {
             EXPECT_EQ(name.rfind("UMmu", 0), std::string::npos) << name;
         }
