@@ -57,6 +57,38 @@ INSTANTIATE_TEST_SUITE_P(Box, ReturningTest,
                              return std::string(info.param.what);
                          });
 
+// An astronaut asks to come aboard with the last of its points to parents:
+// a point added after the boarding point, or in place of it, asks nothing.
+TEST(Returning, OnlyTheLastPointToParentsAsksToComeAboard) {
+    struct Case {
+        const char* what;
+        bool asksFirst;  // pressed E before the other point was added
+        bool asksAfter;  // and after
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a point after the boarding point", true, false, false},
+        {"another point only", false, false, false},
+        {"the boarding point after another", false, true, true},
+    };
+    for (const Case& c : cases) {
+        AirlockWorld world;
+        world.Load({{"A", "Sulm", {}}});
+        world.Press("A", OAPI_KEY_G);
+        world.Create(kAstronaut, "UMmu", "A");
+        if (c.asksFirst) world.Press(kAstronaut, OAPI_KEY_E);
+        world.View(kAstronaut)
+            .iface->CreateAttachment(true, _V(0, 0, 1), _V(0, 1, 0), _V(0, 0, 1), "TOOL", false);
+        if (c.asksAfter) world.Press(kAstronaut, OAPI_KEY_E);
+        world.Run(1);
+        EXPECT_EQ(world.Exists(kAstronaut), !c.taken) << c.what;
+        EXPECT_EQ(world.Crew("A"),
+                  c.taken ? std::vector<std::string>{"Ast-Lemeshkov_Svyatoslav_Petr-30-70-75"}
+                          : std::vector<std::string>{})
+            << c.what;
+    }
+}
+
 // Nobody is taken whom the roster cannot hold: the astronaut waits outside
 // until a seat is free.
 TEST(Returning, FullRosterLeavesTheAstronautWhereItIs) {

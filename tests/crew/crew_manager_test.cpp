@@ -57,6 +57,9 @@ TEST_F(CrewManagerTest, RosterLimitsLookUpsAndMass) {
     const double bare = oapiGetEmptyMass(owner);
     EXPECT_EQ(crew.AddMember("Heavy Lifter", 200, -4, 400, "Engineer"), 1);
     EXPECT_DOUBLE_EQ(oapiGetEmptyMass(owner), bare + 300);
+    EXPECT_STREQ(crew.NameAt(0), "Heavy Lifter");
+    EXPECT_STREQ(crew.NameAt(1), "");
+    EXPECT_STREQ(crew.NameAt(-1), "");
     EXPECT_EQ(crew.AgeOf("HEAVY LIFTER"), 140);
     EXPECT_STREQ(crew.RoleOf("heavy lifter"), "Engi");
     EXPECT_STREQ(crew.RoleOf("Nobody"), "");
@@ -66,6 +69,7 @@ TEST_F(CrewManagerTest, RosterLimitsLookUpsAndMass) {
     EXPECT_EQ(crew.SetPulse(1, 70), -1);
     EXPECT_EQ(crew.RemoveMember("HEAVY LIFTER"), 1);
     EXPECT_DOUBLE_EQ(oapiGetEmptyMass(owner), bare);
+    EXPECT_STREQ(crew.NameAt(0), "");
     EXPECT_EQ(crew.RemoveMember("Heavy Lifter"), 0);
 
     for (int i = 0; i < 8; ++i) EXPECT_EQ(crew.AddMember("Crew", 30, 70, 80, nullptr), 1);
@@ -94,6 +98,60 @@ TEST_F(CrewManagerTest, SuitMeshMustFitTheRecord) {
     crew.AddMember("Test Pilot", 30, 70, 80, "Capt");
     ASSERT_EQ(crew.EvaMember("Test Pilot"), 1);
     EXPECT_EQ(ReadRecordFile(world.root, "config/UMmutmp.cfg").mesh, fits);
+}
+
+TEST_F(CrewManagerTest, SuitMeshNeverSetIsTheAddonsDefault) {
+    Ready();
+    crew.AddMember("Test Pilot", 30, 70, 80, "Capt");
+    ASSERT_EQ(crew.EvaMember("Test Pilot"), 1);
+    EXPECT_EQ(ReadRecordFile(world.root, "config/UMmutmp.cfg").mesh, "UMmu\\UMMu");
+}
+
+// The first crew line read replaces the crew aboard: it takes off the weight
+// of the members still aboard, not of one who has left, whether removed or
+// out on extra-vehicular activity.
+struct Departure {
+    const char* what;
+    bool byEva;
+};
+
+class FirstCrewLineTest : public CrewManagerTest,
+                          public ::testing::WithParamInterface<Departure> {};
+
+TEST_P(FirstCrewLineTest, TakesOffOnlyTheWeightAboard) {
+    Ready();
+    const double bare = oapiGetEmptyMass(owner);
+    ASSERT_EQ(crew.AddMember("Heavy Lifter", 30, 70, 120, "Eng"), 1);
+    ASSERT_EQ(crew.AddMember("Light Pilot", 30, 70, 60, "Capt"), 1);
+    if (GetParam().byEva) {
+        ASSERT_EQ(crew.EvaMember("Heavy Lifter"), 1);
+    } else {
+        ASSERT_EQ(crew.RemoveMember("Heavy Lifter"), 1);
+    }
+    EXPECT_DOUBLE_EQ(oapiGetEmptyMass(owner), bare + 60);
+    EXPECT_EQ(crew.LoadCrewLine("UMMUCREW Ast-Test_Pilot-30-70-80"), 1);
+    EXPECT_EQ(crew.MemberCount(), 1);
+    EXPECT_DOUBLE_EQ(oapiGetEmptyMass(owner), bare + 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(Departures, FirstCrewLineTest,
+                         ::testing::Values(Departure{"removed", false}, Departure{"eva", true}),
+                         [](const ::testing::TestParamInfo<Departure>& info) {
+                             return std::string(info.param.what);
+                         });
+
+// A new Init starts the roster afresh: the first crew line after it takes
+// off none of the weight of the members the roster held before.
+TEST_F(CrewManagerTest, FirstCrewLineAfterANewInitTakesOffNothing) {
+    Ready();
+    const double bare = oapiGetEmptyMass(owner);
+    ASSERT_EQ(crew.AddMember("Heavy Lifter", 30, 70, 120, "Eng"), 1);
+    ASSERT_EQ(crew.LoadCrewLine("UMMUCREW Ast-Light_Pilot-30-70-60"), 1);
+    EXPECT_DOUBLE_EQ(oapiGetEmptyMass(owner), bare + 60);
+    Ready();
+    EXPECT_EQ(crew.MemberCount(), 0);
+    EXPECT_EQ(crew.LoadCrewLine("UMMUCREW Ast-Test_Pilot-30-70-80"), 1);
+    EXPECT_DOUBLE_EQ(oapiGetEmptyMass(owner), bare + 60 + 80);
 }
 
 TEST_F(CrewManagerTest, NamesLongerThan39AreNeverFound) {

@@ -72,14 +72,17 @@ INSTANTIATE_TEST_SUITE_P(Exits, LeavingTest,
                              return info.param.key == OAPI_KEY_1 ? "Sas1" : "Sas2";
                          });
 
+// The record limits age and pulse, and carries the weight whole, up to the
+// roster's 300 kg.
 TEST(Leaving, RecordLimitsAgeAndPulse) {
     struct Case {
         std::string member;
-        int age, pulse;
+        int age, pulse, weight;
     };
     const Case cases[] = {
-        {"Ast-Old_Hand-130-65-74", 41, 65},
-        {"Ast-Fast_Heart-39-150-74", 39, 60},
+        {"Ast-Old_Hand-130-65-74", 41, 65, 74},
+        {"Ast-Fast_Heart-39-150-74", 39, 60, 74},
+        {"Ast-Heavy_Suit-39-65-300", 39, 65, 300},
     };
     for (const Case& c : cases) {
         AirlockWorld world;
@@ -89,6 +92,7 @@ TEST(Leaving, RecordLimitsAgeAndPulse) {
         const RecordFields record = ReadRecordFile(world.root, "config/UMmutmp.cfg");
         EXPECT_EQ(record.age, c.age) << c.member;
         EXPECT_EQ(record.pulse, c.pulse) << c.member;
+        EXPECT_EQ(record.weight, c.weight) << c.member;
     }
 }
 
@@ -209,6 +213,53 @@ TEST(Leaving, SameNamedMembersGetFreeVesselNames) {
         world.Run(1);
         for (const ShipBlock& ship : ships) {
             EXPECT_EQ(world.Crew(ship.name), std::vector<std::string>{c.member}) << ship.name;
+        }
+    }
+}
+
+// The numbered names of one member text run out at 99: the last free one is
+// taken, and once none is free the member stays aboard, with no record
+// written and no vessel created.
+TEST(Leaving, NumberedAstronautNamesRunOut) {
+    const std::string plain = "UMmu_Ast-Test_Pilot";
+    const std::string padded = plain + std::string(15, '_');  // "Test Pilot" to 25 characters
+    struct Case {
+        int lastTaken;          // the numbered names 2 to this one are taken
+        std::string astronaut;  // empty: the EVA fails
+    };
+    const Case cases[] = {{98, padded + "99"}, {99, ""}};
+    for (const Case& c : cases) {
+        AirlockWorld world;
+        world.Load({{"A", "Sulm", {CrewLine("Ast-Test_Pilot-30-70-80")}}});
+        world.Create(plain, "UMmu", "A", {0, 50, 0});
+        for (int number = 2; number <= c.lastTaken; ++number) {
+            world.Create(padded + std::to_string(number), "UMmu", "A", {0, 50, 0});
+        }
+        const double massBefore = world.View("A").emptyMass;
+        const size_t loggedBefore = world.Log().size();
+        world.Press("A", OAPI_KEY_G);
+        world.Press("A", OAPI_KEY_E);
+        world.Run(kStep);
+
+        const bool recordWritten =
+            std::filesystem::exists(world.root.path() / "config/UMmutmp.cfg");
+        std::vector<std::string> created;
+        for (size_t i = loggedBefore; i < world.Log().size(); ++i) {
+            if (world.Log()[i].find("create") != std::string::npos) {
+                created.push_back(world.Log()[i]);
+            }
+        }
+        if (c.astronaut.empty()) {
+            EXPECT_EQ(world.Debug(), std::string("Airlock is now open"));
+            EXPECT_EQ(world.Crew("A"), std::vector<std::string>{"Ast-Test_Pilot-30-70-80"});
+            EXPECT_DOUBLE_EQ(world.View("A").emptyMass, massBefore);
+            EXPECT_FALSE(recordWritten);
+            EXPECT_EQ(created, std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(world.Debug(), std::string("EVA OK - Test Pilot left the ship"));
+            EXPECT_TRUE(world.Exists(c.astronaut)) << c.astronaut;
+            EXPECT_TRUE(recordWritten) << c.astronaut;
+            EXPECT_EQ(created, std::vector<std::string>{"created " + c.astronaut + " (UMmu)"});
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "airlock_world.h"
+#include "view_checks.h"
 
 namespace kyr2test {
 namespace {
@@ -38,6 +39,18 @@ TEST_P(HandoverTest, ReceiverTakesTheMember) {
     EXPECT_EQ(record.age, 39);
     EXPECT_EQ(record.weight, 74);
     EXPECT_TRUE(world.Crew("A").empty());
+    // The hand-over vessel asks to come aboard with the member's values, on
+    // a point of its own that is no loose one.
+    const std::vector<kyr2host::AttachmentView> points =
+        world.View(HandoverVessel(receiver)).attachments;
+    ASSERT_FALSE(points.empty());
+    const kyr2host::AttachmentView& boarding = points.back();
+    EXPECT_EQ(boarding.id, "U-Mm");
+    EXPECT_TRUE(boarding.toParent);
+    EXPECT_FALSE(boarding.loose);
+    ExpectVector(boarding.pos, {39, 65, 74}, "age, pulse, weight");
+    ExpectVector(boarding.dir, {0, 0, 0}, "dir");
+    ExpectVector(boarding.rot, {0, 0, 0}, "rot");
 
     world.Run(1);
     EXPECT_FALSE(world.Exists(HandoverVessel(receiver)));
@@ -59,21 +72,33 @@ INSTANTIATE_TEST_SUITE_P(Receivers, HandoverTest,
 
 // A hand-over that cannot be made whole fails and keeps the member: a
 // receiver's name that the hand-over vessel's name cannot hold, or a record
-// that cannot be written.
+// that cannot be written (a folder in its place, or a disk that is full and
+// takes none of it).
 TEST(Handover, RefusedWhenItCannotBeMadeWhole) {
+    enum class RecordFile { Writable, Folder, FullDisk };
     struct Case {
         std::string receiver;
-        bool recordBlocked;
+        RecordFile record;
     };
-    for (const Case& c : {Case{std::string(34, 'R'), false}, Case{"B", true}}) {
+    const Case cases[] = {{std::string(34, 'R'), RecordFile::Writable},
+                          {"B", RecordFile::Folder},
+                          {"B", RecordFile::FullDisk}};
+    for (const Case& c : cases) {
         AirlockWorld world;
-        if (c.recordBlocked) std::filesystem::create_directories(world.root.path() / kRecord);
+        const std::filesystem::path record = world.root.path() / kRecord;
+        if (c.record == RecordFile::Folder) std::filesystem::create_directories(record);
+        if (c.record == RecordFile::FullDisk) {
+            std::error_code linked;
+            std::filesystem::create_symlink("/dev/full", record, linked);
+            // A system without a full device, or without symbolic links.
+            if (linked || !std::filesystem::exists(record)) continue;
+        }
         DockedPair(world, c.receiver, {kMember});
         world.Press("A", OAPI_KEY_E);
         world.Run(1);
         EXPECT_EQ(world.Crew("A"), std::vector<std::string>{kMember}) << c.receiver;
         EXPECT_EQ(world.Crew(c.receiver), kDefaultCrewValues) << c.receiver;
-        EXPECT_FALSE(std::filesystem::is_regular_file(world.root.path() / kRecord));
+        EXPECT_FALSE(std::filesystem::is_regular_file(record));
         for (const std::string& name : kyr2host::VesselNames(world.sim())) {
             EXPECT_EQ(name.rfind("UMmu", 0), std::string::npos) << name;
         }

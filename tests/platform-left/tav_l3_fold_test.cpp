@@ -85,6 +85,9 @@ TEST(TavL3Fold, OnlyTurbineUnitsAtTheSidePortsAreCommandedThePlusZPortsFirst) {
         {"a class name that is a unit's cut short, and another class",
          {{kSidePortPlusZ, "S", "Kyr2_93/KVR", {}}, {kSidePortMinusZ, "O", "Kyr2_93/Other", {}}},
          ""},
+        {"a unit at the -z port, the +z port empty",
+         {{kSidePortMinusZ, "B", kCommandProbe, {}}},
+         "B:1;"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<Station> station = StartStation("", true);
@@ -96,6 +99,18 @@ TEST(TavL3Fold, OnlyTurbineUnitsAtTheSidePortsAreCommandedThePlusZPortsFirst) {
         station->Run(1, 1);
         ASSERT_EQ(KeyD(*station), 1) << c.what;
         EXPECT_EQ(Commands(*station), c.commands) << c.what;
+        // The section asks for the interface of each vessel at a side port,
+        // and never of the null handle of an empty port.
+        size_t atSidePorts = 0;
+        for (const DockedShip& ship : c.docked) atSidePorts += ship.sectionPort != kForwardPort;
+        size_t lookUps = 0;
+        for (const kyr2host::RecordedCall& call :
+             CallsDuring(station->View("P"), "clbkConsumeBufferedKey")) {
+            if (call.name != "oapiGetVesselInterface") continue;
+            ++lookUps;
+            EXPECT_NE(call.numbers.at(0), -1) << c.what << ": a null handle";
+        }
+        EXPECT_EQ(lookUps, atSidePorts) << c.what;
     }
 }
 
