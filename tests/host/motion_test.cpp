@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "host_fixture.h"
@@ -58,17 +59,52 @@ TEST_F(ThrustTest, AnOffCentreThrustTurnsTheVessel) {
     EXPECT_NEAR(a.rotation.m11, std::cos(5 * RAD), 1e-12);
 }
 
-TEST_F(ThrustTest, GroundContactAndTheHorizonAirspeedAreTakenAgainstThePlanet) {
+TEST_F(ThrustTest, GroundContactIsTakenAgainstThePlanet) {
     ASSERT_TRUE(
-        LoadShips("High:HostTest\n  RPOS 0 6371000.5 0\n  RVEL 3 -3.5 0\nEND\n"
+        LoadShips("High:HostTest\n  RPOS 0 6371000.5 0\nEND\n"
                   "Low:HostTest\n  RPOS 0 0 6370999\nEND\n"));
-    VESSEL* high = View("High").iface;
-    EXPECT_FALSE(high->GroundContact());
+    EXPECT_FALSE(View("High").iface->GroundContact());
     EXPECT_TRUE(View("Low").iface->GroundContact());
-    VECTOR3 air;
-    ASSERT_TRUE(high->GetHorizonAirspeedVector(air));
-    EXPECT_DOUBLE_EQ(air.y, -3.5);
-    EXPECT_DOUBLE_EQ(std::abs(air.x) + std::abs(air.z), 3);
+}
+
+// The horizon frame of the simulator: x east, y up, z north. At longitude
+// 0 (global +x) east is global +z, at longitude 90 degrees (global +z) it is
+// global -x, and at a pole x is global +x.
+TEST_F(ThrustTest, TheHorizonAirspeedIsEastUpAndNorthOfThePlanet) {
+    const double r = 7000000, d = std::sqrt(0.5);  // m; the sine of 45 degrees
+    const struct {
+        const char* where;
+        VECTOR3 pos, vel;  // relative to the planet
+        VECTOR3 air;       // east, up, north
+    } cases[] = {
+        {"equator, longitude 0, eastward", {r, 0, 0}, {0, 0, 10}, {10, 0, 0}},
+        {"equator, longitude 0, westward", {r, 0, 0}, {0, 0, -10}, {-10, 0, 0}},
+        {"equator, longitude 0, northward and climbing", {r, 0, 0}, {3, 5, 0}, {0, 3, 5}},
+        {"equator, longitude 90, eastward", {0, 0, r}, {-10, 0, 0}, {10, 0, 0}},
+        {"latitude 45, longitude 0, northward", {r * d, r * d, 0}, {-d * 4, d * 4, 0}, {0, 0, 4}},
+        {"north pole", {0, r, 0}, {4, -3.5, 0}, {4, -3.5, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        End();
+        std::ostringstream block;
+        block.precision(17);
+        block << "A:HostTest\n  RPOS " << c.pos.x << " " << c.pos.y << " " << c.pos.z << "\n  RVEL "
+              << c.vel.x << " " << c.vel.y << " " << c.vel.z << "\nEND\n";
+        ASSERT_TRUE(LoadShips(block.str()));
+        VECTOR3 air{};
+        ASSERT_TRUE(View("A").iface->GetHorizonAirspeedVector(air));
+        EXPECT_NEAR(air.x, c.air.x, 1e-9);
+        EXPECT_NEAR(air.y, c.air.y, 1e-9);
+        EXPECT_NEAR(air.z, c.air.z, 1e-9);
+    }
+}
+
+// At the planet's centre there is no up: the call says it gives nothing.
+TEST_F(ThrustTest, NoHorizonAirspeedAtThePlanetsCentre) {
+    ASSERT_TRUE(LoadShips("A:HostTest\n  RPOS 0 0 0\n  RVEL 1 2 3\nEND\n"));
+    VECTOR3 air{};
+    EXPECT_FALSE(View("A").iface->GetHorizonAirspeedVector(air));
 }
 
 // At or below the surface to the last bit: each height of a vessel without
