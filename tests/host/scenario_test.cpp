@@ -142,6 +142,12 @@ TEST_F(ScenarioTest, AHostLineThatCannotBeTakenStopsTheLoadWithFileAndLine) {
         "NAVFREQ 1.5 0",
         "XPDR 1 2",
         "DOCKINFO -1:0,B 99999999:0,B",
+        "DOCKINFO 0:1B",
+        "DOCKINFO 0,B:1",
+        "DOCKINFO 0:1,",
+        "DOCKINFO 0:x,B",
+        "DOCKINFO :1,B",
+        "DOCKINFO B",
     };
     for (const char* line : cases) {
         End();
@@ -161,6 +167,18 @@ TEST_F(ScenarioTest, AHostLineThatCannotBeTakenAfterTheLoadIsLogged) {
     char line[] = "RPOS 1e300 0 0";
     View("A").iface->ParseScenarioLineEx(line, nullptr);
     EXPECT_EQ(LogLines("vessel A: bad scenario line 'RPOS 1e300 0 0'").size(), 1u);
+    EXPECT_EQ(View("A").globalPos.x, 1);
+}
+
+// A blank line has nothing for the host to take, and nothing wrong with it.
+TEST_F(ScenarioTest, ABlankLineHandedToTheHostIsNoBadLine) {
+    ASSERT_TRUE(LoadShips("A:HostTest\n  RPOS 1 2 3\nEND\n"));
+    log_.clear();
+    for (const char* blank : {"", "  ", "\t \t"}) {
+        std::string line = blank;
+        View("A").iface->ParseScenarioLineEx(line.data(), nullptr);
+    }
+    EXPECT_TRUE(log_.empty()) << log_.front();
     EXPECT_EQ(View("A").globalPos.x, 1);
 }
 
