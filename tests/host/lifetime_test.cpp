@@ -152,10 +152,37 @@ TEST_F(LifetimeTest, ManyVesselsMadeAndDeletedAreFoundExactlyWhileTheyLive) {
 }
 
 TEST_F(LifetimeTest, DateCodes) {
-    EXPECT_EQ(Date2Int("Apr 25 2006"), 60425);
-    EXPECT_EQ(Date2Int("Jan  5 2010"), 100105);
-    EXPECT_EQ(Date2Int("Foo 25 2006"), 0);
-    EXPECT_EQ(Date2Int(nullptr), 0);
+    const struct {
+        const char* date;
+        int code;
+    } cases[] = {
+        {"Apr 25 2006", 60425},
+        {"Jan  5 2010", 100105},
+        {"Dec 31 1999", 991231},
+        {"Foo 25 2006", 0},
+        {"Apr 25", 0},
+        {"Apr", 0},
+        {"", 0},
+        {"Apr 25 2006 x", 0},
+        {"Apr 0 2006", 0},
+        {"Apr 32 2006", 0},
+        {"Apr 25 -1", 0},
+        {nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Date2Int(c.date), c.code) << (c.date != nullptr ? c.date : "(none)");
+    }
+}
+
+// The host works in its installation folder; one it cannot enter is said.
+TEST_F(LifetimeTest, ARootThatIsNotAFolderIsLogged) {
+    const std::filesystem::path file = root_.Write("not-a-folder", "a file\n");
+    kyr2host::SimulationOptions options;
+    options.root = file;
+    options.log = [this](double, const std::string& text) { log_.push_back(text); };
+    { kyr2host::Simulation sim(options); }
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_EQ(log_[0].rfind("root " + file.string() + " cannot be entered: ", 0), 0u) << log_[0];
 }
 
 }  // namespace
