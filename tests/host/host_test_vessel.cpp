@@ -42,6 +42,7 @@ struct EarlyComponent {
 EarlyComponent kEarlyComponents[] = {{0, 1}, {0, 4}, {1, 0}};
 
 const char* const kEventFile = "host_test_events.txt";
+const DWORD kKeyStateSize = 256;  // bytes of the key-state array the host gives
 
 // A request from the scenario block, done once in the first step at or after
 // `time`: create or delete the vessel `name`, set animation `anim` to `state`,
@@ -138,13 +139,14 @@ public:
 
     // Consumes every key but 0x01 (Escape). The result tells what the
     // key-state array held: 1, plus 2 key, 4 lshift, 8 rshift, 16 lctrl, 32 rctrl.
+    // A key code past the array's 256 bytes has no byte of its own.
     int clbkConsumeBufferedKey(DWORD key, bool, char* keystate) override {
         if (key == 0x01) return 0;
         int result = 1;
         const DWORD probes[] = {key, OAPI_KEY_LSHIFT, OAPI_KEY_RSHIFT, OAPI_KEY_LCONTROL,
                                 OAPI_KEY_RCONTROL};
         for (int i = 0; i < 5; ++i) {
-            if (KEYDOWN(keystate, probes[i])) result |= 2 << i;
+            if (probes[i] < kKeyStateSize && KEYDOWN(keystate, probes[i])) result |= 2 << i;
         }
         return result;
     }

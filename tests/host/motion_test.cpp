@@ -49,6 +49,19 @@ TEST_F(ThrustTest, AnEmptyTankGivesNoThrustAndALastDropOnlyItsShare) {
     EXPECT_FALSE(sim().Thrust("Z", THGROUP_MAIN, 1));
 }
 
+// A tank of no efficiency feeds nothing: its thruster gives no thrust and
+// its propellant stays.
+TEST_F(ThrustTest, ATankOfNoEfficiencyGivesNoThrust) {
+    ASSERT_TRUE(LoadShipsInFreeSpace("A:HostTest\nEND\n"));
+    VESSEL* a = View("A").iface;
+    PROPELLANT_HANDLE tank = a->CreatePropellantResource(100, 100, 0);
+    THRUSTER_HANDLE thruster = a->CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 1000, tank, 3000);
+    a->SetThrusterLevel(thruster, 1);
+    sim().Step(1);
+    EXPECT_EQ(length(View("A").globalVel), 0);
+    EXPECT_EQ(a->GetPropellantMass(tank), 100);
+}
+
 TEST_F(ThrustTest, AnOffCentreThrustTurnsTheVessel) {
     ASSERT_TRUE(LoadShips("A:HostTest\n  VROT 0 0 10\nEND\n"));
     sim().Step(0.5);

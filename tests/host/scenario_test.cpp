@@ -1,5 +1,6 @@
 // Scenario files: the round trip, the host's lines, and faults with file and line.
 #include <cmath>
+#include <iterator>
 #include <system_error>
 
 #include "host_fixture.h"
@@ -315,6 +316,30 @@ TEST_F(ScenarioTest, TanksStartEmptyUnlessPrplevelFillsThemAndEmptyOnesAreNotSav
     const std::string text = sim().SaveText();
     EXPECT_EQ(text.find("PRPLEVEL"), text.rfind("PRPLEVEL")) << text;
     EXPECT_NE(text.find("  PRPLEVEL 0:0.500000\n"), std::string::npos) << text;
+}
+
+TEST_F(ScenarioTest, TheModulesWritesAreRecordedWithTheirKeysAndValues) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    sim().SaveText();
+    std::vector<kyr2host::RecordedCall> writes;
+    for (const auto& call : View("A").calls) {
+        if (call.name.rfind("oapiWriteScenario_", 0) == 0) writes.push_back(call);
+    }
+    const struct {
+        const char* name;
+        std::vector<double> numbers;
+        std::vector<std::string> texts;
+    } expected[] = {
+        {"oapiWriteScenario_float", {0.1}, {"SAVED_F"}},
+        {"oapiWriteScenario_int", {-7}, {"SAVED_I"}},
+        {"oapiWriteScenario_string", {}, {"SAVED_S", "a b"}},
+    };
+    ASSERT_EQ(writes.size(), std::size(expected));
+    for (size_t i = 0; i < writes.size(); ++i) {
+        EXPECT_EQ(writes[i].name, expected[i].name);
+        EXPECT_EQ(writes[i].numbers, expected[i].numbers) << expected[i].name;
+        EXPECT_EQ(writes[i].texts, expected[i].texts) << expected[i].name;
+    }
 }
 
 TEST_F(ScenarioTest, ModuleLinesFollowTheHostsLines) {

@@ -68,6 +68,24 @@ TEST_F(VesselInterfaceTest, GetDockParamsGivesAGoodPortsParametersAndLeavesTheRe
     }
 }
 
+// A port or mesh index past the vessel's last names nothing and changes
+// nothing; nor does any index of a vessel that is gone.
+TEST_F(VesselInterfaceTest, AnIndexPastTheLastPortOrMeshNamesNothing) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    VESSEL* a = View("A").iface;
+    EXPECT_NE(a->GetDockHandle(1), nullptr);
+    EXPECT_EQ(a->GetDockHandle(2), nullptr);
+    a->SetMeshVisibilityMode(0, MESHVIS_ALWAYS);
+    a->SetMeshVisibilityMode(1, MESHVIS_COCKPIT);
+    ASSERT_EQ(View("A").meshes.size(), 1u);
+    EXPECT_EQ(View("A").meshes[0].visibility, MESHVIS_ALWAYS);
+    int foreign = 0;
+    const VESSEL gone(&foreign);
+    EXPECT_EQ(gone.GetDockHandle(0), nullptr);
+    gone.SetMeshVisibilityMode(0, MESHVIS_COCKPIT);
+    EXPECT_EQ(View("A").meshes[0].visibility, MESHVIS_ALWAYS);
+}
+
 TEST_F(VesselInterfaceTest, GetGlobalPosAgreesWithOapiGetGlobalPos) {
     ASSERT_TRUE(sim().LoadScenarioText(
         "BEGIN_ENVIRONMENT\n  Planet Earth 10 20 30 6371000\nEND_ENVIRONMENT\n" +
