@@ -86,6 +86,25 @@ TEST_F(VesselInterfaceTest, AnIndexPastTheLastPortOrMeshNamesNothing) {
     EXPECT_EQ(View("A").meshes[0].visibility, MESHVIS_ALWAYS);
 }
 
+// What a module that calls the base class's callbacks gets: nothing is taken
+// or handled.
+TEST_F(VesselInterfaceTest, TheBaseClassesCallbacksTakeNothing) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    VESSEL2 base(View("A").handle, 1);
+    char keystate[256] = {};
+    VECTOR3 point{};
+    EXPECT_FALSE(base.clbkPlaybackEvent(1, 1, "KEY", "D"));
+    EXPECT_EQ(base.clbkConsumeDirectKey(keystate), 0);
+    EXPECT_EQ(base.clbkConsumeBufferedKey(OAPI_KEY_D, true, keystate), 0);
+    EXPECT_FALSE(base.clbkLoadGenericCockpit());
+    EXPECT_FALSE(base.clbkLoadPanel(0));
+    EXPECT_FALSE(base.clbkPanelMouseEvent(0, 0, 0, 0));
+    EXPECT_FALSE(base.clbkPanelRedrawEvent(0, 0, nullptr));
+    EXPECT_FALSE(base.clbkLoadVC(0));
+    EXPECT_FALSE(base.clbkVCMouseEvent(0, 0, point));
+    EXPECT_FALSE(base.clbkVCRedrawEvent(0, 0, nullptr));
+}
+
 TEST_F(VesselInterfaceTest, GetGlobalPosAgreesWithOapiGetGlobalPos) {
     ASSERT_TRUE(sim().LoadScenarioText(
         "BEGIN_ENVIRONMENT\n  Planet Earth 10 20 30 6371000\nEND_ENVIRONMENT\n" +
