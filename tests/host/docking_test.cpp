@@ -123,6 +123,7 @@ TEST_F(DockingTest, DockinfoLinesOfBothMatesLinkThemOnce) {
         EXPECT_EQ(a.docks[0].mate, "B");
         EXPECT_EQ(a.docks[0].matePort, c.bPort);
         EXPECT_EQ(a.docks[1].mate, "");
+        EXPECT_EQ(a.docks[1].matePort, -1);
         const size_t bPort = static_cast<size_t>(c.bPort);
         EXPECT_EQ(b.docks[bPort].mate, "A");
         EXPECT_EQ(b.docks[bPort].matePort, 0);

@@ -73,6 +73,8 @@ TEST_F(EvaluatorTest, SignConventionAndParentChains) {
          "SETANIM 0 1\nSETANIM 1 1\n",
          {0, 0, 0},
          {1, 0, 0}},
+        // A rotation about no axis moves nothing.
+        {"ANIMATION 0\nROTATE 0 0 1 -1 1 1 0 0 0 0 90 1\nSETANIM 0 1\n", {2, 1, 0}, {2, 1, 0}},
         // A component that moves other groups only leaves group 1 alone.
         {"ANIMATION 0\nROTATE 0 0 1 -1 0 0 0 0 0 1 90 0 2 3\nSETANIM 0 1\n", {1, 0, 0}, {1, 0, 0}},
     };

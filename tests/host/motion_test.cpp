@@ -49,17 +49,33 @@ TEST_F(ThrustTest, AnEmptyTankGivesNoThrustAndALastDropOnlyItsShare) {
     EXPECT_FALSE(sim().Thrust("Z", THGROUP_MAIN, 1));
 }
 
-// A tank of no efficiency feeds nothing: its thruster gives no thrust and
-// its propellant stays.
-TEST_F(ThrustTest, ATankOfNoEfficiencyGivesNoThrust) {
-    ASSERT_TRUE(LoadShipsInFreeSpace("A:HostTest\nEND\n"));
-    VESSEL* a = View("A").iface;
-    PROPELLANT_HANDLE tank = a->CreatePropellantResource(100, 100, 0);
-    THRUSTER_HANDLE thruster = a->CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 1000, tank, 3000);
-    a->SetThrusterLevel(thruster, 1);
-    sim().Step(1);
-    EXPECT_EQ(length(View("A").globalVel), 0);
-    EXPECT_EQ(a->GetPropellantMass(tank), 100);
+// A thruster of its own on a tank of its own, 1 s at full level: the
+// propellant it uses is thrust / (isp * efficiency), and a tank of no
+// efficiency feeds nothing.
+TEST_F(ThrustTest, ThrustAndUseFollowTheIspAndTheTanksEfficiency) {
+    const struct {
+        double isp;         // m/s
+        double efficiency;  // of the tank
+        double used;        // kg of the tank's 10
+    } cases[] = {
+        {1, 1, 1},
+        {2, 0.25, 2},
+        {4, 1, 0.25},
+        {3000, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.isp);
+        SCOPED_TRACE(c.efficiency);
+        End();
+        ASSERT_TRUE(LoadShipsInFreeSpace("A:HostTest\nEND\n"));
+        VESSEL* a = View("A").iface;
+        PROPELLANT_HANDLE tank = a->CreatePropellantResource(10, 10, c.efficiency);
+        THRUSTER_HANDLE thruster = a->CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 1, tank, c.isp);
+        a->SetThrusterLevel(thruster, 1);
+        sim().Step(1);
+        EXPECT_NEAR(a->GetPropellantMass(tank), 10 - c.used, 1e-12);
+        EXPECT_EQ(View("A").globalVel.z > 0, c.used > 0);
+    }
 }
 
 TEST_F(ThrustTest, AnOffCentreThrustTurnsTheVessel) {
