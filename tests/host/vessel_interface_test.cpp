@@ -68,6 +68,22 @@ TEST_F(VesselInterfaceTest, GetDockParamsGivesAGoodPortsParametersAndLeavesTheRe
     }
 }
 
+TEST_F(VesselInterfaceTest, TheViewShowsTheShapeTheVesselWasGiven) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    VESSEL* a = View("A").iface;
+    a->SetSize(3.5);
+    a->SetCameraOffset(_V(0.5, 1, 1.5));
+    a->SetPMI(_V(4, 5, 6));
+    a->SetCrossSections(_V(7, 8, 9));
+    a->SetRotDrag(_V(0.1, 0.2, 0.3));
+    const auto view = View("A");
+    EXPECT_EQ(view.size, 3.5);
+    ExpectEqual(view.cameraOffset, _V(0.5, 1, 1.5), "camera offset");
+    ExpectEqual(view.pmi, _V(4, 5, 6), "moments");
+    ExpectEqual(view.crossSections, _V(7, 8, 9), "cross sections");
+    ExpectEqual(view.rotDrag, _V(0.1, 0.2, 0.3), "rotation drag");
+}
+
 // A port or mesh index past the vessel's last names nothing and changes
 // nothing; nor does any index of a vessel that is gone.
 TEST_F(VesselInterfaceTest, AnIndexPastTheLastPortOrMeshNamesNothing) {
