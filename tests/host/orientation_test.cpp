@@ -107,7 +107,7 @@ TEST_F(OrientationTest, UnequalMomentsCoupleTheRatesByEulersEquations) {
 // length 1 and at right angles to the last bits, and its save the same to the
 // byte on every run.
 TEST_F(OrientationTest, ATumblingVesselStaysARotationOverALongRun) {
-    ASSERT_TRUE(LoadShipsInFreeSpace("A:HostTest\n  VROT 3 7 40\nEND\n"));
+    ASSERT_TRUE(LoadShipsInFreeSpace("A:HostTest\n  VROT 3 7 40\n  QUIET\nEND\n"));
     for (int step = 0; step < 20000; ++step) sim().Step(0.05);
     const MATRIX3 r = View("A").rotation;
     const VECTOR3 columns[] = {{r.m11, r.m21, r.m31}, {r.m12, r.m22, r.m32}, {r.m13, r.m23, r.m33}};
