@@ -155,9 +155,9 @@ void sulm::ShowArrival(int arrival) {
 
 void sulm::ApplyCrashRule() {
     if (!GroundContact()) return;
+    // Without a horizon (at the planet's centre) there is no sinking speed.
     VECTOR3 airspeed;
-    GetHorizonAirspeedVector(airspeed);
-    if (airspeed.y >= kCrashSpeed) return;
+    if (!GetHorizonAirspeedVector(airspeed) || airspeed.y >= kCrashSpeed) return;
     for (int i = 0; i < crew.MemberCount(); ++i) crew.SetPulse(i, 0);
     SetMessage(kCrashMessage);
 }

@@ -1,5 +1,6 @@
 #include "cli_options.h"
 
+#include <kyr2host/input_echo.h>
 #include <kyr2host/number_text.h>
 
 #include <algorithm>
@@ -46,7 +47,8 @@ const char kUsage[] =
     "  --save FILE    write the scenario after the last step\n"
     "  --trace FILE   CSV of every animation state set: time,vessel,animation,state,name\n"
     "  --plot FILE    SVG drawing (FILE ends in .svg) of every mechanism's state over\n"
-    "                 time, per vessel, with keys, dockings, EVAs and saves marked\n"
+    "                 time, per vessel, with keys, dockings, EVAs, hand-overs and\n"
+    "                 saves marked\n"
     "  --seed N       seed of the host's random numbers (default 1)\n"
     "  --quiet        no log on standard output\n"
     "\n"
@@ -182,7 +184,7 @@ std::string TakeRunWords(const std::vector<std::string>& args, RunOptions& run, 
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (!IsOption(arg)) {
-            if (haveScenario) return "more than one scenario: '" + arg + "'";
+            if (haveScenario) return "more than one scenario: '" + kyr2host::Echo(arg) + "'";
             const std::string fault = MakeAbsolute(arg, run.scenario);
             if (!fault.empty()) return "SCENARIO: " + fault;
             haveScenario = true;
@@ -200,7 +202,8 @@ std::string TakeRunWords(const std::vector<std::string>& args, RunOptions& run, 
         }
         const PathOption* path = Find(kPathOptions, option);
         const NumberOption* number = Find(kNumberOptions, option);
-        if (path == nullptr && number == nullptr) return "unknown option '" + option + "'";
+        if (path == nullptr && number == nullptr)
+            return "unknown option '" + kyr2host::Echo(option) + "'";
         std::string value;
         if (equals != std::string::npos) {
             value = arg.substr(equals + 1);
@@ -239,11 +242,12 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
     const std::string& command = args[0];
     if (command == "--help" || command == "-h" || command == "help" || command == "--version") {
         if (args.size() > 1)
-            return UsageError("unexpected word after " + command + ": '" + args[1] + "'");
+            return UsageError("unexpected word after " + command + ": '" + kyr2host::Echo(args[1]) +
+                              "'");
         if (command == "--version") parsed.command = Command::Version;
         return parsed;
     }
-    if (command != "run") return UsageError("unknown command '" + command + "'");
+    if (command != "run") return UsageError("unknown command '" + kyr2host::Echo(command) + "'");
     parsed.command = Command::Run;
     RunOptions& run = parsed.run;
     bool help = false;

@@ -54,7 +54,8 @@ void MotionRecord::AddTraceRow(std::string_view row) {
         const std::string name = fields[4].empty()
                                      ? "animation " + std::to_string(static_cast<unsigned>(id))
                                      : fields[4];
-        motion.mechanisms.push_back(MechanismMotion{static_cast<unsigned>(id), name, {{}}});
+        motion.mechanisms.push_back(
+            MechanismMotion{static_cast<unsigned>(id), name, {MotionLine{}}});
         Tail tail;
         tail.vessel = vessel->second;
         tail.mechanism = motion.mechanisms.size() - 1;
@@ -71,7 +72,7 @@ MechanismMotion& MotionRecord::Of(const Tail& tail) {
 }
 
 void MotionRecord::Keep(Tail& tail, MotionPoint point) {
-    std::vector<MotionPoint>& line = Of(tail).lines.back();
+    std::vector<MotionPoint>& line = Of(tail).lines.back().points;
     if (line.empty() || line.back().time != point.time || line.back().state != point.state) {
         line.push_back(point);
     }
@@ -94,8 +95,13 @@ void MotionRecord::Add(Tail& tail, double time, double state) {
             const double before = down ? last.state : 1 - last.state;
             const double after = down ? 1 - state : state;
             const double crossing = from + (time - from) * before / (before + after);
+            // A wrap within one moment crossed at once.
+            const double speed = time > from ? (before + after) / (time - from) : HUGE_VAL;
+            const double rate = down ? -speed : speed;
             Keep(tail, MotionPoint{crossing, down ? 0.0 : 1.0});
-            Of(tail).lines.emplace_back();
+            std::vector<MotionLine>& lines = Of(tail).lines;
+            lines.back().leaveRate = rate;
+            lines.push_back(MotionLine{{}, rate, 0});
             Keep(tail, MotionPoint{crossing, down ? 1.0 : 0.0});
         }
         Keep(tail, MotionPoint{time, state});

@@ -16,12 +16,21 @@ struct MotionPoint {
     double time = 0, state = 0;
 };
 
-// One mechanism of a vessel: its state as unbroken lines (a wrap from 1 to
-// 0 starts a new line).
+// A stretch of a mechanism's motion without a wrap. A full-turn angle that
+// wraps round leaves one line at an edge (state 1 going up, or 0 going
+// down) and goes on in the next from the other edge; the rate (state per
+// second, positive going up) says how fast it crossed.
+struct MotionLine {
+    std::vector<MotionPoint> points;
+    double enterRate = 0;  // the wrap this line comes in from; 0 when none
+    double leaveRate = 0;  // the wrap this line leaves by; 0 when none
+};
+
+// One mechanism of a vessel: its state as lines split at its wraps.
 struct MechanismMotion {
     unsigned id = 0;
     std::string name;  // "animation N" when the class names none
-    std::vector<std::vector<MotionPoint>> lines;
+    std::vector<MotionLine> lines;
 };
 
 struct VesselMotion {

@@ -1,6 +1,7 @@
 #include "runner.h"
 
 #include <kyr2host/event_script.h>
+#include <kyr2host/input_echo.h>
 #include <kyr2host/output_file.h>
 #include <kyr2host/simulation.h>
 
@@ -190,7 +191,13 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
     simOptions.seed = options.seed;
     simOptions.trace = plot ? &traceCopy : trace ? &trace->stream() : nullptr;
     if (!options.quiet || plot) simOptions.log = note;
-    if (!options.quiet) LogLine(out, 0, "root " + options.root.string() + RootFrom(options));
+    if (!options.quiet) {
+        LogLine(out, 0, "root " + options.root.string() + RootFrom(options));
+        for (const kyr2host::OutputFile* output : {trace.get(), save.get(), plot.get()}) {
+            if (output == nullptr) continue;
+            for (const std::string& removed : output->removedStale()) LogLine(out, 0, removed);
+        }
+    }
     auto sim = std::make_unique<kyr2host::Simulation>(std::move(simOptions));
     const kyr2host::Result loaded = sim->LoadScenario(options.scenario);
     if (!loaded) {
@@ -205,7 +212,7 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
     for (const kyr2host::LaterName& name : later) {
         if (!options.quiet) {
             LogLine(out, 0,
-                    "events: " + name.name +
+                    "events: " + kyr2host::Echo(name.name) +
                         " is not in the scenario; checked when due (first at " + name.location +
                         ")");
         }
@@ -239,20 +246,28 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err, bool pr
     }
     const double simt = sim->SimTime();
     const uint64_t stepsDone = sim->StepCount();
-    if (save) sim->SaveTo(save->stream());
+    if (save) {
+        if (const kyr2host::Result written = sim->SaveTo(save->stream()); !written) {
+            err << "kyr2sim: " << options.save.string() << ": not saved: " << written.message
+                << "\n";
+            return 1;
+        }
+    }
+    const std::string saved = "scenario saved in " + options.save.string();
     // The plug-ins end before the trace is closed: their last rows go in too.
     sim.reset();
     if (plot) {
-        if (save) marks.push_back(TimelineMark{simt, MarkKind::Save, "save"});
+        if (save) NoteMark(simt, saved, marks);
         motion.Finish(simt);
-        WriteMotionPlot(plot->stream(), motion.vessels(), marks, simt);
+        WriteMotionPlot(plot->stream(), options.scenario.stem().string(), motion.vessels(), marks,
+                        simt);
     }
     error = PutInPlace({save.get(), trace.get(), plot.get()});
     if (!error.empty()) {
         err << "kyr2sim: " << error << "\n";
         return 1;
     }
-    if (save && !options.quiet) LogLine(out, simt, "scenario saved in " + options.save.string());
+    if (save && !options.quiet) LogLine(out, simt, saved);
     if (plot && !options.quiet) LogLine(out, simt, "motion plot saved in " + options.plot.string());
     if (stopSignal != 0) {
         const std::string stopped = std::string("stopped by ") + SignalName(stopSignal) +

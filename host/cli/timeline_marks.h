@@ -1,6 +1,8 @@
 // The moments a motion plot marks on its time axis, taken from the log as
-// it is written: keys, dockings and undockings, EVAs (a vessel created or
-// deleted during the run: an astronaut leaving or coming back) and saves.
+// it is written: keys, dockings and undockings, EVAs (an astronaut created
+// or deleted during the run: leaving or coming back), crew hand-overs (the
+// astronaut vessel that carries a member from one airlock to the docked
+// one: sent and taken in) and saves.
 #pragma once
 
 #include <string>
@@ -8,12 +10,14 @@
 
 namespace kyr2sim {
 
-enum class MarkKind { Key, Docking, Eva, Save };
+enum class MarkKind { Key, Docking, Eva, HandOver, Save };
 
 struct TimelineMark {
     double time = 0;
     MarkKind kind = MarkKind::Key;
-    std::string label;  // "key G", "dock", "+UMmu_A", "save"
+    // Names the vessels involved: "key G to Sulm2", "Sulm2 docked to Sulm1",
+    // "+UMmu_Eng-Mironova_Elena", "+hand-over to Sulm2", "save end.scn".
+    std::string label;
 };
 
 // Adds the mark that the log line `text` stands for, if any.

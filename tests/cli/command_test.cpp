@@ -206,7 +206,7 @@ TEST_F(Command, EveryEventIsCheckedAgainstTheScenarioBeforeTheFirstStep) {
         {"5 focus Nobody\n", "checks.events:1: no vessel Nobody in the scenario"},
         {"0 focus B\n5 dock A 0 B 7\n", "checks.events:2: vessel B has no port 7 (it has 2)"},
         {"5 undock a -1\n", "checks.events:1: vessel A has no port -1 (it has 2)"},
-        {"5 thrust B 3 1\n", "checks.events:1: vessel B has no thruster group 3"},
+        {"5 thrust B 3 1\n", "checks.events:1: vessel B has no thruster group pitch up (3)"},
         {"5 place A Nowhere 0 0 0\n", "checks.events:1: no vessel or body Nowhere in the scenario"},
         {"5 key D\n1 focus Later\n", "checks.events:2: no vessel Later in the scenario"},
     };
@@ -262,6 +262,69 @@ TEST_F(Command, AClassOrPlugInThatCannotBeUsedIsExitOneNamingIt) {
             kyr2test::RunKyr2sim("run " + Quoted(c.scenario) + RootOption() + " --steps 1");
         EXPECT_EQ(outcome.status, 1) << outcome.output;
         EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
+    }
+}
+
+// A byte-order mark that an editor puts before the text is passed over at the
+// start of every file the host reads: scenario, events and class file.
+TEST_F(Command, AByteOrderMarkIsPassedOverAtTheStartOfEveryFile) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        std::string scenario, events, classFile;
+    } cases[] = {
+        {mark, "", ""},
+        {"", mark, ""},
+        {"", "", mark},
+        {mark, mark, mark},
+    };
+    kyr2test::WriteHostTestClass(root);
+    for (const auto& c : cases) {
+        root.Write("Config/Vessels/Marked.cfg", c.classFile + "Module = HostTestVessel\n");
+        root.Write("Scenarios/marked.scn",
+                   c.scenario + "BEGIN_SHIPS\nA:Marked\n  QUIET\nEND\nEND_SHIPS\n");
+        root.Write("marked.events", c.events + "0.5 key D\r\n");
+        const kyr2test::CommandOutcome outcome =
+            kyr2test::RunKyr2sim("run " + Quoted("Scenarios/marked.scn") + RootOption() +
+                                 " --steps 20 --events " + Quoted("marked.events"));
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+        EXPECT_NE(outcome.output.find("0.500  key D (0x20) to A: "), std::string::npos)
+            << outcome.output;
+    }
+}
+
+// A message that echoes a word or a line of its input shows no more than its
+// first 80 characters, and "..." after them, however long the input.
+TEST_F(Command, AMessageEchoesAtMostTheFirst80CharactersOfItsInput) {
+    // A command line of Windows' command prompt holds at most 8191 characters.
+    const std::string longWord(1'000, 'w'), longLine(1 << 20, 'w');
+    const std::string shown = std::string(80, 'w') + "...";
+    root.Write("Scenarios/empty.scn", kEmptyScenario);
+    root.Write("Scenarios/long.scn", longLine + "\n");
+    root.Write("verb.events", "0 " + longLine + "\n");
+    root.Write("time.events", longLine + " key D\n");
+    root.Write("vessel.events", "0 focus " + longLine + "\n");
+    const std::string run = "run " + Quoted("Scenarios/empty.scn") + RootOption();
+    const struct {
+        std::string arguments;
+        int status;
+        std::string says;
+    } cases[] = {
+        {longWord, 2, "unknown command '" + shown + "'"},
+        {"--help " + longWord, 2, "unexpected word after --help: '" + shown + "'"},
+        {run + " " + longWord, 2, "more than one scenario: '" + shown + "'"},
+        {run + " --" + longWord + " 1", 2, "unknown option '--" + std::string(78, 'w') + "...'"},
+        {"run " + Quoted("Scenarios/long.scn") + RootOption(), 1,
+         "long.scn:1: unknown section '" + shown + "'"},
+        {run + " --events " + Quoted("verb.events"), 1, "verb.events:1: unknown verb '" + shown},
+        {run + " --events " + Quoted("time.events"), 1, "time.events:1: '" + shown + "' is not a"},
+        {run + " --events " + Quoted("vessel.events"), 1,
+         "vessel.events:1: no vessel " + shown + " in the scenario"},
+    };
+    for (const auto& c : cases) {
+        const kyr2test::CommandOutcome outcome = kyr2test::RunKyr2sim(c.arguments);
+        EXPECT_EQ(outcome.status, c.status) << outcome.output.substr(0, 1000);
+        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output.substr(0, 1000);
+        EXPECT_LT(outcome.output.size(), 1000u) << outcome.output.substr(0, 1000);
     }
 }
 

@@ -1,11 +1,16 @@
 // The command's files: an output never overwrites an input, outputs take
 // their place only when the run is done, bad names and failed writes are
-// clear messages, and a signal stops the run with its files complete.
+// clear messages, a signal stops the run with its files complete, any name a
+// folder holds can be saved, and what a run stopped by force left beside its
+// outputs the next run removes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -31,6 +36,32 @@ const fs::perms kKeptPermissions = fs::perms(0666);
 #else
 const fs::perms kKeptPermissions = fs::perms(0640);
 #endif
+// The signal that ends a process at once, without a word (kill -9); on
+// Windows the C runtime's abort, which ends it as abruptly.
+#ifdef _WIN32
+const int kKillSignal = SIGABRT;
+#else
+const int kKillSignal = SIGKILL;
+#endif
+const size_t kLongestName = 255;  // bytes of one name in a path
+
+// The test vessel's scenario that kills its own run at 0.2 s when `killed`.
+std::string ProbeScenario(bool killed) {
+    return std::string("BEGIN_SHIPS\nProbe:HostTest\n  QUIET\n  ANIMATION 0\n") +
+           "  SETANIM_AT 0.1 0 0.2\n" +
+           (killed ? "  RAISE_AT 0.2 " + std::to_string(kKillSignal) + "\n" : "") +
+           "END\nEND_SHIPS\n";
+}
+
+// The names in `folder` that start with a dot.
+std::set<std::string> DotFiles(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.front() == '.') names.insert(name);
+    }
+    return names;
+}
 
 class Files : public ::testing::Test {
 protected:
@@ -140,6 +171,35 @@ TEST_F(Files, AFailedRunLeavesTheOutputsAsTheyWere) {
         EXPECT_NE(entry.path().filename().string().front(), '.')
             << "a temporary file was left behind: " << entry.path();
     }
+}
+
+// A step that leaves a state no scenario holds stops the run there, as a
+// scenario that cannot be used: a save before it is kept, and nothing of that
+// state is written.
+TEST_F(Files, AStateBeyondWhatAScenarioHoldsStopsTheRunAndIsNotSaved) {
+    kyr2test::WriteHostTestClass(root);
+    root.Write("far.scn",
+               "BEGIN_ENVIRONMENT\n  Planet Earth 0 0 0 6371000 0\nEND_ENVIRONMENT\n"
+               "BEGIN_SHIPS\nProbe:HostTest\n  QUIET\n  RPOS 9e69 0 0\n  RVEL 4e69 0 0\nEND\n"
+               "END_SHIPS\n");
+    root.Write("far.events", "0.1 save " + (root.path() / "good.scn").string() + "\n");
+    root.Write("old.csv", kOld);
+    root.Write("old.scn", kOld);
+    const kyr2test::CommandOutcome outcome = kyr2test::RunKyr2sim(
+        "run " + Quoted("far.scn") + " --root " + Quoted("") + " --dt 0.1 --steps 10 --events " +
+        Quoted("far.events") + " --trace " + Quoted("old.csv") + " --save " + Quoted("old.scn"));
+    EXPECT_EQ(outcome.status, 1) << outcome.output;
+    EXPECT_NE(outcome.output.find("kyr2sim: step 3 (0.30000000000000004 s): vessel Probe: its "
+                                  "RPOS 1.02e+70 0 0 lies beyond what a scenario line holds"),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_EQ(root.Read("old.csv"), kOld);
+    EXPECT_EQ(root.Read("old.scn"), kOld);
+    EXPECT_NE(root.Read("good.scn").find("  RPOS 93999999999999999"), std::string::npos)
+        << root.Read("good.scn");
+    const kyr2test::CommandOutcome reloaded = kyr2test::RunKyr2sim(
+        "run " + Quoted("good.scn") + " --root " + Quoted("") + " --steps 0 --quiet");
+    EXPECT_EQ(reloaded.status, 0) << reloaded.output;
 }
 
 TEST_F(Files, EmptyNamesAreClearMessages) {
@@ -308,6 +368,78 @@ TEST_F(Files, ASignalStopsTheRunAtTheEndOfTheStepWithItsFilesComplete) {
     EXPECT_NE(logged.output.find("     0.200  stopped by SIGINT at the end of step 2\n"),
               std::string::npos)
         << logged.output;
+}
+
+// Every name a folder holds, up to its longest, and of characters of more
+// than one byte, is saved and replaced like any other.
+TEST_F(Files, NamesUpToTheLongestAFolderHoldsAreSaved) {
+    std::vector<std::string> names;
+    for (const size_t length : {236, 237, 248, 254, 255}) {
+        names.push_back(std::string(length, 's'));
+        names.push_back(std::string(length, 't'));
+    }
+#ifndef _WIN32
+    std::string accents;
+    while (accents.size() + 2 <= kLongestName) accents += "\xc3\xa9";  // e acute, two bytes
+    names.push_back(accents + "s");
+    names.push_back(accents + "t");
+#endif
+    for (size_t i = 0; i < names.size(); i += 2) {
+        const std::string& save = names[i];
+        const std::string& trace = names[i + 1];
+        root.Write(save, kOld);
+        const kyr2test::CommandOutcome outcome =
+            Run("--save " + Quoted(save) + " --trace " + Quoted(trace));
+        EXPECT_EQ(outcome.status, 0) << save.size() << " bytes\n" << outcome.output;
+        EXPECT_NE(root.Read(save).find("BEGIN_SHIPS"), std::string::npos) << save.size();
+        EXPECT_EQ(root.Read(trace), "time,vessel,animation,state,name\n") << trace.size();
+        EXPECT_EQ(DotFiles(root.path()), std::set<std::string>()) << save.size();
+        root.Remove(save);
+        root.Remove(trace);
+    }
+}
+
+// A run killed at once leaves its temporary files; the next run that writes
+// the same target removes those, and says so, but never one of a process
+// that runs, another target's or a file of the user's.
+TEST_F(Files, WhatAKilledRunLeftBesideItsOutputsTheNextRunRemoves) {
+    kyr2test::WriteHostTestClass(root);
+    root.Write("killed.scn", ProbeScenario(true));
+    root.Write("probe.scn", ProbeScenario(false));
+    const std::string longName(kLongestName, 'l');
+    const std::string outputs = " --root " + Quoted("") + " --dt 0.1 --steps 4 --save " +
+                                Quoted("out.scn") + " --trace " + Quoted(longName);
+    const kyr2test::CommandOutcome killed =
+        kyr2test::RunKyr2sim("run " + Quoted("killed.scn") + outputs + " --quiet");
+    EXPECT_NE(killed.status, 0) << killed.output;
+    const std::set<std::string> left = DotFiles(root.path());
+    ASSERT_EQ(left.size(), 2u) << killed.output;
+    // The killed run's id, from ".out.scn.ID.XXXXXX".
+    const auto leftSave = std::find_if(left.begin(), left.end(), [](const std::string& name) {
+        return name.rfind(".out.scn.", 0) == 0;
+    });
+    ASSERT_NE(leftSave, left.end());
+    const std::string killedId = leftSave->substr(9, leftSave->size() - 9 - 7);
+    const std::set<std::string> kept = {
+        ".out.scn." + std::to_string(getpid()) + ".Ab12Cd",  // a process that runs
+        ".other.scn." + killedId + ".Ab12Cd",                // another target's
+        ".out.scn." + killedId + ".Ab12Cd.bak",              // a file of the user's
+        ".out.scn.tmp",
+    };
+    for (const std::string& name : kept) root.Write(name, kOld);
+
+    const kyr2test::CommandOutcome next =
+        kyr2test::RunKyr2sim("run " + Quoted("probe.scn") + outputs);
+    ASSERT_EQ(next.status, 0) << next.output;
+    for (const std::string& name : left) {
+        EXPECT_NE(next.output.find("     0.000  removed " + (root.path() / name).string() +
+                                   ", left by process " + killedId + ", which has ended\n"),
+                  std::string::npos)
+            << next.output;
+    }
+    EXPECT_EQ(DotFiles(root.path()), kept);
+    EXPECT_NE(root.Read("out.scn").find("BEGIN_SHIPS"), std::string::npos);
+    EXPECT_NE(root.Read(longName).find(",0.2,\n"), std::string::npos) << root.Read(longName);
 }
 
 }  // namespace

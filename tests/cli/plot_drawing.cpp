@@ -32,13 +32,32 @@ std::vector<PixelPoint> Points(const std::string& text) {
     return points;
 }
 
+// The drawing being read, and the text element open, if any.
+struct Reading {
+    Drawing drawing;
+    bool inText = false;
+};
+
 void StartElement(void* data, const XML_Char* name, const XML_Char** attributes) {
-    Drawing& drawing = *static_cast<Drawing*>(data);
+    Reading& reading = *static_cast<Reading*>(data);
+    Drawing& drawing = reading.drawing;
     const std::string element = name;
     const std::string kind = Attribute(attributes, "class");
     if (element == "svg") {
         drawing.width = Number(attributes, "width");
         drawing.height = Number(attributes, "height");
+        drawing.fontFamily = Attribute(attributes, "font-family");
+        drawing.fontSize = Attribute(attributes, "font-size");
+    } else if (element == "text") {
+        DrawnText text{kind, {}, {}};
+        for (size_t i = 0; attributes[i] != nullptr; i += 2) {
+            text.attributes.emplace_back(attributes[i], attributes[i + 1]);
+        }
+        drawing.texts.push_back(text);
+        reading.inText = true;
+    } else if (element == "polyline" && kind == "leader") {
+        drawing.leaders.push_back(
+            DrawnLeader{Number(attributes, "data-time"), Points(Attribute(attributes, "points"))});
     } else if (element == "g" && kind == "panel") {
         drawing.panels[Attribute(attributes, "data-vessel")] =
             PanelScale{Number(attributes, "data-t0"), Number(attributes, "data-t1"),
@@ -49,28 +68,52 @@ void StartElement(void* data, const XML_Char* name, const XML_Char** attributes)
             DrawnLine{Attribute(attributes, "data-vessel"), Attribute(attributes, "data-mechanism"),
                       Attribute(attributes, "stroke"), Points(Attribute(attributes, "points"))});
     } else if (element == "line" && kind == "mark") {
-        drawing.marks.push_back(
-            DrawnMark{Attribute(attributes, "data-kind"), Number(attributes, "data-time")});
+        drawing.marks.push_back(DrawnMark{Attribute(attributes, "data-kind"),
+                                          Number(attributes, "data-time"), Number(attributes, "x1"),
+                                          Number(attributes, "y1")});
     }
 }
 
-void EndElement(void*, const XML_Char*) {}
+void EndElement(void* data, const XML_Char*) {
+    static_cast<Reading*>(data)->inText = false;
+}
+
+void Characters(void* data, const XML_Char* text, int length) {
+    Reading& reading = *static_cast<Reading*>(data);
+    if (reading.inText) reading.drawing.texts.back().content.append(text, length);
+}
 
 }  // namespace
 
 Drawing ReadDrawing(const std::filesystem::path& file, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Drawing drawing;
+    Reading reading;
     XML_Parser parser = XML_ParserCreate(nullptr);
-    XML_SetUserData(parser, &drawing);
+    XML_SetUserData(parser, &reading);
     XML_SetElementHandler(parser, StartElement, EndElement);
+    XML_SetCharacterDataHandler(parser, Characters);
     if (XML_Parse(parser, text.data(), static_cast<int>(text.size()), 1) == XML_STATUS_ERROR) {
         error = file.string() + ":" + std::to_string(XML_GetCurrentLineNumber(parser)) + ": " +
                 XML_ErrorString(XML_GetErrorCode(parser));
     }
     XML_ParserFree(parser);
-    return drawing;
+    return reading.drawing;
+}
+
+std::string DrawnText::Attribute(const std::string& name) const {
+    for (const auto& [key, value] : attributes) {
+        if (key == name) return value;
+    }
+    return {};
+}
+
+std::vector<const DrawnText*> Drawing::TextsOf(const std::string& kind) const {
+    std::vector<const DrawnText*> found;
+    for (const DrawnText& text : texts) {
+        if (text.kind == kind) found.push_back(&text);
+    }
+    return found;
 }
 
 }  // namespace kyr2test

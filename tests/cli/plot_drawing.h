@@ -1,10 +1,12 @@
 // What a motion plot draws, read with an XML parser: each panel's scale,
-// each mechanism's lines in pixels, and the marks on the time axis.
+// each mechanism's lines in pixels, the marks on the time axis with their
+// labels and leaders, and every text.
 #pragma once
 
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kyr2test {
@@ -27,13 +29,32 @@ struct DrawnLine {
 struct DrawnMark {
     std::string kind;
     double time = 0;
+    double x = 0, top = 0;  // where its line runs, from where down
+};
+
+struct DrawnLeader {
+    double time = 0;
+    std::vector<PixelPoint> points;
+};
+
+// A text element: its class (empty when it has none), its content and its
+// attributes as written, in order.
+struct DrawnText {
+    std::string kind, content;
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::string Attribute(const std::string& name) const;
 };
 
 struct Drawing {
     double width = 0, height = 0;
+    std::string fontFamily, fontSize;          // of the whole drawing
     std::map<std::string, PanelScale> panels;  // by vessel
     std::vector<DrawnLine> lines;
     std::vector<DrawnMark> marks;
+    std::vector<DrawnLeader> leaders;
+    std::vector<DrawnText> texts;
+    // The texts of one class.
+    std::vector<const DrawnText*> TextsOf(const std::string& kind) const;
 };
 
 // The drawing, or `error` set when the file is no well-formed SVG.

@@ -3,10 +3,10 @@
 // (in free space: the planet of the scenario does not pull).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <sstream>
 #include <string>
 
+#include "rocket_burn.h"
 #include "run_command.h"
 #include "temp_root.h"
 
@@ -40,7 +40,7 @@ TEST(Burn, VelocityAndPropellantFollowTheRocketEquation) {
                              kyr2test::QuotedPath(at + "burn.events") + " --save " +
                              kyr2test::QuotedPath(at + "after.scn"));
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("thrust Dravek group 0 level 1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("thrust Dravek group main (0) level 1"), std::string::npos) << run.output;
 
     const std::string saved = root.Read("after.scn");
     double vx = 0, vy = 0, vz = 0;
@@ -50,11 +50,10 @@ TEST(Burn, VelocityAndPropellantFollowTheRocketEquation) {
     ASSERT_EQ(level.rfind("0:", 0), 0u) << saved;
     const double remaining = std::stod(level.substr(2)) * kTankMass;
 
-    const double used = kThrust / kIsp * kBurn;
-    const double m0 = kEmptyMass + kTankMass;
-    EXPECT_NEAR(kTankMass - remaining, used, used * 0.01) << saved;
-    EXPECT_NEAR(vz, kIsp * std::log(m0 / (m0 - used)), 0.01 * kIsp * std::log(m0 / (m0 - used)))
-        << saved;
+    const kyr2test::RocketBurn expected =
+        kyr2test::ByRocketEquation(kThrust, kIsp, kEmptyMass + kTankMass, kBurn);
+    EXPECT_NEAR(kTankMass - remaining, expected.propellant, expected.propellant * 0.01) << saved;
+    EXPECT_NEAR(vz, expected.speed, 0.01 * expected.speed) << saved;
     EXPECT_NEAR(vx, 0, 1e-9);
     EXPECT_NEAR(vy, 0, 1e-9);
 }

@@ -4,6 +4,7 @@
 // module's too) destroyed before its set-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -37,15 +38,10 @@ const Module kSulm = {"Sulm", "Sulm", {"Ant 3 0.0000"}, {0}};
 // Every module whose object the host creates: a new module is a new row.
 const Module* const kModules[] = {&kDravek, &kTavL3, &kTavR1, &kKvru, &kSulm};
 
-std::string Alone(const Module& module, const std::vector<std::string>& lines,
-                  const VECTOR3& sun = {1, 0, 0}) {
-    return Scenario(Ship("M", module.className, lines), "M", sun);
-}
-
 TEST(StationModules, DestroyedBeforeItsSetUpFreesOnlyItself) {
     for (const Module* module : kModules) {
         SCOPED_TRACE(module->className);
-        Station station(Alone(*module, {}));
+        Station station(Alone("M", module->className));
         CreateAndDestroyWithoutSetUp(
             station.root.path() / "Modules" / ModuleFileName(module->plugin),
             station.View("M").handle);
@@ -127,7 +123,7 @@ const LinesCase kModuleLineCases[] = {
 // length, hands every other line to the host, sets its animations from what
 // it read, and saves its lines last, after the host's own.
 void ExpectLinesRead(const LinesCase& c) {
-    Station station(Alone(*c.module, c.loaded));
+    Station station(Alone("M", c.module->className, c.loaded));
     const std::vector<std::string> lines = station.SavedLines("M");
     EXPECT_EQ(ModuleLines(lines), c.saved);
     ASSERT_GE(lines.size(), c.saved.size());
@@ -163,6 +159,50 @@ TEST(StationModules, ReadTheirOwnLinesAndPassTheRestToTheHost) {
     }
 }
 
+// A value of a module's line outside its range (a status 0 to 3, a progress
+// or a fraction of a turn 0 to 1) is read as the module reads it, and the
+// host logs it with file and line; values within it are not logged.
+struct RangeCase {
+    const Module* module;
+    const char* line;
+    std::vector<std::string> logged;  // after "test.scn:LINE: vessel M: "
+};
+
+const RangeCase kRangeCases[] = {
+    {&kDravek, "AERIAL 7 9", {"AERIAL value 7 is outside 0..3", "AERIAL value 9 is outside 0..1"}},
+    {&kDravek, "deploy -1 0.5", {"DEPLOY value -1 is outside 0..3"}},
+    {&kDravek, "SPROTATE 1.5", {"SPROTATE value 1.5 is outside 0..1"}},
+    {&kDravek, "AERIAL 3 1", {}},
+    {&kDravek, "AERIAL x 9", {}},  // read up to the first value that is no number
+    {&kTavL3, "DOCKROTATE -0.25", {"DOCKROTATE value -0.25 is outside 0..1"}},
+    {&kTavR1, "RADROTATE 2", {"RADROTATE value 2 is outside 0..1"}},
+    {&kTavR1, "DEPLOY 4 0", {"DEPLOY value 4 is outside 0..3"}},
+    {&kKvru, "SPROTATE_1 1.01", {"SPROTATE_1 value 1.01 is outside 0..1"}},
+    {&kKvru, "SPROTATE_2 -1", {"SPROTATE_2 value -1 is outside 0..1"}},
+    {&kSulm, "Ant 9 0.5", {"Ant value 9 is outside 0..3"}},
+};
+
+TEST(StationModules, AValueOutsideItsRangeIsLoggedWithFileAndLine) {
+    for (const RangeCase& c : kRangeCases) {
+        SCOPED_TRACE(std::string(c.module->className) + ": " + c.line);
+        const std::string scenario = Alone("M", c.module->className, {c.line});
+        const size_t at = scenario.find(std::string("  ") + c.line + "\n");
+        ASSERT_NE(at, std::string::npos);
+        const std::string where =
+            "test.scn:" +
+            std::to_string(std::count(scenario.begin(), scenario.begin() + at, '\n') + 1) +
+            ": vessel M: ";
+        Station station(scenario);
+        std::vector<std::string> logged;
+        for (const std::string& entry : station.log) {
+            if (entry.find(" is outside ") != std::string::npos) logged.push_back(entry);
+        }
+        std::vector<std::string> expected;
+        for (const std::string& entry : c.logged) expected.push_back(where + entry);
+        EXPECT_EQ(logged, expected);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Keys
 
@@ -186,7 +226,7 @@ struct KeyedModule {
 std::vector<KeyedModule> KeyedModules() {
     return {
         {"M",
-         Alone(kDravek, {}),
+         Alone("M", kDravek.className),
          {{OAPI_KEY_G, "AERIAL", "3 0.0000"}, {OAPI_KEY_K, "DEPLOY", "3 0.0000"}},
          {OAPI_KEY_D, OAPI_KEY_E, OAPI_KEY_1},
          ""},
@@ -196,11 +236,15 @@ std::vector<KeyedModule> KeyedModules() {
          {OAPI_KEY_D + 1},
          "A:1;"},
         {"M",
-         Alone(kTavR1, {}),
+         Alone("M", kTavR1.className),
          {{OAPI_KEY_D, "DEPLOY", "2 1.0000"}},
          {OAPI_KEY_G, OAPI_KEY_K, OAPI_KEY_2},
          ""},
-        {"M", Alone(kKvru, {}), {}, {OAPI_KEY_D, OAPI_KEY_G, OAPI_KEY_K, OAPI_KEY_E}, ""},
+        {"M",
+         Alone("M", kKvru.className),
+         {},
+         {OAPI_KEY_D, OAPI_KEY_G, OAPI_KEY_K, OAPI_KEY_E},
+         ""},
     };
 }
 
@@ -317,7 +361,7 @@ TEST(StationModules, HoldStillWhileTheSunIsWithinThreeDegreesOfTheTrackingAxis) 
             const VECTOR3 sun = t.tracking * c.end + t.reference * c.reference + t.sign * c.sign;
             SCOPED_TRACE(std::string(t.module->className) + " Sun " + std::to_string(sun.x) + " " +
                          std::to_string(sun.y) + " " + std::to_string(sun.z));
-            Station station(Alone(*t.module, t.lines, sun));
+            Station station(Alone("M", t.module->className, t.lines, sun));
             const int sets = SetCount(station, "M", t.anim);
             station.Run(t.seconds, t.dt);
             EXPECT_EQ(station.AnimationState("M", t.anim) != t.angle, c.turns);
@@ -337,7 +381,8 @@ TEST(StationModules, TurnTheShorterWayThroughAFullTurnAndLandExactly) {
     const double turn = 0.2 * PI;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.module->className);
-        Station station(Alone(*c.module, {c.line}, {0, std::cos(turn), std::sin(turn)}));
+        Station station(
+            Alone("M", c.module->className, {c.line}, {0, std::cos(turn), std::sin(turn)}));
         bool passedZero = false;
         for (int step = 1; step <= 30; ++step) {
             station.Run(1, 1);

@@ -37,17 +37,20 @@ double TargetFor(const VECTOR3& sun, double trackState,
     return tracker.trackTarget;
 }
 
+// A Sun in a direction and the target it gives, from 0 to 1 across the
+// tracker's range.
+struct SunCase {
+    const char* what;
+    VECTOR3 sun;
+    double expected;
+};
+
 VECTOR3 OffAxis(double degrees, double sign) {
     return {sign * std::cos(degrees * kDegree), std::sin(degrees * kDegree), 0};
 }
 
 TEST(ComputeTarget, AngleFromTheReferenceAxisTowardsTheSignAxis) {
-    struct Case {
-        const char* what;
-        VECTOR3 sun;
-        double expected;
-    };
-    const Case cases[] = {
+    const SunCase cases[] = {
         {"along +y", {0, 1, 0}, 0.0},
         {"along +z", {0, 0, 1}, 0.25},
         {"along -z", {0, 0, -1}, 0.75},
@@ -57,7 +60,7 @@ TEST(ComputeTarget, AngleFromTheReferenceAxisTowardsTheSignAxis) {
         {"3.1 degrees off +x", OffAxis(3.1, 1), 0.0},
         {"3.1 degrees off -x", OffAxis(3.1, -1), 0.0},
     };
-    for (const Case& c : cases) EXPECT_NEAR(TargetFor(c.sun, 0.4), c.expected, 1e-12) << c.what;
+    for (const SunCase& c : cases) EXPECT_NEAR(TargetFor(c.sun, 0.4), c.expected, 1e-12) << c.what;
 }
 
 TEST(ComputeTarget, HoldsTheCurrentAngleWithinTheDeadBand) {
@@ -100,18 +103,13 @@ TEST(BeyondDeadBand, AgreesWithTheInverseSine) {
 }
 
 TEST(ElevationTracker, AngleFromThePositiveTrackingAxisInHalfTurns) {
-    struct Case {
-        const char* what;
-        VECTOR3 sun;
-        double expected;
-    };
-    const Case cases[] = {
+    const SunCase cases[] = {
         {"along +x", {2, 0, 0}, 0.0},
         {"across", {0, 0, 3}, 0.5},
         {"along -x", {-1, 0, 0}, 1.0},
         {"between +x and +y", {1, 1, 0}, 0.25},
     };
-    for (const Case& c : cases) {
+    for (const SunCase& c : cases) {
         ElevationTracker elevation{kAboutXSheet};
         elevation.trackState = 0.7;
         elevation.ComputeTarget(TrackerSeeing(c.sun, kAboutXSheet));

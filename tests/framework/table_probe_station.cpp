@@ -21,7 +21,7 @@ std::unique_ptr<Station> StartTableProbe(const std::vector<std::string>& lines) 
     station->root.AddModule(TABLE_PROBE_LIBRARY, "TableProbe");
     station->root.Write("Config/Vessels/TableProbe.cfg", "Module = TableProbe\n");
     station->root.Write("Meshes/TableProbe.msh", FourGroupMesh());
-    const std::string scenario = Scenario(Ship("T", "TableProbe", lines), "T");
+    const std::string scenario = Alone("T", "TableProbe", lines);
     const kyr2host::Result loaded = station->sim.LoadScenarioText(scenario, "probe.scn");
     if (!loaded) ADD_FAILURE() << loaded.message << "\n" << scenario;
     return station;

@@ -35,8 +35,14 @@ bool LoadAndSave(const std::string& text, const std::string& name, int steps, st
     options.root = Root();
     kyr2host::Simulation sim(options);
     if (!sim.LoadScenarioText(text, name)) return false;
-    for (int i = 0; i < steps; ++i) sim.Step(0.05);
-    saved = sim.SaveText();
+    for (int i = 0; i < steps; ++i) {
+        // A state beyond what a scenario holds stops the run: nothing is saved.
+        if (!sim.Step(0.05)) return false;
+    }
+    std::ostringstream out;
+    const kyr2host::Result result = sim.SaveTo(out);
+    if (!result) Finding("a run whose every step held is not saved: " + result.message);
+    saved = out.str();
     return true;
 }
 

@@ -17,7 +17,8 @@ void Prepare();
 std::string Text(const uint8_t* data, size_t size);
 
 // Loads `text` (standing for the file `name`) into a fresh simulation, runs
-// `steps` steps and returns its save; false when the text does not load.
+// `steps` steps and returns its save; false when the text does not load or a
+// step leaves a state that no scenario holds.
 bool LoadAndSave(const std::string& text, const std::string& name, int steps, std::string& saved);
 
 // A finding: prints what went wrong and aborts, so that libFuzzer keeps the input.

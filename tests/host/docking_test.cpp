@@ -2,17 +2,15 @@
 #include <algorithm>
 
 #include "host_fixture.h"
+#include "view_checks.h"
 
 namespace kyr2test {
 namespace {
 
 class DockingTest : public HostFixture {};
 
-void ExpectNear(const VECTOR3& a, const VECTOR3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-9);
-    EXPECT_NEAR(a.y, b.y, 1e-9);
-    EXPECT_NEAR(a.z, b.z, 1e-9);
-}
+// Positions, directions and velocities agree to this, m and m/s.
+constexpr double kClose = 1e-9;
 
 TEST_F(DockingTest, DockingMovesTheVesselSoThatThePortsMeetAndLinksBothSides) {
     ASSERT_TRUE(
@@ -28,10 +26,10 @@ TEST_F(DockingTest, DockingMovesTheVesselSoThatThePortsMeetAndLinksBothSides) {
     b.iface->GlobalRot(b.docks[0].dir, dirB);
     a.iface->GlobalRot(a.docks[0].rot, rotA);
     b.iface->GlobalRot(b.docks[0].rot, rotB);
-    ExpectNear(portA, portB);
-    ExpectNear(dirA, dirB * -1.0);
-    ExpectNear(rotA, rotB);
-    ExpectNear(a.globalVel, b.globalVel);
+    ExpectVectorNear(portA, portB, kClose);
+    ExpectVectorNear(dirA, dirB * -1.0, kClose);
+    ExpectVectorNear(rotA, rotB, kClose);
+    ExpectVectorNear(a.globalVel, b.globalVel, kClose);
     EXPECT_EQ(a.docks[0].mate, "B");
     EXPECT_EQ(b.docks[0].mate, "A");
     EXPECT_EQ(a.iface->GetDockStatus(a.iface->GetDockHandle(0)), b.handle);
@@ -46,14 +44,14 @@ TEST_F(DockingTest, DockedVesselsMoveTogetherAndUndockingParts) {
     ASSERT_TRUE(sim().Thrust("A", THGROUP_MAIN, 1));
     for (int i = 0; i < 10; ++i) sim().Step(0.1);
     const VECTOR3 gap = View("B").globalPos - View("A").globalPos;
-    ExpectNear(gap, _V(0, 0, 4));
-    ExpectNear(View("B").globalVel, View("A").globalVel);
+    ExpectVectorNear(gap, _V(0, 0, 4), kClose);
+    ExpectVectorNear(View("B").globalVel, View("A").globalVel, kClose);
     EXPECT_GT(View("A").globalVel.z, 0);
     ASSERT_TRUE(sim().Undock("A", 0));
     EXPECT_EQ(View("A").docks[0].mate, "");
     EXPECT_EQ(View("B").docks[1].mate, "");
     const VECTOR3 apart = View("B").globalPos - View("A").globalPos;
-    ExpectNear(apart, _V(0, 0, 4.1));
+    ExpectVectorNear(apart, _V(0, 0, 4.1), kClose);
     EXPECT_FALSE(sim().Undock("A", 0));
     // Apart, the burn moves A alone.
     for (int i = 0; i < 10; ++i) sim().Step(0.1);
@@ -103,8 +101,8 @@ TEST_F(DockingTest, DockinfoLinesOfBothMatesLinkThemOnce) {
         int bPort;           // B's port docked to A's port 0
     } cases[] = {
         {"0:1,B", "1:0,A", "", 1},
-        {"0:1,B", "0:0,A", "vessel B: DOCKINFO not linked: A port 0 is taken", 1},
-        {"0:1,B", "1:1,A", "vessel B: DOCKINFO not linked: B port 1 is taken", 1},
+        {"0:1,B", "0:0,A", "test.scn:7: vessel B: DOCKINFO not linked: A port 0 is taken", 1},
+        {"0:1,B", "1:1,A", "test.scn:7: vessel B: DOCKINFO not linked: B port 1 is taken", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
@@ -149,8 +147,8 @@ TEST_F(DockingTest, VesselsThatChangePartnersBetweenStepsMoveWithTheNewOnes) {
     ASSERT_TRUE(sim().Dock("C", 0, "A", 0));
     ASSERT_TRUE(sim().Dock("D", 1, "B", 1));
     sim().Step(0.1);
-    ExpectNear(View("C").globalVel, View("A").globalVel);
-    ExpectNear(View("D").globalVel, View("B").globalVel);
+    ExpectVectorNear(View("C").globalVel, View("A").globalVel, kClose);
+    ExpectVectorNear(View("D").globalVel, View("B").globalVel, kClose);
     EXPECT_GT(View("A").globalVel.z, View("B").globalVel.z);
 }
 
@@ -167,8 +165,8 @@ TEST_F(DockingTest, DockedVesselsMoveAsOneWhileOthersComeAndGo) {
     ASSERT_NE(sim().CreateVessel("N", "HostTest", VESSELSTATUS{}), nullptr);
     const double before = View("A").globalVel.z;
     for (int i = 0; i < 5; ++i) sim().Step(0.1);
-    ExpectNear(View("B").globalPos - View("A").globalPos, _V(0, 0, 4));
-    ExpectNear(View("B").globalVel, View("A").globalVel);
+    ExpectVectorNear(View("B").globalPos - View("A").globalPos, _V(0, 0, 4), kClose);
+    ExpectVectorNear(View("B").globalVel, View("A").globalVel, kClose);
     const double together = View("A").globalVel.z - before;
     EXPECT_GT(together, 0);
     ASSERT_TRUE(oapiDeleteVessel(View("B").handle, nullptr));
@@ -182,7 +180,7 @@ TEST_F(DockingTest, PlacePutsAVesselInAnotherOnesFrame) {
     const auto a = View("A");
     VECTOR3 expected;
     a.iface->Local2Global(_V(1, 0, 0), expected);
-    ExpectNear(View("B").globalPos, expected);
+    ExpectVectorNear(View("B").globalPos, expected, kClose);
     EXPECT_FALSE(sim().Place("B", "Nowhere", _V(0, 0, 0)));
 }
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "host_fixture.h"
+#include "view_checks.h"
 
 namespace kyr2test {
 namespace {
@@ -14,12 +15,6 @@ protected:
         return mul(t.rotation, p) + t.offset;
     }
 };
-
-void ExpectNear(const VECTOR3& a, const VECTOR3& b, const std::string& what) {
-    EXPECT_NEAR(a.x, b.x, 1e-6) << what;
-    EXPECT_NEAR(a.y, b.y, 1e-6) << what;
-    EXPECT_NEAR(a.z, b.z, 1e-6) << what;
-}
 
 TEST_F(EvaluatorTest, SignConventionAndParentChains) {
     const struct {
@@ -81,7 +76,7 @@ TEST_F(EvaluatorTest, SignConventionAndParentChains) {
     for (const auto& c : cases) {
         End();
         ASSERT_TRUE(LoadShips("A:HostTest\n" + std::string(c.lines) + "END\n")) << c.lines;
-        ExpectNear(Moved(1, c.point), c.moved, c.lines);
+        ExpectVectorNear(Moved(1, c.point), c.moved, 1e-6, c.lines);
     }
 }
 

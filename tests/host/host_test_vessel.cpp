@@ -2,8 +2,8 @@
 // tank, a main engine, two ports, one mesh; a vessel named "Early..." also
 // adds an animation with three components before the mesh, on groups 1 and 4
 // of mesh 0 and on group 0 of a mesh 1 it never gets);
-// its scenario block can add animation components and ask it to create or
-// delete vessels during a step.
+// its scenario block can add animation components, ask it to create or
+// delete vessels during a step, and give the number its SAVED_F line saves.
 // Every callback is noted, one line each, in host_test_events.txt in the
 // working directory, so that a test can read the order after the run ends.
 #include <Orbitersdk.h>
@@ -91,7 +91,7 @@ public:
     void clbkSaveState(FILEHANDLE scn) override {
         SaveDefaultState(scn);
         char floatKey[] = "SAVED_F", intKey[] = "SAVED_I", stringKey[] = "SAVED_S", text[] = "a b";
-        oapiWriteScenario_float(scn, floatKey, 0.1);
+        oapiWriteScenario_float(scn, floatKey, savedFloat_);
         oapiWriteScenario_int(scn, intKey, -7);
         oapiWriteScenario_string(scn, stringKey, text);
     }
@@ -165,8 +165,8 @@ private:
     // TRANSLATE anim s0 s1 parent sx sy sz groups... | SETANIM anim state |
     // SETANIM_AT t anim state | RAISE_AT t signal |
     // CREATE_AT t NAME | DELETE_AT t NAME (NAME: the rest of the line, blanks
-    // included) | QUIET (no more events noted) |
-    // SAVED_... (its own saved lines).
+    // included) | QUIET (no more events noted) | SAVE_FLOAT x (what SAVED_F
+    // saves, 0.1 without it) | SAVED_... (its own saved lines).
     // `parent` counts the block's components from 0; -1 is none.
     bool ReadOwnLine(const char* line) {
         double a = 0, b = 0, c = 0;
@@ -185,6 +185,8 @@ private:
         } else if (std::sscanf(line, "SETANIM_AT %lf %d %lf", &a, &anim, &b) == 3) {
             requests_.push_back(TimedRequest{
                 a, TimedRequest::Kind::Animate, {}, static_cast<UINT>(anim), b, false});
+        } else if (std::sscanf(line, "SAVE_FLOAT %lf", &a) == 1) {
+            savedFloat_ = a;
         } else if (std::sscanf(line, "RAISE_AT %lf %d", &a, &anim) == 2) {
             requests_.push_back(
                 TimedRequest{a, TimedRequest::Kind::Raise, {}, static_cast<UINT>(anim), 0, false});
@@ -267,6 +269,7 @@ private:
     std::vector<TimedRequest> requests_;
     UINT componentMesh_ = 0;
     bool quiet_ = false;
+    double savedFloat_ = 0.1;
 };
 
 KYR2_VESSEL_MODULE(HostTestVessel)

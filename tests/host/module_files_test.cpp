@@ -78,6 +78,46 @@ TEST_F(ModuleFilesTest, AClassFileThatCannotBeReadIsReportedWithTheSystemsReason
     }
 }
 
+// A class or plug-in named the simulator's way, with "\\", is looked for
+// under a path of the system's one spelling, and the message names that path.
+TEST_F(ModuleFilesTest, AMissingClassOrPlugInNamesThePathLookedForInOneSpelling) {
+    root_.Write("Config/Vessels/Kit/Part.cfg", "Module = Kit\\Gone\n");
+    const struct {
+        const char* className;
+        fs::path lookedFor;
+    } cases[] = {
+        {"Kit\\Nothing", fs::path("Config") / "Vessels" / "Kit" / "Nothing.cfg"},
+        {"Kit\\Part", fs::path("Modules") / "Kit" / ModuleFileName("Gone")},
+    };
+    for (const auto& c : cases) {
+        const auto result = LoadShips("A:" + std::string(c.className) + "\nEND\n");
+        EXPECT_FALSE(result) << c.className;
+        EXPECT_NE(result.message.find("(looked for " +
+                                      (root_.path() / c.lookedFor).make_preferred().string()),
+                  std::string::npos)
+            << result.message;
+    }
+}
+
+// A class file's ScenarioRanges item that is not KEY MIN..MAX [MIN..MAX ...]
+// is logged and left out; the others hold the lines of their keys.
+TEST_F(ModuleFilesTest, UnusableScenarioRangesAreLoggedAndLeftOut) {
+    root_.Write("Config/Vessels/Ranged.cfg",
+                "Module = HostTestVessel\n"
+                "ScenarioRanges = LID 0..3 0..1, BARE, FLAP 1..0, TRIM a..b, , SLAT -1..1\n");
+    ASSERT_TRUE(LoadShips("A:Ranged\n  LID 4 0.5\n  SLAT -2\n  FLAP 7\nEND\n"));
+    const std::string file = (root_.path() / "Config" / "Vessels" / "Ranged.cfg").string();
+    std::vector<std::string> expected;
+    for (const char* item : {"BARE", "FLAP 1..0", "TRIM a..b", ""}) {
+        expected.push_back("class 'Ranged' (" + file + "): ScenarioRanges item '" + item +
+                           "' is not KEY MIN..MAX [MIN..MAX ...]; left out");
+    }
+    EXPECT_EQ(LogLines("ScenarioRanges item"), expected);
+    EXPECT_EQ(LogLines(" is outside "),
+              (std::vector<std::string>{"test.scn:3: vessel A: LID value 4 is outside 0..3",
+                                        "test.scn:4: vessel A: SLAT value -2 is outside -1..1"}));
+}
+
 TEST_F(ModuleFilesTest, AClassNameThatReachesOutsideTheClassFolderIsAnUnknownClass) {
     // Class files that such names would find if they were followed.
     for (const char* file : {"Config/Out.cfg", "Out.cfg"}) {

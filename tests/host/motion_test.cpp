@@ -6,6 +6,8 @@
 #include <string>
 
 #include "host_fixture.h"
+#include "rocket_burn.h"
+#include "view_checks.h"
 
 namespace kyr2test {
 namespace {
@@ -22,15 +24,33 @@ TEST_F(ThrustTest, ABurnChangesVelocityAndPropellantAsThrustMassAndIspSay) {
     const double burn = 20;  // s
     for (int i = 0; i < 400; ++i) sim().Step(burn / 400);
     const auto a = View("A");
-    const double used = kThrust / kIsp * burn;
-    EXPECT_NEAR(a.propellants[0].mass, kTank - used, 1e-9);
-    const double m0 = kEmpty + kTank, m1 = m0 - used;
-    const double dv = kIsp * std::log(m0 / m1);
+    const RocketBurn expected = ByRocketEquation(kThrust, kIsp, kEmpty + kTank, burn);
+    EXPECT_NEAR(a.propellants[0].mass, kTank - expected.propellant, 1e-9);
     VECTOR3 forward;
     a.iface->GlobalRot(_V(0, 0, 1), forward);
-    EXPECT_NEAR(dotp(a.globalVel, forward), dv, dv * 1e-3);
+    EXPECT_NEAR(dotp(a.globalVel, forward), expected.speed, expected.speed * 1e-3);
     EXPECT_NEAR(length(a.globalVel - forward * dotp(a.globalVel, forward)), 0, 1e-9);
     EXPECT_DOUBLE_EQ(a.mass, kEmpty + a.propellants[0].mass);
+}
+
+// A thruster group is named by its type's name and number, as keys are.
+TEST_F(ThrustTest, AGroupIsNamedByItsTypesNameAndNumber) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    const struct {
+        int type;
+        const char* says;
+    } cases[] = {
+        {THGROUP_MAIN, "thrust A group main (0) level 1"},
+        {THGROUP_ATT_PITCHUP, "vessel A has no thruster group pitch up (3)"},
+        {THGROUP_ATT_BACK, "vessel A has no thruster group translate back (14)"},
+        {20, "vessel A has no thruster group 20"},
+        {THGROUP_USER + 1, "vessel A has no thruster group user (65)"},
+    };
+    for (const auto& c : cases) {
+        log_.clear();
+        const kyr2host::Result result = sim().Thrust("A", c.type, 1);
+        EXPECT_EQ(result ? log_.back() : result.message, c.says) << c.type;
+    }
 }
 
 TEST_F(ThrustTest, AnEmptyTankGivesNoThrustAndALastDropOnlyItsShare) {
@@ -40,7 +60,7 @@ TEST_F(ThrustTest, AnEmptyTankGivesNoThrustAndALastDropOnlyItsShare) {
     ASSERT_TRUE(sim().Thrust("A", THGROUP_MAIN, 1));
     ASSERT_TRUE(sim().Thrust("B", THGROUP_MAIN, 1));
     sim().Step(1.0);
-    EXPECT_EQ(View("A").globalVel.z, 0);
+    ExpectUnmovedWithEmptyTanks(View("A"), kEmpty);
     // B's 0.01 kg feed 0.03 s of the 1 s step.
     const double share = 0.01 / (kThrust / kIsp);
     EXPECT_NEAR(View("B").globalVel.z, kThrust * share / (kEmpty + 0.01), 1e-9);
@@ -123,17 +143,17 @@ TEST_F(ThrustTest, TheHorizonAirspeedIsEastUpAndNorthOfThePlanet) {
         ASSERT_TRUE(LoadShips(block.str()));
         VECTOR3 air{};
         ASSERT_TRUE(View("A").iface->GetHorizonAirspeedVector(air));
-        EXPECT_NEAR(air.x, c.air.x, 1e-9);
-        EXPECT_NEAR(air.y, c.air.y, 1e-9);
-        EXPECT_NEAR(air.z, c.air.z, 1e-9);
+        ExpectVectorNear(air, c.air, 1e-9);
     }
 }
 
-// At the planet's centre there is no up: the call says it gives nothing.
+// At the planet's centre there is no up: the call says it gives nothing,
+// and the vector holds no airspeed.
 TEST_F(ThrustTest, NoHorizonAirspeedAtThePlanetsCentre) {
     ASSERT_TRUE(LoadShips("A:HostTest\n  RPOS 0 0 0\n  RVEL 1 2 3\nEND\n"));
     VECTOR3 air{};
     EXPECT_FALSE(View("A").iface->GetHorizonAirspeedVector(air));
+    EXPECT_TRUE(std::isnan(air.x) && std::isnan(air.y) && std::isnan(air.z));
 }
 
 // At or below the surface to the last bit: each height of a vessel without

@@ -18,10 +18,20 @@ TEST_F(OapiTest, MeshesAreLoadedOnceAndEmptyGroupsDropped) {
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(oapiLoadMeshGlobal("Kit\\Part"), part);
     EXPECT_EQ(LogLines("mesh kit\\part: group 1 has no triangle").size(), 1u);
-    EXPECT_EQ(oapiLoadMeshGlobal("Nothing"), nullptr);
-    const auto missing = LogLines("mesh Nothing: file not found (looked for ");
-    ASSERT_EQ(missing.size(), 1u);
-    EXPECT_NE(missing[0].find("Meshes/Nothing.msh)"), std::string::npos);
+    // A missing mesh names the path looked for in the system's one spelling.
+    const std::pair<const char*, std::filesystem::path> missing[] = {
+        {"Nothing", std::filesystem::path("Meshes") / "Nothing.msh"},
+        {"Kit\\Nothing", std::filesystem::path("Meshes") / "Kit" / "Nothing.msh"},
+        {"Kit\\Gone\\Nothing", std::filesystem::path("Meshes") / "Kit" / "Gone" / "Nothing.msh"},
+    };
+    for (const auto& [name, file] : missing) {
+        EXPECT_EQ(oapiLoadMeshGlobal(name), nullptr);
+        EXPECT_EQ(LogLines("mesh " + std::string(name) + ": file not found (looked for " +
+                           (root_.path() / file).make_preferred().string() + ")")
+                      .size(),
+                  1u)
+            << name;
+    }
     ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
     VESSEL* a = View("A").iface;
     EXPECT_EQ(a->AddMesh(part), 1u);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "host_fixture.h"
+#include "view_checks.h"
 
 namespace kyr2test {
 namespace {
@@ -17,13 +18,6 @@ MATRIX3 SimulatorMatrix(double a, double b, double c) {
     const double cc = std::cos(c), sc = std::sin(c);
     return mul(mul(_M(1, 0, 0, 0, ca, sa, 0, -sa, ca), _M(cb, 0, -sb, 0, 1, 0, sb, 0, cb)),
                _M(cc, sc, 0, -sc, cc, 0, 0, 0, 1));
-}
-
-void ExpectSameMatrix(const MATRIX3& a, const MATRIX3& b, double tolerance) {
-    const double pairs[][2] = {{a.m11, b.m11}, {a.m12, b.m12}, {a.m13, b.m13},
-                               {a.m21, b.m21}, {a.m22, b.m22}, {a.m23, b.m23},
-                               {a.m31, b.m31}, {a.m32, b.m32}, {a.m33, b.m33}};
-    for (const auto& pair : pairs) EXPECT_NEAR(pair[0], pair[1], tolerance);
 }
 
 // The AROT values measured in the simulator, and the angles it saved for them.
@@ -57,7 +51,7 @@ TEST_F(OrientationTest, ArotGivesTheSimulatorsMatrixAndSavesBackAsItDoes) {
         ASSERT_TRUE(LoadShips(block.str()));
         const MATRIX3 r = View("A").rotation;
         const MATRIX3 expected = SimulatorMatrix(c.arot.x * RAD, c.arot.y * RAD, c.arot.z * RAD);
-        ExpectSameMatrix(r, expected, 1e-15);
+        ExpectMatrixNear(r, expected, 1e-15);
         EXPECT_NEAR(r.m13, -std::sin(c.arot.y * RAD), 1e-15);
 
         const VECTOR3 angles = SavedAngles(sim().SaveText(), "A", "AROT");

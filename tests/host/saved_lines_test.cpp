@@ -53,5 +53,17 @@ TEST_F(SavedLinesTest, EachValueIsWrittenInTheFormItReadsBackAs) {
     }
 }
 
+// Fast enough, a rate's degrees read back and turned into degrees again land
+// a unit in the last place away: the text written is the one that stays.
+TEST_F(SavedLinesTest, AFastTurnIsWrittenInTheTextThatReadsBackAsItself) {
+    ASSERT_TRUE(LoadShips("A:HostTest\n  RPOS 6771000 0 0\nEND\n"));
+    View("A").iface->SetAngularVel(_V(1722000000000.0, 0, 0));
+    const std::string first = sim().SaveText();
+    EXPECT_NE(first.find("  VROT 98663332321527.7812 0.0000 0.0000\n"), std::string::npos) << first;
+    End();
+    ASSERT_TRUE(sim().LoadScenarioText(first, "first.scn"));
+    EXPECT_EQ(sim().SaveText(), first);
+}
+
 }  // namespace
 }  // namespace kyr2test

@@ -123,8 +123,8 @@ TEST_F(ScenarioTest, TheHostsLinesSetTheState) {
 
 TEST_F(ScenarioTest, UnknownLinesAreLoggedAndDropped) {
     ASSERT_TRUE(LoadShips("A:HostTest\n  FLAPS 3\n  FLAPS\r4\nEND\n"));
-    EXPECT_EQ(LogLines("vessel A: unknown scenario line 'FLAPS 3'").size(), 1u);
-    EXPECT_EQ(LogLines("vessel A: unknown scenario line 'FLAPS\\x0D4'").size(), 1u);
+    EXPECT_EQ(LogLines("test.scn:3: vessel A: unknown scenario line 'FLAPS 3'").size(), 1u);
+    EXPECT_EQ(LogLines("test.scn:4: vessel A: unknown scenario line 'FLAPS\\x0D4'").size(), 1u);
     EXPECT_EQ(sim().SaveText().find("FLAPS"), std::string::npos);
 }
 
@@ -200,7 +200,7 @@ TEST_F(ScenarioTest, OddHostLinesAreLoggedAndTheScenarioStillRoundTrips) {
         log_.clear();
         ASSERT_TRUE(LoadShips("A:HostTest\n  " + std::string(c.line) + "\nEND\nB:HostTest\nEND\n"))
             << c.line;
-        EXPECT_EQ(LogLines("vessel A: " + std::string(c.logged)).size(), 1u) << c.line;
+        EXPECT_EQ(LogLines("test.scn:3: vessel A: " + std::string(c.logged)).size(), 1u) << c.line;
         for (int i = 0; i < 10; ++i) sim().Step(0.1);
         const std::string saved = sim().SaveText();
         EXPECT_EQ(saved.find("nan"), std::string::npos) << saved;
@@ -235,7 +235,8 @@ TEST_F(ScenarioTest, LongLinesAreCutWithAWarning) {
     EXPECT_EQ(LogLines("test.scn:3: line longer than 255 characters, cut").size(), 1u);
     const auto unknown = LogLines("unknown scenario line");
     ASSERT_EQ(unknown.size(), 1u);
-    EXPECT_NE(unknown[0].find("'X" + std::string(252, 'y') + "'"), std::string::npos);
+    EXPECT_NE(unknown[0].find("'X" + std::string(79, 'y') + "...'"), std::string::npos)
+        << unknown[0];
 }
 
 TEST_F(ScenarioTest, ABadFileGivesOneMessageWithFileAndLineAndCreatesNothing) {
@@ -275,6 +276,35 @@ TEST_F(ScenarioTest, ABadFileGivesOneMessageWithFileAndLineAndCreatesNothing) {
     EXPECT_TRUE(Events().empty());
 }
 
+// A block without its END would take the next vessel's first line for one
+// of its own lines and lose that vessel: a line inside a block with the form
+// of a block's first line (NAME:CLASS at the block's indent, of a class the
+// installation has) stops the load. Lines that only look alike are lines.
+TEST_F(ScenarioTest, AVesselsFirstLineInsideABlockWithoutEndStopsTheLoad) {
+    const struct {
+        const char* blocks;
+        const char* message;  // empty: it loads
+    } cases[] = {
+        {"A:HostTest\n  RPOS 1 2 3\nB:HostTest\n  RPOS 4 5 6\nEND\n",
+         "test.scn:4: 'B:HostTest' starts a vessel block, but vessel block A before it has no END"},
+        {"A:HostTest\nEND\nB:HostTest\nProbe, one : HostTest\nEND\n",
+         "test.scn:5: 'Probe, one : HostTest' starts a vessel block, but vessel block B before it "
+         "has no END"},
+        {"  A:HostTest\n    RPOS 1 2 3\n  C:hosttest\nEND\n",
+         "test.scn:4: 'C:hosttest' starts a vessel block, but vessel block A before it has no END"},
+        {"A:HostTest\nPRPLEVEL 0:0.5\nDOCKINFO 0:1,B\nEND\nB:HostTest\nEND\n", ""},
+        {"A:HostTest\nUMMUCREW Capt-A:B-30-70-80\nEND\n", ""},
+        {"A:HostTest\n  B:HostTest\nEND\n", ""},
+        {"A:HostTest\nB:Nothing\nEND\n", ""},
+    };
+    for (const auto& c : cases) {
+        End();
+        const auto result = LoadShips(c.blocks);
+        EXPECT_EQ(result.message, c.message) << c.blocks;
+        EXPECT_EQ(kyr2host::VesselNames(sim()).empty(), *c.message != '\0') << c.blocks;
+    }
+}
+
 TEST_F(ScenarioTest, SaveWritesTheWholeFileOrNothing) {
     ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
     const auto file = root_.path() / "Scenarios" / "saved.scn";
@@ -286,7 +316,47 @@ TEST_F(ScenarioTest, SaveWritesTheWholeFileOrNothing) {
     EXPECT_EQ(ontoFolder.message, (root_.path() / "Scenarios").string() + ": cannot be written: " +
                                       std::make_error_code(std::errc::is_a_directory).message());
     EXPECT_FALSE(std::filesystem::exists(root_.path() / "Scenarios.tmp"));
-    EXPECT_FALSE(sim().LoadScenario(root_.path() / "missing.scn"));
+}
+
+TEST_F(ScenarioTest, AScenarioThatCannotBeReadIsRefusedWithTheSystemsReason) {
+    const struct {
+        std::filesystem::path file;
+        std::errc reason;
+    } cases[] = {
+        {root_.path() / "missing.scn", std::errc::no_such_file_or_directory},
+        {root_.path() / "Scenarios", std::errc::is_a_directory},
+    };
+    for (const auto& c : cases) {
+        const auto result = sim().LoadScenario(c.file);
+        EXPECT_FALSE(result) << c.file;
+        EXPECT_EQ(result.message, c.file.string() + ": cannot be read: " +
+                                      std::make_error_code(c.reason).message());
+    }
+}
+
+// Vessels docked in the scenario are logged as they are linked, once a
+// docking, in the words of a docking during the run.
+TEST_F(ScenarioTest, DockingsOfTheScenarioAreLoggedAsRunTimeDockingsAre) {
+    const struct {
+        const char* blocks;
+        std::vector<std::string> logged;
+    } cases[] = {
+        {"A:HostTest\n  DOCKINFO 0:1,B\nEND\nB:HostTest\nEND\n", {"A port 0 docked to B port 1"}},
+        {"A:HostTest\n  DOCKINFO 0:1,B\nEND\nB:HostTest\n  DOCKINFO 1:0,A\nEND\n",
+         {"A port 0 docked to B port 1"}},
+        {"A:HostTest\nEND\nB:HostTest\n  DOCKINFO 1:0,A\nEND\n", {"B port 1 docked to A port 0"}},
+        {"A:HostTest\n  DOCKINFO 0:1,B 1:0,C\nEND\nB:HostTest\nEND\nC:HostTest\nEND\n",
+         {"A port 0 docked to B port 1", "A port 1 docked to C port 0"}},
+        {"A:HostTest\nEND\nB:HostTest\nEND\n", {}},
+    };
+    for (const auto& c : cases) {
+        End();
+        log_.clear();
+        ASSERT_TRUE(LoadShips(c.blocks)) << c.blocks;
+        EXPECT_EQ(LogLines(" docked to "), c.logged) << c.blocks;
+    }
+    ASSERT_TRUE(sim().Dock("A", 0, "B", 1));
+    EXPECT_EQ(LogLines(" docked to "), std::vector<std::string>{"A port 0 docked to B port 1"});
 }
 
 TEST_F(ScenarioTest, SaveRefusesAReadOnlyFileAndAnEmptyName) {

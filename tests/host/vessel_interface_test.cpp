@@ -1,17 +1,12 @@
 // Vessel interface calls at their bounds: thruster group types, tank masses,
 // dock parameters and positions as the host's other views give them.
 #include "host_fixture.h"
+#include "view_checks.h"
 
 namespace kyr2test {
 namespace {
 
 class VesselInterfaceTest : public HostFixture {};
-
-void ExpectEqual(const VECTOR3& a, const VECTOR3& b, const std::string& what) {
-    EXPECT_EQ(a.x, b.x) << what;
-    EXPECT_EQ(a.y, b.y) << what;
-    EXPECT_EQ(a.z, b.z) << what;
-}
 
 TEST_F(VesselInterfaceTest, OnlyNamedThrusterGroupTypesAreFoundByType) {
     ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
@@ -56,15 +51,15 @@ TEST_F(VesselInterfaceTest, GetDockParamsGivesAGoodPortsParametersAndLeavesTheRe
     VESSEL* a = View("A").iface;
     VECTOR3 pos{9, 9, 9}, dir{9, 9, 9}, rot{9, 9, 9};
     a->GetDockParams(a->GetDockHandle(1), pos, dir, rot);
-    ExpectEqual(pos, _V(0, 0, -2), "pos");
-    ExpectEqual(dir, _V(0, 0, -1), "dir");
-    ExpectEqual(rot, _V(0, 1, 0), "rot");
+    ExpectVectorNear(pos, _V(0, 0, -2), 0, "pos");
+    ExpectVectorNear(dir, _V(0, 0, -1), 0, "dir");
+    ExpectVectorNear(rot, _V(0, 1, 0), 0, "rot");
     int foreign = 0;
     const DOCKHANDLE bad[] = {nullptr, &foreign, View("B").iface->GetDockHandle(0)};
     for (DOCKHANDLE handle : bad) {
         VECTOR3 p{7, 7, 7}, d{7, 7, 7}, r{7, 7, 7};
         a->GetDockParams(handle, p, d, r);
-        for (const VECTOR3& v : {p, d, r}) ExpectEqual(v, _V(7, 7, 7), "a bad handle");
+        for (const VECTOR3& v : {p, d, r}) ExpectVectorNear(v, _V(7, 7, 7), 0, "a bad handle");
     }
 }
 
@@ -78,10 +73,10 @@ TEST_F(VesselInterfaceTest, TheViewShowsTheShapeTheVesselWasGiven) {
     a->SetRotDrag(_V(0.1, 0.2, 0.3));
     const auto view = View("A");
     EXPECT_EQ(view.size, 3.5);
-    ExpectEqual(view.cameraOffset, _V(0.5, 1, 1.5), "camera offset");
-    ExpectEqual(view.pmi, _V(4, 5, 6), "moments");
-    ExpectEqual(view.crossSections, _V(7, 8, 9), "cross sections");
-    ExpectEqual(view.rotDrag, _V(0.1, 0.2, 0.3), "rotation drag");
+    ExpectVectorNear(view.cameraOffset, _V(0.5, 1, 1.5), 0, "camera offset");
+    ExpectVectorNear(view.pmi, _V(4, 5, 6), 0, "moments");
+    ExpectVectorNear(view.crossSections, _V(7, 8, 9), 0, "cross sections");
+    ExpectVectorNear(view.rotDrag, _V(0.1, 0.2, 0.3), 0, "rotation drag");
 }
 
 // A port or mesh index past the vessel's last names nothing and changes
@@ -129,13 +124,13 @@ TEST_F(VesselInterfaceTest, GetGlobalPosAgreesWithOapiGetGlobalPos) {
     VESSEL* a = View("A").iface;
     VECTOR3 start{};
     a->GetGlobalPos(start);
-    ExpectEqual(start, _V(7000010, 21, 32), "the planet's position plus RPOS");
+    ExpectVectorNear(start, _V(7000010, 21, 32), 0, "the planet's position plus RPOS");
     for (int step = 0; step < 2; ++step) {
         VECTOR3 own{}, host{};
         a->GetGlobalPos(own);
         oapiGetGlobalPos(a->GetHandle(), &host);
-        ExpectEqual(own, host, "step " + std::to_string(step));
-        ExpectEqual(own, View("A").globalPos, "step " + std::to_string(step));
+        ExpectVectorNear(own, host, 0, "step " + std::to_string(step));
+        ExpectVectorNear(own, View("A").globalPos, 0, "step " + std::to_string(step));
         sim().Step(1);
     }
     VECTOR3 end{};

@@ -70,7 +70,7 @@ TEST(MeshFiles, EveryGroupStaysAndHoldsATriangle) {
         }
         EXPECT_TRUE(found);
         if (c.className == nullptr) continue;
-        kyr2test::Station station(kyr2test::Scenario(kyr2test::Ship("V", c.className), "V"));
+        kyr2test::Station station(kyr2test::Alone("V", c.className));
         const kyr2host::VesselView view = station.View("V");
         ASSERT_EQ(view.meshes.size(), 1u);
         EXPECT_EQ(view.meshes[0].groupCount, c.groups);

@@ -131,8 +131,7 @@ bool LineMeetsGroups(const meshmaker::Mesh& mesh, const std::vector<UINT>& group
 TEST(MeshMotion, EveryMechanismMovesItsGroupsAsItsTablesSay) {
     for (const MotionCase& c : kCases) {
         SCOPED_TRACE(c.what);
-        kyr2test::Station station(
-            kyr2test::Scenario(kyr2test::Ship("V", c.className, c.lines), "V"));
+        kyr2test::Station station(kyr2test::Alone("V", c.className, c.lines));
         if (c.key != 0) {
             ASSERT_EQ(station.sim.Key(c.key), 1);
         }

@@ -112,7 +112,7 @@ TEST(TavL3Fold, OnlyUnitsFoundByTheLastStepAreCommanded) {
 }
 
 TEST(TavL3Fold, SectionThatOpensTracksTheSunInThatSameStep) {
-    Station station(Scenario(Ship("P", "Kyr2_93/TAV-L3", {"DEPLOY 3 0.9300"}), "P", {0, 0, 1}));
+    Station station(Alone("P", "Kyr2_93/TAV-L3", {"DEPLOY 3 0.9300"}, {0, 0, 1}));
     station.Run(1, 1);
     EXPECT_EQ(station.Saved("P", "DEPLOY"), "3 1.0000");
     EXPECT_EQ(station.AnimationState("P", 0), 0.5);

@@ -11,10 +11,6 @@ namespace {
 const std::vector<UINT> kNodeGroups = {131, 132, 134, 135, 121};
 const char* const kMeshFile = "Kyr2_93/TAV-L3.msh";
 
-std::string SectionAlone(const std::vector<std::string>& lines, const VECTOR3& sun) {
-    return Scenario(Ship("P", "Kyr2_93/TAV-L3", lines), "P", sun);
-}
-
 // The node's groups face -y in the stand-in mesh, which shows the node at its
 // rest angle 0.5. The node's angle is the Sun's angle about x from +y towards
 // +z, and a positive turn about +x takes +y towards +z: at the rest angle the
@@ -35,7 +31,7 @@ TEST(TavL3Tracking, NodeFacesTheSunOnceSettled) {
         {-1, 0, 0.2}, {0.99, 0, -0.1}, {-3, -0.2, 0.1}, {0.2, 0.7, -0.4},
     };
     for (const VECTOR3& sun : suns) {
-        Station station(SectionAlone({}, sun));
+        Station station(Alone("P", "Kyr2_93/TAV-L3", {}, sun));
         const std::string what = "Sun " + std::to_string(sun.x) + " " + std::to_string(sun.y) +
                                  " " + std::to_string(sun.z);
         const std::vector<VECTOR3> faces = FacesAfter(station, "P", kMeshFile, kNodeGroups, 60);
@@ -53,7 +49,7 @@ TEST(TavL3Tracking, NodeFacesTheSunOnceSettled) {
 // A section that is not open turns its node to the rest angle and leaves the
 // fold where it stands.
 TEST(TavL3Tracking, NodeOfAClosedSectionReturnsToRest) {
-    Station station(SectionAlone({"DEPLOY 0 0.0000", "DOCKROTATE 0.3"}, {0, 0, 1}));
+    Station station(Alone("P", "Kyr2_93/TAV-L3", {"DEPLOY 0 0.0000", "DOCKROTATE 0.3"}, {0, 0, 1}));
     station.Run(40, 1);
     EXPECT_EQ(station.AnimationState("P", 0), 0.5);
     EXPECT_EQ(station.Saved("P", "DEPLOY"), "0 0.0000");

@@ -10,30 +10,17 @@
 
 #include "mech_status.h"
 #include "station_vessel.h"
+#include "vessel_mechanisms.h"
 
 namespace {
 
-using kyr2test::Station;
+using kyr2test::Alone, kyr2test::Station, kyr2test::VesselMechanisms;
 
 constexpr double kDt = 0.1;           // s
+constexpr int kStepLimit = 5000;      // steps a mechanism may take to arrive
 constexpr double kTurn = 0.01 * kDt;  // radiator rotation per step, turns
 constexpr int kDeployAnim = 0, kRotationAnim = 1;
 using kyr2test::kClosed, kyr2test::kOpen, kyr2test::kClosing, kyr2test::kOpening;
-
-std::string Section(const std::vector<std::string>& lines, const VECTOR3& sun = {1, 0, 0}) {
-    return kyr2test::Scenario(kyr2test::Ship("R1", "Kyr2_93/TAV-R1", lines), "R1", sun);
-}
-
-double State(Station& station, int anim) {
-    return station.AnimationState("R1", anim);
-}
-int Status(Station& station) {
-    return station.SavedStatus("R1", "DEPLOY");
-}
-
-int StepsUntilAt(Station& station, int anim, double state) {
-    return station.StepsUntil([&] { return State(station, anim) == state; }, 5000, kDt);
-}
 
 // The Sun at `turn` of a full turn about z, from +y towards +x.
 VECTOR3 SunAt(double turn) {
@@ -41,65 +28,71 @@ VECTOR3 SunAt(double turn) {
 }
 
 TEST(TavR1Radiators, ANewSectionIsOpenAtHomeAndFollowsTheSunFromItsFirstStep) {
-    Station station(Section({}));  // the Sun on +x: a quarter turn
+    Station station(Alone("R1", "Kyr2_93/TAV-R1"));  // the Sun on +x: a quarter turn
     EXPECT_EQ(station.Saved("R1", "DEPLOY"), "1 1.0000");
+    const VesselMechanisms r1(station, "R1", kDt, kStepLimit);
     EXPECT_EQ(station.Saved("R1", "RADROTATE"), "0.5");
     station.sim.Step(kDt);
-    EXPECT_DOUBLE_EQ(State(station, kRotationAnim), 0.5 - kTurn);
-    EXPECT_EQ(State(station, kDeployAnim), 1.0);
+    EXPECT_DOUBLE_EQ(r1.State(kRotationAnim), 0.5 - kTurn);
+    EXPECT_EQ(r1.State(kDeployAnim), 1.0);
 }
 
 TEST(TavR1Radiators, FoldOnlyOnceTheRadiatorsStandAtExactlyHalfATurn) {
-    Station station(Section({"RADROTATE 0.8"}, SunAt(0.8)));
+    Station station(Alone("R1", "Kyr2_93/TAV-R1", {"RADROTATE 0.8"}, SunAt(0.8)));
+    const VesselMechanisms r1(station, "R1", kDt, kStepLimit);
     ASSERT_EQ(station.sim.Key(OAPI_KEY_D), 1);
-    EXPECT_EQ(Status(station), kClosing);
-    const int turning = StepsUntilAt(station, kRotationAnim, 0.5);
+    EXPECT_EQ(r1.Status(), kClosing);
+    const int turning = r1.StepsUntilAt(kRotationAnim, 0.5);
     EXPECT_NEAR(turning * kDt, 30, 1.5 * kDt);
-    EXPECT_EQ(State(station, kDeployAnim), 1.0);
-    const int folding = StepsUntilAt(station, kDeployAnim, 0.0);
+    EXPECT_EQ(r1.State(kDeployAnim), 1.0);
+    const int folding = r1.StepsUntilAt(kDeployAnim, 0.0);
     EXPECT_NEAR(folding * kDt, 25, 1.5 * kDt);
-    EXPECT_EQ(Status(station), kClosing);
+    EXPECT_EQ(r1.Status(), kClosing);
     station.sim.Step(kDt);
-    EXPECT_EQ(Status(station), kClosed);
+    EXPECT_EQ(r1.Status(), kClosed);
     station.Run(10, kDt);
-    EXPECT_EQ(State(station, kRotationAnim), 0.5);
+    EXPECT_EQ(r1.State(kRotationAnim), 0.5);
 }
 
 TEST(TavR1Radiators, SecondKeyWhileTurningHomeReopensAtHomeThenTracks) {
-    Station station(Section({"RADROTATE 0.8"}, SunAt(0.8)));
+    Station station(Alone("R1", "Kyr2_93/TAV-R1", {"RADROTATE 0.8"}, SunAt(0.8)));
+    const VesselMechanisms r1(station, "R1", kDt, kStepLimit);
     ASSERT_EQ(station.sim.Key(OAPI_KEY_D), 1);
     station.Run(5, kDt);
     ASSERT_EQ(station.sim.Key(OAPI_KEY_D), 1);
-    EXPECT_EQ(Status(station), kOpening);
-    StepsUntilAt(station, kRotationAnim, 0.5);
-    EXPECT_EQ(Status(station), kOpening);
+    EXPECT_EQ(r1.Status(), kOpening);
+    r1.StepsUntilAt(kRotationAnim, 0.5);
+    EXPECT_EQ(r1.Status(), kOpening);
     station.sim.Step(kDt);
-    EXPECT_EQ(Status(station), kOpen);
-    EXPECT_EQ(State(station, kRotationAnim), 0.5);
+    EXPECT_EQ(r1.Status(), kOpen);
+    EXPECT_EQ(r1.State(kRotationAnim), 0.5);
     station.sim.Step(kDt);
-    EXPECT_DOUBLE_EQ(State(station, kRotationAnim), 0.5 + kTurn);
+    EXPECT_DOUBLE_EQ(r1.State(kRotationAnim), 0.5 + kTurn);
 }
 
 TEST(TavR1Radiators, TurnTheShorterWayThroughAFullTurn) {
-    Station station(Section({"RADROTATE 0.95"}, SunAt(0.05)));
+    Station station(Alone("R1", "Kyr2_93/TAV-R1", {"RADROTATE 0.95"}, SunAt(0.05)));
+    const VesselMechanisms r1(station, "R1", kDt, kStepLimit);
     station.sim.Step(kDt);
-    EXPECT_DOUBLE_EQ(State(station, kRotationAnim), 0.95 + kTurn);
+    EXPECT_DOUBLE_EQ(r1.State(kRotationAnim), 0.95 + kTurn);
     station.Run(6, kDt);
-    EXPECT_LT(State(station, kRotationAnim), 0.05);
+    EXPECT_LT(r1.State(kRotationAnim), 0.05);
     station.Run(5, kDt);
     // The Sun's angle about z from +y towards +x seen from the section, 7000 km
     // from the planet along +x: atan2(x, y) / (2 pi) of the Sun at 1 AU
     // (149597870691 m) in the direction SunAt(0.05) less the section's
     // position, worked out with python3.
-    EXPECT_NEAR(State(station, kRotationAnim), 0.04999291719370432, 1e-12);
+    EXPECT_NEAR(r1.State(kRotationAnim), 0.04999291719370432, 1e-12);
 }
 
 TEST(TavR1Radiators, ClosedRadiatorsTurnHomeAndStay) {
-    Station station(Section({"DEPLOY 0 0.0000", "RADROTATE 0.3"}, SunAt(0.1)));
-    const int turning = StepsUntilAt(station, kRotationAnim, 0.5);
+    Station station(
+        Alone("R1", "Kyr2_93/TAV-R1", {"DEPLOY 0 0.0000", "RADROTATE 0.3"}, SunAt(0.1)));
+    const VesselMechanisms r1(station, "R1", kDt, kStepLimit);
+    const int turning = r1.StepsUntilAt(kRotationAnim, 0.5);
     EXPECT_NEAR(turning * kDt, 20, 1.5 * kDt);
     station.Run(10, kDt);
-    EXPECT_EQ(State(station, kRotationAnim), 0.5);
+    EXPECT_EQ(r1.State(kRotationAnim), 0.5);
     EXPECT_EQ(station.Saved("R1", "DEPLOY"), "0 0.0000");
 }
 
@@ -115,7 +108,7 @@ TEST(TavR1Radiators, TurnTheirSunwardEdgeToTheSun) {
         SCOPED_TRACE(turn);
         VECTOR3 sunDirection = SunAt(turn);
         sunDirection.z = 0.4;  // out of the plane of rotation, well outside the dead-band
-        Station station(Section({}, sunDirection));
+        Station station(Alone("R1", "Kyr2_93/TAV-R1", {}, sunDirection));
         // The host's transforms in the state the mesh is modelled in: the
         // motion is measured from there.
         std::vector<MATRIX3> modelled;

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "rocket_burn.h"
 #include "station_vessel.h"
 
 namespace {
 
+using kyr2test::Alone;
 using kyr2test::Station;
 
 constexpr double kDt = 0.1;                 // s
@@ -18,23 +20,20 @@ constexpr double kIsp = 2992.05;            // m/s
 constexpr double kFullMass = 19050 + 2232;  // kg
 const int kGroupTypes[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 
-// The module alone, its tank full unless `lines` say otherwise.
-std::string ServiceModule(const std::vector<std::string>& lines = {"PRPLEVEL 0:1"}) {
-    return kyr2test::Scenario(kyr2test::Ship("SM", "Kyr2_93/Dravek", lines), "SM");
-}
+// A full tank, as a scenario's PRPLEVEL line fills it.
+const std::vector<std::string> kFullTank = {"PRPLEVEL 0:1"};
 
 TEST(DravekFlight, MainEngineBurnFollowsTheRocketEquation) {
     const double burn = 100;  // s
-    Station station(ServiceModule());
+    Station station(Alone("SM", "Kyr2_93/Dravek", kFullTank));
     ASSERT_TRUE(station.sim.Thrust("SM", 0, 1.0));
     station.Run(burn, kDt);
     const kyr2host::VesselView view = station.View("SM");
     const double used = 2232 - view.propellants.at(0).mass;
-    const double expectedUse = 5880 / kIsp * burn;
-    EXPECT_NEAR(used, expectedUse, 0.01 * expectedUse);
-    EXPECT_NEAR(view.mass, kFullMass - expectedUse, 0.01 * expectedUse);
-    const double expectedDv = kIsp * std::log(kFullMass / (kFullMass - expectedUse));
-    EXPECT_NEAR(view.globalVel.z, expectedDv, 0.01 * expectedDv);
+    const kyr2test::RocketBurn expected = kyr2test::ByRocketEquation(5880, kIsp, kFullMass, burn);
+    EXPECT_NEAR(used, expected.propellant, 0.01 * expected.propellant);
+    EXPECT_NEAR(view.mass, kFullMass - expected.propellant, 0.01 * expected.propellant);
+    EXPECT_NEAR(view.globalVel.z, expected.speed, 0.01 * expected.speed);
     EXPECT_NEAR(std::hypot(view.globalVel.x, view.globalVel.y), 0, 1e-9);
 }
 
@@ -56,7 +55,7 @@ TEST(DravekFlight, EachGroupPushesOrTurnsAsTabled) {
     const double burn = 1;  // s
     for (const Case& c : cases) {
         SCOPED_TRACE("group type " + std::to_string(c.type));
-        Station station(ServiceModule());
+        Station station(Alone("SM", "Kyr2_93/Dravek", kFullTank));
         ASSERT_TRUE(station.sim.Thrust("SM", c.type, 1.0));
         station.Run(burn, kDt);
         const kyr2host::VesselView view = station.View("SM");
@@ -71,14 +70,12 @@ TEST(DravekFlight, EachGroupPushesOrTurnsAsTabled) {
 }
 
 TEST(DravekFlight, EmptyTankGivesNoThrust) {
-    Station station(ServiceModule({"PRPLEVEL 0:0.000000"}));
+    Station station(Alone("SM", "Kyr2_93/Dravek", {"PRPLEVEL 0:0.000000"}));
     for (int type : kGroupTypes) ASSERT_TRUE(station.sim.Thrust("SM", type, 1.0)) << type;
     station.Run(5, kDt);
     const kyr2host::VesselView view = station.View("SM");
-    EXPECT_EQ(view.propellants.at(0).mass, 0.0);
-    EXPECT_EQ(length(view.globalVel), 0.0);
-    EXPECT_EQ(length(view.angularVel), 0.0);
-    EXPECT_EQ(view.mass, 19050.0);
+    ASSERT_EQ(view.propellants.size(), 1u);
+    kyr2test::ExpectUnmovedWithEmptyTanks(view, 19050);
 }
 
 }  // namespace

@@ -8,31 +8,16 @@
 
 #include "mech_status.h"
 #include "station_vessel.h"
+#include "vessel_mechanisms.h"
 
 namespace {
 
-using kyr2test::Station;
+using kyr2test::Alone, kyr2test::Station, kyr2test::VesselMechanisms;
 
-constexpr double kDt = 0.05;  // s
+constexpr double kDt = 0.05;      // s
+constexpr int kStepLimit = 2000;  // steps a mechanism may take to arrive
 constexpr int kAntennaAnim = 0, kArrayAnim = 1, kRotationAnim = 2;
 using kyr2test::kClosed, kyr2test::kOpen, kyr2test::kClosing, kyr2test::kOpening;
-
-std::string ServiceModule(const std::vector<std::string>& lines, const VECTOR3& sun = {1, 0, 0}) {
-    return kyr2test::Scenario(kyr2test::Ship("SM", "Kyr2_93/Dravek", lines), "SM", sun);
-}
-
-// The service module's animation states and saved statuses.
-double State(Station& station, int anim) {
-    return station.AnimationState("SM", anim);
-}
-int Status(Station& station, const std::string& key) {
-    return station.SavedStatus("SM", key);
-}
-
-// Steps until the animation stands exactly at `state`; how many steps it took.
-int StepsUntilAt(Station& station, int anim, double state) {
-    return station.StepsUntil([&] { return State(station, anim) == state; }, 2000, kDt);
-}
 
 TEST(DravekArrays, FoldOnlyOnceTheRotationIsBackAtExactlyZero) {
     struct Case {
@@ -43,49 +28,52 @@ TEST(DravekArrays, FoldOnlyOnceTheRotationIsBackAtExactlyZero) {
     const Case cases[] = {{0.3, 7.5, false}, {0.8, 5.0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rotation);
-        Station station(
-            ServiceModule({"DEPLOY 1 1.0000", "SPROTATE " + std::to_string(c.rotation)}));
+        Station station(Alone("SM", "Kyr2_93/Dravek",
+                              {"DEPLOY 1 1.0000", "SPROTATE " + std::to_string(c.rotation)}));
+        const VesselMechanisms sm(station, "SM", kDt, kStepLimit);
         ASSERT_EQ(station.sim.Key(OAPI_KEY_K), 1);
-        EXPECT_EQ(Status(station, "DEPLOY"), kClosing);
+        EXPECT_EQ(sm.Status("DEPLOY"), kClosing);
         station.sim.Step(kDt);
-        EXPECT_EQ(State(station, kRotationAnim) > c.rotation, c.upwards);
+        EXPECT_EQ(sm.State(kRotationAnim) > c.rotation, c.upwards);
 
-        const int turning = StepsUntilAt(station, kRotationAnim, 0.0);
+        const int turning = sm.StepsUntilAt(kRotationAnim, 0.0);
         EXPECT_NEAR((turning + 1) * kDt, c.returnTime, 1.5 * kDt);
-        EXPECT_EQ(State(station, kArrayAnim), 1.0);
-        EXPECT_EQ(Status(station, "DEPLOY"), kClosing);
+        EXPECT_EQ(sm.State(kArrayAnim), 1.0);
+        EXPECT_EQ(sm.Status("DEPLOY"), kClosing);
 
-        const int folding = StepsUntilAt(station, kArrayAnim, 0.0);
+        const int folding = sm.StepsUntilAt(kArrayAnim, 0.0);
         EXPECT_NEAR(folding * kDt, 1 / 0.067, 1.5 * kDt);
-        EXPECT_EQ(Status(station, "DEPLOY"), kClosing);
+        EXPECT_EQ(sm.Status("DEPLOY"), kClosing);
         station.sim.Step(kDt);
-        EXPECT_EQ(Status(station, "DEPLOY"), kClosed);
-        EXPECT_EQ(State(station, kRotationAnim), 0.0);
+        EXPECT_EQ(sm.Status("DEPLOY"), kClosed);
+        EXPECT_EQ(sm.State(kRotationAnim), 0.0);
     }
 }
 
 TEST(DravekArrays, FoldedArraysTurnBackToRestAndIgnoreTheSun) {
-    Station station(ServiceModule({"SPROTATE 0.25", "DEPLOY 0 0.0000"}, {0, 0, 1}));
-    const int turning = StepsUntilAt(station, kRotationAnim, 0.0);
+    Station station(Alone("SM", "Kyr2_93/Dravek", {"SPROTATE 0.25", "DEPLOY 0 0.0000"}, {0, 0, 1}));
+    const VesselMechanisms sm(station, "SM", kDt, kStepLimit);
+    const int turning = sm.StepsUntilAt(kRotationAnim, 0.0);
     EXPECT_NEAR(turning * kDt, 6.25, 1.5 * kDt);
     station.Run(5, kDt);
-    EXPECT_EQ(State(station, kRotationAnim), 0.0);
-    EXPECT_EQ(State(station, kArrayAnim), 0.0);
+    EXPECT_EQ(sm.State(kRotationAnim), 0.0);
+    EXPECT_EQ(sm.State(kArrayAnim), 0.0);
     EXPECT_EQ(station.Saved("SM", "DEPLOY"), "0 0.0000");
 }
 
 TEST(DravekArrays, SecondKeyWhileReturningReopensAndTrackingResumesAtRest) {
-    Station station(ServiceModule({"DEPLOY 1 1.0000", "SPROTATE 0.3"}, {0, 0, 1}));
+    Station station(Alone("SM", "Kyr2_93/Dravek", {"DEPLOY 1 1.0000", "SPROTATE 0.3"}, {0, 0, 1}));
+    const VesselMechanisms sm(station, "SM", kDt, kStepLimit);
     ASSERT_EQ(station.sim.Key(OAPI_KEY_K), 1);
     station.Run(1, kDt);
     ASSERT_EQ(station.sim.Key(OAPI_KEY_K), 1);
-    EXPECT_EQ(Status(station, "DEPLOY"), kOpening);
-    StepsUntilAt(station, kRotationAnim, 0.0);
-    EXPECT_EQ(Status(station, "DEPLOY"), kOpening);
+    EXPECT_EQ(sm.Status("DEPLOY"), kOpening);
+    sm.StepsUntilAt(kRotationAnim, 0.0);
+    EXPECT_EQ(sm.Status("DEPLOY"), kOpening);
     station.sim.Step(kDt);
-    EXPECT_EQ(Status(station, "DEPLOY"), kOpen);
-    EXPECT_DOUBLE_EQ(State(station, kRotationAnim), 0.04 * kDt);  // towards the Sun on +z
-    EXPECT_EQ(State(station, kArrayAnim), 1.0);
+    EXPECT_EQ(sm.Status("DEPLOY"), kOpen);
+    EXPECT_DOUBLE_EQ(sm.State(kRotationAnim), 0.04 * kDt);  // towards the Sun on +z
+    EXPECT_EQ(sm.State(kArrayAnim), 1.0);
 }
 
 TEST(DravekArrays, UnfoldedArraysFaceTheSun) {
@@ -101,10 +89,11 @@ TEST(DravekArrays, UnfoldedArraysFaceTheSun) {
     for (const VECTOR3& sunDirection : suns) {
         SCOPED_TRACE(std::to_string(sunDirection.x) + " " + std::to_string(sunDirection.y) + " " +
                      std::to_string(sunDirection.z));
-        Station station(ServiceModule({}, sunDirection));
+        Station station(Alone("SM", "Kyr2_93/Dravek", {}, sunDirection));
+        const VesselMechanisms sm(station, "SM", kDt, kStepLimit);
         ASSERT_EQ(station.sim.Key(OAPI_KEY_K), 1);
         station.Run(15 + 12.5 + 1, kDt);  // unfold, then at most half a turn
-        ASSERT_EQ(Status(station, "DEPLOY"), kOpen);
+        ASSERT_EQ(sm.Status("DEPLOY"), kOpen);
         VECTOR3 sun = station.SunInVesselFrame("SM");
         sun.x = 0;
         const auto mesh = station.root.path() / "Meshes" / "Kyr2_93" / "Dravek.msh";
@@ -118,10 +107,11 @@ TEST(DravekArrays, UnfoldedArraysFaceTheSun) {
 }
 
 TEST(DravekAntenna, ResumesSwingingOutFromASavedHalfWay) {
-    Station station(ServiceModule({"AERIAL 3 0.5000"}));
-    const int steps = StepsUntilAt(station, kAntennaAnim, 1.0);
+    Station station(Alone("SM", "Kyr2_93/Dravek", {"AERIAL 3 0.5000"}));
+    const VesselMechanisms sm(station, "SM", kDt, kStepLimit);
+    const int steps = sm.StepsUntilAt(kAntennaAnim, 1.0);
     EXPECT_NEAR(steps * kDt, 4.0, 1.5 * kDt);
-    EXPECT_EQ(Status(station, "AERIAL"), kOpening);
+    EXPECT_EQ(sm.Status("AERIAL"), kOpening);
     station.sim.Step(kDt);
     EXPECT_EQ(station.Saved("SM", "AERIAL"), "1 1.0000");
 }
@@ -138,7 +128,7 @@ TEST(DravekAntenna, AnyOtherMovingStatusOpensAndAStatusBelowZeroNeverMoves) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.aerial);
-        Station station(ServiceModule({"AERIAL " + c.aerial}));
+        Station station(Alone("SM", "Kyr2_93/Dravek", {"AERIAL " + c.aerial}));
         station.Run(2, kDt);
         EXPECT_EQ(station.Saved("SM", "AERIAL"), c.saved);
     }

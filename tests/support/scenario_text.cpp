@@ -47,6 +47,11 @@ std::string ScenarioWithSunAt(const std::string& ships, const std::string& focus
     return text.str();
 }
 
+std::string Alone(const std::string& name, const std::string& className,
+                  const std::vector<std::string>& lines, const VECTOR3& sunDirection) {
+    return Scenario(Ship(name, className, lines), name, sunDirection);
+}
+
 std::vector<std::string> BlockLines(const std::string& saved, const std::string& vessel) {
     std::istringstream text(saved);
     std::vector<std::string> lines;

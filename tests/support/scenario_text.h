@@ -32,6 +32,11 @@ std::string Scenario(const std::string& ships, const std::string& focus,
 // The same with the Sun at a global position (m).
 std::string ScenarioWithSunAt(const std::string& ships, const std::string& focus,
                               const VECTOR3& sunPosition);
+// A scenario of one vessel at rest with `lines`, the focus on it, the Sun as
+// Scenario puts it.
+std::string Alone(const std::string& name, const std::string& className,
+                  const std::vector<std::string>& lines = {},
+                  const VECTOR3& sunDirection = {1, 0, 0});
 
 // The lines of the vessel's block in a saved scenario, unindented.
 std::vector<std::string> BlockLines(const std::string& saved, const std::string& vessel);

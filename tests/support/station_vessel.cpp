@@ -140,17 +140,24 @@ void ExpectLeadingArguments(const std::vector<kyr2host::RecordedCall>& calls,
 
 void ExpectRotations(const kyr2host::VesselView& view,
                      const std::vector<ExpectedRotation>& expected) {
-    std::vector<const kyr2host::ComponentView*> made;
-    for (const kyr2host::AnimationView& animation : view.animations) {
-        for (const kyr2host::ComponentView& component : animation.components) {
-            made.push_back(&component);
-        }
+    // Where each row lands: its animation and its index there.
+    std::vector<ComponentPlace> places;
+    std::vector<size_t> counts(view.animations.size(), 0);
+    for (const ExpectedRotation& e : expected) {
+        ASSERT_GE(e.animation, 0);
+        ASSERT_LT(static_cast<size_t>(e.animation), counts.size());
+        places.push_back({e.animation, static_cast<int>(counts[e.animation]++)});
     }
-    ASSERT_EQ(made.size(), expected.size());
-    for (size_t i = 0; i < made.size(); ++i) {
+    for (size_t a = 0; a < counts.size(); ++a) {
+        ASSERT_EQ(view.animations[a].components.size(), counts[a]) << "animation " << a;
+    }
+    for (size_t i = 0; i < expected.size(); ++i) {
         const ExpectedRotation& e = expected[i];
-        ExpectComponent(*made[i], {e.groups, e.ref, e.axis, e.degrees, e.state0, e.state1},
-                        e.parent < 0 ? kNoParentComponent : ComponentPlace{e.animation, e.parent},
+        ASSERT_LT(e.parent, static_cast<int>(places.size())) << "component " << i;
+        const ComponentPlace place = places[i];
+        ExpectComponent(view.animations[place.animation].components[place.component],
+                        {e.groups, e.ref, e.axis, e.degrees, e.state0, e.state1},
+                        e.parent < 0 ? kNoParentComponent : places[e.parent],
                         "component " + std::to_string(i));
     }
 }

@@ -70,15 +70,17 @@ struct CallArguments {
 void ExpectLeadingArguments(const std::vector<kyr2host::RecordedCall>& calls,
                             const std::vector<CallArguments>& cases);
 
-// A rotation component as a module's table gives it.
+// A rotation component as a module's table gives it: a row of a table of
+// the vessel's components in creation order.
 struct ExpectedRotation {
     int animation;
     std::vector<UINT> groups;  // of mesh 0
     VECTOR3 ref, axis;
     double degrees, state0, state1;
-    int parent;  // component index within the same animation, -1 for none
+    int parent;  // the row of the component it hangs on, of any animation; -1 for none
 };
-// The vessel's animation components, all animations in id order, are these.
+// The vessel's animation components are these, and no others: each row is the
+// next component of its animation.
 void ExpectRotations(const kyr2host::VesselView& view,
                      const std::vector<ExpectedRotation>& expected);
 

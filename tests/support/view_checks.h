@@ -1,5 +1,5 @@
-// Checks of what the host's view of a vessel shows: vectors, docking ports
-// and animation components.
+// Checks of what the host's view of a vessel shows: vectors, matrices,
+// docking ports and animation components.
 #pragma once
 
 #include <Orbitersdk.h>
@@ -12,6 +12,12 @@ namespace kyr2test {
 
 // The two vectors are equal to within a few units in the last place.
 void ExpectVector(const VECTOR3& actual, const VECTOR3& expected, const std::string& what);
+// Each coordinate is within `tolerance` of the expected one (0: the same to the last bit).
+void ExpectVectorNear(const VECTOR3& actual, const VECTOR3& expected, double tolerance,
+                      const std::string& what = "");
+// Each element is within `tolerance` of the expected one.
+void ExpectMatrixNear(const MATRIX3& actual, const MATRIX3& expected, double tolerance,
+                      const std::string& what = "");
 
 struct ExpectedDock {
     VECTOR3 pos, dir, rot;
@@ -33,8 +39,8 @@ struct ComponentPlace {
 };
 inline constexpr ComponentPlace kNoParentComponent = {-1, -1};
 
-// The host made the component as expected, under the given parent; the angle
-// is compared as the single-precision radians the host is handed.
+// The host made the component as expected, under the given parent, and took
+// it; the angle is compared as the single-precision radians the host is handed.
 void ExpectComponent(const kyr2host::ComponentView& made, const ExpectedComponent& expected,
                      ComponentPlace parent, const std::string& what);
 

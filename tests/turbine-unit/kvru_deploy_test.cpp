@@ -29,10 +29,6 @@ std::unique_ptr<Station> Docked(const std::vector<std::string>& sectionLines,
     return station;
 }
 
-std::string UnitAlone(const std::vector<std::string>& lines, const VECTOR3& sun) {
-    return Scenario(Ship("K", "Kyr2_93/KVRU", lines), "K", sun);
-}
-
 // The concentrator folds only once both axes stand at home, whichever
 // arrives last; both turn at 3.6 degrees per second.
 TEST(KvruDeploy, CloseTurnsTheGimbalHomeBeforeTheConcentratorFolds) {
@@ -100,7 +96,7 @@ TEST(KvruDeploy, OpenCommandToAnOpenUnitReturnsHomeAndResumes) {
 // Any other command sends the gimbal home but leaves the status; an open
 // unit takes its targets from the Sun again in the next step.
 TEST(KvruDeploy, OtherCommandsChangeNothingVisible) {
-    Station station(UnitAlone({"SPROTATE_1 0.1"}, SunAt(0.1, 0.5)));
+    Station station(Alone("K", "Kyr2_93/KVRU", {"SPROTATE_1 0.1"}, SunAt(0.1, 0.5)));
     station.Run(1, 1);
     const std::vector<std::string> before = SavedModuleLines(station, "K");
     Kyr2_OverShip* unit = kyr2::AsOverShip(station.View("K").iface);
@@ -134,7 +130,7 @@ TEST(KvruDeploy, LoadedStatesMoveFromWhereTheyStand) {
          0.02},
     };
     for (const Case& c : cases) {
-        Station station(UnitAlone(c.lines, {0, 0, 1}));
+        Station station(Alone("K", "Kyr2_93/KVRU", c.lines, {0, 0, 1}));
         station.Run(c.steps, 1);
         EXPECT_EQ(station.Saved("K", "DEPLOY"), c.deploy) << c.what;
         EXPECT_NEAR(station.AnimationState("K", kAxis1), c.axis1, 1e-12) << c.what;

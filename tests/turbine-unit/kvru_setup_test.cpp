@@ -66,23 +66,13 @@ TEST(KvruSetup, MakesTheClassCallsInOrder) {
     EXPECT_EQ(view.meshes[0].groupCount, 79);
 }
 
-// The components in creation order, with the row number (from 1) of their
-// parent, which may belong to another animation.
-struct ComponentRow {
-    int animation;
-    int parent;
-    std::vector<UINT> groups;
-    VECTOR3 ref, axis;
-    double degrees;
-    double state0, state1;
-};
-
 const double kD = 0.7071067811;
 
-const std::vector<ComponentRow> kComponentRows = {
-    {0, 0, {}, {-5.28, 0, 0}, {1, 0, 0}, 360, 0, 1},
+// The components in creation order, each with the row of its parent, which
+// may belong to another animation.
+const std::vector<ExpectedRotation> kComponentRows = {
+    {0, {}, {-5.28, 0, 0}, {1, 0, 0}, 360, 0, 1, -1},
     {1,
-     1,
      {76, 45, 43, 40, 5,  38, 7,  37, 34, 10, 11, 32, 13, 14, 28, 51, 24, 20, 19, 18,
       21, 22, 23, 17, 25, 16, 27, 15, 29, 30, 31, 12, 33, 9,  35, 36, 8,  6,  39, 4,
       41, 42, 3,  44, 1,  46, 47, 48, 49, 50, 26, 52, 53, 55, 0,  77, 56, 2},
@@ -90,57 +80,42 @@ const std::vector<ComponentRow> kComponentRows = {
      {0, 0, 1},
      180,
      0,
-     1},
+     1,
+     0},
     {2,
-     2,
      {78, 57, 58, 59, 60, 61, 62, 73, 72, 74, 71, 75, 54},
      {-5.317, 0.5, 6.3},
      {1, 0, 0},
      -90,
      0.5,
+     1,
      1},
-    {2, 3, {}, {-5.28, 0.667, 6.798}, {0, 1, 0}, 45, 0, 0.29},
-    {2, 4, {70}, {-4.93, 0.667, 7.151}, {kD, 0, -kD}, 69, 0, 0.25},
-    {2, 3, {}, {-5.28, 0.667, 6.798}, {0, 1, 0}, 90, 0, 0.42},
-    {2, 6, {66}, {-4.794, 0.667, 6.796}, {0, 0, -1}, 72, 0, 0.375},
-    {2, 3, {}, {-5.28, 0.667, 6.798}, {0, 1, 0}, 135, 0, 0.5},
-    {2, 8, {68}, {-4.977, 0.667, 6.496}, {-kD, 0, -kD}, 75, 0, 0.5},
-    {2, 3, {63}, {-5.28, 0.667, 7.291}, {1, 0, 0}, 66, 0, 0.18},
-    {2, 3, {}, {-5.28, 0.667, 6.798}, {0, 1, 0}, 45, 0, 0.29},
-    {2, 11, {69}, {-5.622, 0.667, 6.459}, {kD, 0, -kD}, -69, 0, 0.25},
-    {2, 3, {}, {-5.28, 0.667, 6.798}, {0, 1, 0}, 90, 0, 0.42},
-    {2, 13, {65}, {-5.777, 0.667, 6.798}, {0, 0, -1}, -72, 0, 0.375},
-    {2, 3, {}, {-5.28, 0.667, 6.798}, {0, 1, 0}, 135, 0, 0.5},
-    {2, 15, {67}, {-5.625, 0.667, 7.136}, {-kD, 0, -kD}, -75, 0, 0.5},
-    {2, 3, {64}, {-5.28, 0.667, 6.343}, {1, 0, 0}, -66, 0, 0.18},
+    {2, {}, {-5.28, 0.667, 6.798}, {0, 1, 0}, 45, 0, 0.29, 2},
+    {2, {70}, {-4.93, 0.667, 7.151}, {kD, 0, -kD}, 69, 0, 0.25, 3},
+    {2, {}, {-5.28, 0.667, 6.798}, {0, 1, 0}, 90, 0, 0.42, 2},
+    {2, {66}, {-4.794, 0.667, 6.796}, {0, 0, -1}, 72, 0, 0.375, 5},
+    {2, {}, {-5.28, 0.667, 6.798}, {0, 1, 0}, 135, 0, 0.5, 2},
+    {2, {68}, {-4.977, 0.667, 6.496}, {-kD, 0, -kD}, 75, 0, 0.5, 7},
+    {2, {63}, {-5.28, 0.667, 7.291}, {1, 0, 0}, 66, 0, 0.18, 2},
+    {2, {}, {-5.28, 0.667, 6.798}, {0, 1, 0}, 45, 0, 0.29, 2},
+    {2, {69}, {-5.622, 0.667, 6.459}, {kD, 0, -kD}, -69, 0, 0.25, 10},
+    {2, {}, {-5.28, 0.667, 6.798}, {0, 1, 0}, 90, 0, 0.42, 2},
+    {2, {65}, {-5.777, 0.667, 6.798}, {0, 0, -1}, -72, 0, 0.375, 12},
+    {2, {}, {-5.28, 0.667, 6.798}, {0, 1, 0}, 135, 0, 0.5, 2},
+    {2, {67}, {-5.625, 0.667, 7.136}, {-kD, 0, -kD}, -75, 0, 0.5, 14},
+    {2, {64}, {-5.28, 0.667, 6.343}, {1, 0, 0}, -66, 0, 0.18, 2},
 };
 
 TEST(KvruSetup, ComponentsFollowTheTableWithTheirParents) {
     Station station(kScenario);
     const kyr2host::VesselView view = station.View("K");
     ASSERT_EQ(view.animations.size(), 3u);
-
-    // Where each row landed: its animation and its index there.
-    std::vector<std::pair<int, int>> placeOfRow;
-    std::vector<size_t> counts(3, 0);
-    for (const ComponentRow& row : kComponentRows) {
-        placeOfRow.push_back({row.animation, static_cast<int>(counts[row.animation]++)});
-    }
-    for (size_t a = 0; a < counts.size(); ++a) {
-        ASSERT_EQ(view.animations[a].components.size(), counts[a]) << "animation " << a;
-    }
-
+    ExpectRotations(view, kComponentRows);
     std::multiset<UINT> moved;
-    for (size_t r = 0; r < kComponentRows.size(); ++r) {
-        const ComponentRow& row = kComponentRows[r];
-        const std::string what = "component " + std::to_string(r + 1);
-        const kyr2host::ComponentView& c =
-            view.animations[placeOfRow[r].first].components[placeOfRow[r].second];
-        const std::pair<int, int> parent =
-            row.parent == 0 ? std::pair<int, int>{-1, -1} : placeOfRow[row.parent - 1];
-        ExpectComponent(c, {row.groups, row.ref, row.axis, row.degrees, row.state0, row.state1},
-                        {parent.first, parent.second}, what);
-        moved.insert(c.groups.begin(), c.groups.end());
+    for (const kyr2host::AnimationView& animation : view.animations) {
+        for (const kyr2host::ComponentView& c : animation.components) {
+            moved.insert(c.groups.begin(), c.groups.end());
+        }
     }
     // Every group of the mesh moves with exactly one component.
     std::multiset<UINT> all;

@@ -11,10 +11,6 @@ namespace {
 // A body group, a group of the main frame and a leaf.
 const std::vector<UINT> kFacingGroups = {76, 78, 70};
 
-std::string UnitAlone(const std::vector<std::string>& lines, const VECTOR3& sun) {
-    return Scenario(Ship("K", "Kyr2_93/KVRU", lines), "K", sun);
-}
-
 const char* const kMeshFile = "Kyr2_93/KVRU.msh";
 
 // The stand-in mesh shows the gimbal at home (0, 0.5) and the concentrator
@@ -36,7 +32,7 @@ TEST(KvruTracking, ConcentratorFacesTheSunOnceSettled) {
         {1, 0, 0.1}, {-1, -0.1, 0}, {0.3, -1, 1}, {-0.7, 0.2, -1}, {0.9, 0, -0.2}, {-2, 0.5, 0.5},
     };
     for (const VECTOR3& sun : suns) {
-        Station station(UnitAlone({}, sun));
+        Station station(Alone("K", "Kyr2_93/KVRU", {}, sun));
         const std::string what = "Sun " + std::to_string(sun.x) + " " + std::to_string(sun.y) +
                                  " " + std::to_string(sun.z);
         const std::vector<VECTOR3> faces = FacesAfter(station, "K", kMeshFile, kFacingGroups, 60);
@@ -65,7 +61,7 @@ TEST(KvruTracking, AxisTwoFollowsTheSunNearTheXAxis) {
         {{-1, 0, 0}, 1.0},
     };
     for (const Case& c : cases) {
-        Station station(UnitAlone({"SPROTATE_1 0.3"}, c.sun));
+        Station station(Alone("K", "Kyr2_93/KVRU", {"SPROTATE_1 0.3"}, c.sun));
         station.Run(40, 1);
         EXPECT_EQ(station.AnimationState("K", 0), 0.3) << c.sun.x << " " << c.sun.y;
         EXPECT_NEAR(station.AnimationState("K", 1), c.axis2, 1e-9) << c.sun.x << " " << c.sun.y;

@@ -79,7 +79,7 @@ struct ScriptSteps {
     std::function<Result(const Event& event)> save;
 };
 
-// What a script run came to: ok, or the first event that failed; and how
+// What a script run came to: ok, or the first event or step that failed; and how
 // many of the events were carried out (the rest were not due by the end).
 struct ScriptOutcome {
     Result result;
@@ -87,7 +87,9 @@ struct ScriptOutcome {
 };
 
 // Runs the steps, carrying out each event before the first step that starts
-// at or after its time (the events due at the end are carried out too).
+// at or after its time (the events due at the end are carried out too). A
+// step length that is none (CheckStepLength) fails before the first event;
+// a step that fails (its state beyond what a scenario holds) ends the run.
 ScriptOutcome RunEventScript(Simulation& sim, const std::vector<Event>& events,
                              const ScriptSteps& run);
 

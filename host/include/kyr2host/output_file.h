@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace kyr2host {
 
@@ -33,15 +34,19 @@ private:
 bool IsWindowsDeviceName(const std::filesystem::path& path);
 
 // A file that replaces its target only once it is complete. The text goes to
-// a temporary file that mkstemp makes in the target's folder (so it never
-// meets a file of the user's), with the target's permissions (for a new file,
-// 0666 less the umask), and takes the target's place on Commit. Until then,
-// and whenever something fails, the target stays as it was. A target that is
-// a symbolic link is replaced where the link points. A target that is not a
+// a new temporary file in the target's folder, ".NAME.ID.XXXXXX" (so it
+// never meets a file of the user's; with ID this process's id, and for a
+// name near the longest a folder holds, NAME cut and hashed so that it fits),
+// and takes the target's place on Commit, with the target's permissions as
+// they are then (for a new file, 0666 less the umask). Until then, and
+// whenever something fails, the target stays as it was. A target that is a
+// symbolic link is replaced where the link points. A target that is not a
 // regular file (a device such as /dev/null, a pipe) is written directly.
-// A target the user may not write is refused, as writing into it would be;
-// so is one that no permission bit lets anyone write (a read-only file),
-// which refuses the superuser too, whom access() lets write anything.
+// A target the user may not write is refused, when the file is opened and
+// again when it is put in place, as writing into it would be; so is one that
+// no permission bit lets anyone write (a read-only file), which refuses the
+// superuser too, whom access() lets write anything. Open removes the
+// temporary files of the target that processes which have ended left.
 class OutputFile {
 public:
     // The file open for writing; null with `error` set ("TARGET: cannot be
@@ -59,6 +64,8 @@ public:
     std::string Finish();
     // Finishes (if not yet done) and puts the file in place; empty or the message.
     std::string Commit();
+    // A line for the log for each temporary file that Open removed.
+    const std::vector<std::string>& removedStale() const;
 
 private:
     OutputFile(std::string name, std::filesystem::path path, std::filesystem::path temporary,
@@ -72,6 +79,7 @@ private:
     DescriptorStream stream_;
     bool finished_ = false;
     std::string failure_;
+    std::vector<std::string> removedStale_;
 };
 
 }  // namespace kyr2host

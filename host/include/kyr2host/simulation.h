@@ -50,6 +50,9 @@ struct Result {
     explicit operator bool() const { return ok; }
 };
 
+// Ok when dt can be a step's length: a finite number of seconds above 0.
+Result CheckStepLength(double dt);
+
 class World;  // the host's inner state
 
 class Simulation {
@@ -73,8 +76,12 @@ public:
 
     // One step of length dt: clbkPreStep, integration, clbkPostStep for every
     // vessel, then the creations and deletions requested during the step.
-    // The time after step k is k * dt.
-    void Step(double dt);
+    // The time after step k is k * dt. Fails without a step when dt is no
+    // step's length (CheckStepLength) or an earlier step failed; fails after
+    // the step when the state it left is beyond what a scenario holds (a
+    // place beyond 1e70 m, say): the run cannot go on, and nothing of that
+    // state is saved.
+    Result Step(double dt);
     double SimTime() const;
     uint64_t StepCount() const;
 
@@ -91,10 +98,14 @@ public:
     Result Dock(const std::string& vessel, int port, const std::string& other, int otherPort);
     Result Undock(const std::string& vessel, int port);
 
-    // The scenario as it stands, in the format LoadScenario reads.
+    // The scenario as it stands, in the format LoadScenario reads; empty when
+    // it cannot be saved (SaveTo says why).
     std::string SaveText();
-    // Writes the same text to `text`, piece by piece as it is built.
-    void SaveTo(std::ostream& text);
+    // Writes the same text to `text`, piece by piece as it is built. Fails
+    // when a value would not read back (a state beyond what a scenario
+    // holds, a module's number that is none): what was written is then no
+    // scenario, to be thrown away.
+    Result SaveTo(std::ostream& text);
     // Writes SaveText() to `file` whole or not at all (kyr2host::OutputFile:
     // a read-only file is refused, the file's permissions are kept).
     Result Save(const std::filesystem::path& file);

@@ -1,5 +1,6 @@
 // oapi functions of the simulation, resources, scenario files and module
 // load glue.
+#include <cmath>
 #include <cstring>
 
 #include "interface/vessel_access.h"
@@ -64,6 +65,10 @@ void oapiWriteScenario_float(FILEHANDLE scn, char* item, double d) {
     if (kyr2host::ScenarioWriter* writer = kyr2host::ScenarioWriter::Find(scn)) {
         kyr2host::AppendShortest(writer->BeginItem(item), d);
         writer->EndItem(kyr2host::ScenarioWriter::Empty::Kept);
+        if (!std::isfinite(d)) {
+            writer->Refuse("its line " + kyr2host::Printable(item != nullptr ? item : "") +
+                           " would hold " + kyr2host::ShortestText(d) + ", which is no number");
+        }
     }
 }
 

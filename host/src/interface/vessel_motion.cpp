@@ -1,6 +1,7 @@
 // VESSEL: position, orientation and state. Frames: global = R * local + pos.
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "interface/vessel_access.h"
 #include "world/rotation.h"
@@ -135,10 +136,14 @@ OBJHANDLE VESSEL::GetGravityRef() const {
 
 // The local horizon frame, left-handed as the global one: y up (radial from
 // the planet's centre), z towards the planet's north pole (global +y), x east
-// (global +z at longitude 0, on global +x); at a pole x is global +x.
+// (global +z at longitude 0, on global +x); at a pole x is global +x. At the
+// centre there is no horizon: false, and the vector holds NaN, as what it
+// holds then is no airspeed (a module that reads it anyway shows it).
 bool VESSEL::GetHorizonAirspeedVector(VECTOR3& v) const {
     auto self = LookUpVessel(vessel_);
     bool ok = false;
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    v = VECTOR3{none, none, none};
     if (self) {
         const kyr2host::BodyRecord& planet = self.world->planet();
         const VECTOR3 radial = self.vessel->pos - planet.pos;

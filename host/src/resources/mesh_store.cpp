@@ -75,11 +75,10 @@ MeshRecord* MeshStore::Load(std::string_view meshName) {
     if (last_ != nullptr && last_->name == meshName) return last_;
     const std::string name(meshName);
     if (auto it = byName_.find(name); it != byName_.end()) return last_ = it->second.get();
-    const std::string lookedFor = (root_ / "Meshes").string() + "/" + name + ".msh";
     const std::string path = kyr2::ResolveSimPathBelow(root_, "Meshes/" + name + ".msh");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        log_("mesh " + name + ": file not found (looked for " + lookedFor + ")");
+        log_("mesh " + name + ": file not found (looked for " + path + ")");
         return nullptr;
     }
     std::string text, error;

@@ -4,7 +4,6 @@
 #include <sim_path.h>
 
 #include <cstdio>
-#include <sstream>
 #include <system_error>
 
 #include "resources/plugin_file.h"
@@ -34,18 +33,17 @@ bool IsSafeClassName(const std::string& name) {
     return true;
 }
 
-// "Key = value" items of a class file's text; ";" starts a comment.
-std::vector<std::pair<std::string, std::string>> ClassItems(const std::string& text) {
+// "Key = value" items of a class file's text (after a byte-order mark, if
+// any); ";" starts a comment.
+std::vector<std::pair<std::string, std::string>> ClassItems(std::string_view text) {
     std::vector<std::pair<std::string, std::string>> items;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        const size_t comment = line.find(';');
-        if (comment != std::string::npos) line.erase(comment);
+    std::string_view rest = WithoutByteOrderMark(text), line;
+    while (NextLine(rest, line)) {
+        line = line.substr(0, line.find(';'));
         const size_t equals = line.find('=');
-        if (equals == std::string::npos) continue;
-        std::string key(Trim(std::string_view(line).substr(0, equals)));
-        std::string value(Trim(std::string_view(line).substr(equals + 1)));
+        if (equals == std::string_view::npos) continue;
+        std::string key(Trim(line.substr(0, equals)));
+        std::string value(Trim(line.substr(equals + 1)));
         if (!key.empty()) items.emplace_back(std::move(key), std::move(value));
     }
     return items;
@@ -72,14 +70,41 @@ std::vector<std::string> SplitNames(const std::string& list) {
     }
 }
 
+// "MIN..MAX" as its two numbers; false when it is not that.
+bool ParseRange(std::string_view word, std::pair<double, double>& range) {
+    const size_t dots = word.find("..");
+    return dots != std::string_view::npos && ParseNumber(word.substr(0, dots), range.first) &&
+           ParseNumber(word.substr(dots + 2), range.second) && range.first <= range.second;
+}
+
+// The items of a `ScenarioRanges` value, "KEY MIN..MAX ..." each; an item
+// that is not of that form is left out, and added to `unusable`.
+std::vector<LineRange> SplitRanges(const std::string& list, std::vector<std::string>& unusable) {
+    std::vector<LineRange> ranges;
+    for (const std::string& item : SplitNames(list)) {
+        const std::vector<std::string_view> words = Words(item);
+        LineRange range;
+        bool usable = words.size() >= 2;
+        for (size_t i = 1; usable && i < words.size(); ++i) {
+            usable = ParseRange(words[i], range.values.emplace_back());
+        }
+        if (!usable) {
+            unusable.push_back(item);
+            continue;
+        }
+        range.key = std::string(words[0]);
+        ranges.push_back(std::move(range));
+    }
+    return ranges;
+}
+
 // The first of the plug-in's file names in Modules/ that exists, or empty
 // with `lookedFor` naming all of them.
 std::string FindModuleFile(const fs::path& root, const std::string& module,
                            std::string& lookedFor) {
-    const std::string folder = (root / "Modules").string() + "/";
     for (const std::string& name : kyr2::ModuleFileNames(module)) {
-        lookedFor += (lookedFor.empty() ? "" : " and ") + folder + name;
         const std::string resolved = kyr2::ResolveSimPathBelow(root, "Modules/" + name);
+        lookedFor += (lookedFor.empty() ? "" : " and ") + resolved;
         if (IsFile(resolved)) return resolved;
     }
     return {};
@@ -98,21 +123,18 @@ ClassRecord* ModuleLoader::LoadClass(std::string_view name, std::string& error) 
     if (last_ != nullptr && last_->name == name) return last_;
     const std::string className(name);
     if (auto it = classes_.find(className); it != classes_.end()) return last_ = it->second.get();
-    const std::string lookedFor =
-        (root_ / "Config" / "Vessels").string() + "/" + className + ".cfg";
-    const std::string file =
-        IsSafeClassName(className)
-            ? kyr2::ResolveSimPathBelow(root_, "Config/Vessels/" + className + ".cfg")
-            : "";
+    const std::string file = ClassFile(className);
     std::error_code ec;
     if (file.empty() || !fs::exists(fs::symlink_status(file, ec))) {
-        error = "unknown class '" + Printable(className) + "' (looked for " + Printable(lookedFor) +
-                ")";
+        const std::string lookedFor =
+            file.empty() ? (root_ / "Config" / "Vessels").string() + "/" + className + ".cfg"
+                         : file;
+        error = "unknown class '" + Echo(className) + "' (looked for " + Printable(lookedFor) + ")";
         return nullptr;
     }
     std::string text, reason;
     if (!ReadWholeFile(file, text, reason)) {
-        error = "class '" + Printable(className) + "': " + file + " cannot be read: " + reason;
+        error = "class '" + Echo(className) + "': " + file + " cannot be read: " + reason;
         return nullptr;
     }
     auto record = std::make_unique<ClassRecord>();
@@ -120,14 +142,33 @@ ClassRecord* ModuleLoader::LoadClass(std::string_view name, std::string& error) 
     record->file = file;
     record->items = ClassItems(text);
     record->animationNames = SplitNames(ClassItem(*record, "AnimationNames"));
+    std::vector<std::string> unusable;
+    record->lineRanges = SplitRanges(ClassItem(*record, "ScenarioRanges"), unusable);
+    for (const std::string& item : unusable) {
+        log_("class '" + Echo(className) + "' (" + file + "): ScenarioRanges item '" + Echo(item) +
+             "' is not KEY MIN..MAX [MIN..MAX ...]; left out");
+    }
     const std::string module = ClassItem(*record, "Module");
     if (module.empty()) {
-        error = "class '" + className + "' (" + file + ") names no Module";
+        error = "class '" + Echo(className) + "' (" + file + ") names no Module";
         return nullptr;
     }
     record->module = LoadModule(module, file, error);
     if (record->module == nullptr) return nullptr;
     return last_ = classes_.emplace(className, std::move(record)).first->second.get();
+}
+
+bool ModuleLoader::HasClass(std::string_view className) const {
+    const std::string name(className);
+    if (classes_.count(name) != 0) return true;
+    const std::string file = ClassFile(name);
+    std::error_code ec;
+    return !file.empty() && fs::exists(fs::symlink_status(file, ec));
+}
+
+std::string ModuleLoader::ClassFile(const std::string& className) const {
+    if (!IsSafeClassName(className)) return {};
+    return kyr2::ResolveSimPathBelow(root_, "Config/Vessels/" + className + ".cfg");
 }
 
 ModuleRecord* ModuleLoader::LoadModule(const std::string& module, const std::string& classFile,
@@ -138,7 +179,7 @@ ModuleRecord* ModuleLoader::LoadModule(const std::string& module, const std::str
     std::string lookedFor;
     const std::string path = FindModuleFile(root_, module, lookedFor);
     if (path.empty()) {
-        error = "module '" + Printable(module) + "' of " + classFile + " not found (looked for " +
+        error = "module '" + Echo(module) + "' of " + classFile + " not found (looked for " +
                 Printable(lookedFor) + ")";
         return nullptr;
     }

@@ -37,14 +37,25 @@ struct ModuleRecord {
     std::string exitFunction;
 };
 
+// A scenario line of a module whose values have a range: the line's key,
+// and the least and the greatest value of each of its first values.
+struct LineRange {
+    std::string key;
+    std::vector<std::pair<double, double>> values;
+};
+
 // A class file: its `Key = value` items (keys as written) and its plug-in.
-// `AnimationNames = a, b, ...` (a key of this installation that the simulator
-// ignores) names the class's animations by id, for the log and the trace.
+// Two keys of this installation, which the simulator ignores:
+// `AnimationNames = a, b, ...` names the class's animations by id, for the
+// log and the trace; `ScenarioRanges = KEY MIN..MAX [MIN..MAX ...], ...`
+// gives the ranges of the module's scenario lines' values, in the order the
+// module tells its keys apart, for the log to note a value read outside.
 struct ClassRecord {
     std::string name;
     std::string file;
     std::vector<std::pair<std::string, std::string>> items;
     std::vector<std::string> animationNames;
+    std::vector<LineRange> lineRanges;
     ModuleRecord* module = nullptr;
 };
 
@@ -59,6 +70,8 @@ public:
     // The class with its plug-in loaded, or null with `error` naming the class
     // and the file at fault.
     ClassRecord* LoadClass(std::string_view className, std::string& error);
+    // Whether the installation has a class file of that name (loaded or not).
+    bool HasClass(std::string_view className) const;
     // Closes every plug-in, last loaded first.
     void UnloadAll();
     const std::vector<std::unique_ptr<ModuleRecord>>& modules() const { return modules_; }
@@ -68,6 +81,9 @@ public:
     void NoteExit(const char* exitName);
 
 private:
+    // The class file of the name, resolved below the root; empty when the
+    // name would reach outside Config/Vessels.
+    std::string ClassFile(const std::string& className) const;
     ModuleRecord* LoadModule(const std::string& module, const std::string& classFile,
                              std::string& error);
 

@@ -5,6 +5,7 @@
 
 #include "scenario/world_scenario.h"
 #include "world/rotation.h"
+#include "world/state_range.h"
 #include "world/world.h"
 
 namespace kyr2host {
@@ -12,7 +13,7 @@ namespace kyr2host {
 namespace {
 
 bool ParseVectorValue(std::string_view word, double& value) {
-    return ParseNumber(word, value) && std::fabs(value) <= kMaxStateValue;
+    return ParseNumber(word, value) && InStateRange(value);
 }
 
 bool ParseVector(const std::vector<std::string_view>& words, VECTOR3& v) {
@@ -74,6 +75,12 @@ std::vector<std::string_view> DockItems(const std::vector<std::string_view>& wor
     return items;
 }
 
+// Logs what a line of the vessel's block says that the host could not follow,
+// with its file and line while the scenario loads.
+void LogLineNote(const World& world, const VesselRecord& vessel, const std::string& what) {
+    world.Log(LineWhere(vessel) + "vessel " + vessel.name + ": " + what);
+}
+
 bool ParseStatus(World& world, const std::vector<std::string_view>& words, VesselLoadState& state,
                  const VesselRecord& vessel) {
     if (words.size() < 2 || words.size() > 3) return false;
@@ -90,8 +97,9 @@ bool ParseStatus(World& world, const std::vector<std::string_view>& words, Vesse
         if (body != nullptr && body->kind == ObjectRecord::Kind::Body) {
             state.body = body;
         } else {
-            world.Log("vessel " + vessel.name + ": STATUS names no body " + Printable(words[2]) +
-                      "; taken as " + world.planet().name);
+            LogLineNote(
+                world, vessel,
+                "STATUS names no body " + Echo(words[2]) + "; taken as " + world.planet().name);
         }
     }
     return true;
@@ -219,8 +227,7 @@ bool ReadPropellant(LineTarget& target, const LineWords& words) {
         if (!ParsePropellantItem(words[i], index, level)) {
             ok = false;
         } else if (static_cast<size_t>(index) >= vessel.propellants.size()) {
-            target.world.Log("vessel " + vessel.name + ": PRPLEVEL names no tank " +
-                             std::to_string(index));
+            LogLineNote(target.world, vessel, "PRPLEVEL names no tank " + std::to_string(index));
         } else {
             PropellantRecord& tank = vessel.propellants[static_cast<size_t>(index)];
             tank.mass = std::clamp(level, 0.0, 1.0) * tank.maxMass;
@@ -234,6 +241,7 @@ bool ReadDocks(LineTarget& target, const LineWords& words) {
     for (const std::string_view item : DockItems(words)) {
         PendingDock dock;
         if (ParseDockItem(item, dock)) {
+            dock.where = LineWhere(target.vessel);
             target.vessel.pendingDocks.push_back(std::move(dock));
         } else {
             ok = false;
@@ -269,6 +277,21 @@ void WriteAngles(const World&, const VesselRecord& vessel, std::string& out) {
 
 // Decimals of a VROT line.
 constexpr int kTurnRateDecimals = 4;
+// Rates up to this many deg/s are written as they stand: read back (times
+// RAD) and turned into degrees again, they land within a few units in the
+// last place, far below the line's last decimal.
+constexpr double kPlainTurnRate = 0x1p32;
+
+// The deg/s written of a rate of `degrees` (w * DEG). Beyond kPlainTurnRate
+// its text read back and turned into degrees again can land a unit in the
+// last place away, which the next save would write: so that one is written,
+// whose text reads back as itself.
+double WrittenTurnRate(double degrees) {
+    if (!(std::fabs(degrees) > kPlainTurnRate)) return degrees;
+    double read = degrees;
+    ParseNumber(FixedText(degrees, kTurnRateDecimals), read);
+    return read * RAD * DEG;
+}
 
 // A turn too slow to show in the line's decimals reads back as none.
 void WriteTurnRate(const World&, const VesselRecord& vessel, std::string& out) {
@@ -278,7 +301,11 @@ void WriteTurnRate(const World&, const VesselRecord& vessel, std::string& out) {
         return text;
     }();
     const size_t start = out.size();
-    AppendVector(out, vessel.angularVel * DEG, kTurnRateDecimals);
+    const VECTOR3 degrees = vessel.angularVel * DEG;
+    AppendVector(
+        out,
+        VECTOR3{WrittenTurnRate(degrees.x), WrittenTurnRate(degrees.y), WrittenTurnRate(degrees.z)},
+        kTurnRateDecimals);
     if (out.compare(start, std::string::npos, none) == 0) out.resize(start);
 }
 
@@ -355,15 +382,18 @@ bool ParseHostLine(World& world, VesselRecord& vessel, VesselLoadState& state, c
             return hostLine.read(target, words);
         }
     }
-    world.Log("vessel " + vessel.name + ": unknown scenario line '" + Printable(text) + "'");
+    LogLineNote(world, vessel, "unknown scenario line '" + Echo(text) + "'");
     return true;
 }
 
 std::string BadLineMessage(const VesselRecord& vessel, std::string_view line) {
-    return "vessel " + vessel.name + ": bad scenario line '" + Printable(Trim(line)) + "'";
+    return "vessel " + vessel.name + ": bad scenario line '" + Echo(Trim(line)) + "'";
 }
 
 void WriteDefaultState(const World& world, const VesselRecord& vessel, ScenarioWriter& writer) {
+    if (std::string beyond = StateOutOfRange(world.planet(), vessel); !beyond.empty()) {
+        writer.Refuse(std::move(beyond));
+    }
     for (const HostLine& hostLine : kHostLines) {
         hostLine.write(world, vessel, writer.BeginItem(hostLine.key.data()));
         writer.EndItem(ScenarioWriter::Empty::Dropped);

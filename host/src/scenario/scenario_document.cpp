@@ -1,5 +1,7 @@
 #include "scenario/scenario_document.h"
 
+#include <algorithm>
+
 #include "text/text.h"
 #include "world/bodies.h"
 
@@ -7,8 +9,13 @@ namespace kyr2host {
 
 namespace {
 
-// A byte-order mark that editors may put before UTF-8 text.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The line without the carriage returns it ends in: "\r\n", "\r\r\n" and a
+// last line's lone "\r" are line ends, of which nothing is kept, so that a
+// kept line is written back with "\n" and reads back as the same text.
+std::string_view WithoutLineEnd(std::string_view line) {
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
 
 // The lines of a text (after a byte-order mark, if any), each cut at
 // kMaxScenarioLine characters.
@@ -16,20 +23,17 @@ class LineReader {
 public:
     LineReader(std::string_view text, std::string_view name,
                const std::function<void(const std::string&)>& warn)
-        : rest_(text), name_(name), warn_(warn) {
-        if (rest_.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-            rest_.remove_prefix(kByteOrderMark.size());
-        }
-    }
+        : rest_(WithoutByteOrderMark(text)), name_(name), warn_(warn) {}
 
     bool Next(std::string_view& line) {
         if (!NextLine(rest_, line)) return false;
         ++number_;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        line = WithoutLineEnd(line);
         if (line.size() > kMaxScenarioLine) {
             warn_(Where() + "line longer than " + std::to_string(kMaxScenarioLine) +
                   " characters, cut");
-            line = line.substr(0, kMaxScenarioLine);
+            // A cut that ends in a carriage return would lose it on the next read.
+            line = WithoutLineEnd(line.substr(0, kMaxScenarioLine));
         }
         return true;
     }
@@ -89,7 +93,7 @@ std::string EnvironmentLine(std::string_view line, int number, ScenarioDocument&
         }
         const std::optional<double> known = KnownGm(words[1]);
         if (count == 4 && !known) {
-            return "Planet " + Printable(words[1]) +
+            return "Planet " + Echo(words[1]) +
                    ": its GM is not known to the host; give it after the radius (m^3/s^2)";
         }
         doc.planetName = std::string(words[1]);
@@ -105,6 +109,21 @@ std::string EnvironmentLine(std::string_view line, int number, ScenarioDocument&
         known = false;
     }
     return {};
+}
+
+// The blanks and tabs a line starts with.
+std::string_view Indent(std::string_view line) {
+    return line.substr(0, std::min(line.find_first_not_of(" \t"), line.size()));
+}
+
+// Splits a vessel block's first line, NAME:CLASS, at its first ':' (a
+// vessel's name holds none); false when either side is empty.
+bool SplitHeader(std::string_view line, std::string_view& name, std::string_view& className) {
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return false;
+    name = Trim(line.substr(0, colon));
+    className = Trim(line.substr(colon + 1));
+    return !name.empty() && !className.empty();
 }
 
 constexpr std::string_view kBegin = "BEGIN_";
@@ -135,6 +154,7 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
     Section section = Section::None;
     int sectionLine = 0;
     ShipBlock* block = nullptr;
+    std::string_view blockIndent;  // of the block's first line
     KeptSection* kept = nullptr;
     bool shipsSeen = false;
     const char* const ends[] = {"", "END_DESC", "END_ENVIRONMENT", "END_FOCUS", "END_SHIPS", ""};
@@ -142,7 +162,7 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
         return s == Section::Kept ? kept->end : std::string(ends[static_cast<int>(s)]);
     };
     const auto unclosed = [&reader](const ShipBlock& ship) {
-        return reader.Where(ship.line) + "vessel block " + Printable(ship.name) + " has no END";
+        return reader.Where(ship.line) + "vessel block " + Echo(ship.name) + " has no END";
     };
     while (reader.Next(raw)) {
         const std::string_view line = Trim(raw);
@@ -183,7 +203,7 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
                 kept = &doc.sections.back();
                 section = Section::Kept;
             } else {
-                return reader.Where() + "unknown section '" + Printable(line) + "'";
+                return reader.Where() + "unknown section '" + Echo(line) + "'";
             }
             continue;
         }
@@ -193,6 +213,11 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
             } else if (line == "END_SHIPS") {
                 return unclosed(*block);
             } else {
+                std::string_view vessel, vesselClass;
+                if (Indent(raw) == blockIndent && SplitHeader(line, vessel, vesselClass)) {
+                    doc.headersInBlocks.push_back(HeaderInBlock{
+                        line, vessel, vesselClass, reader.number(), doc.ships.size() - 1});
+                }
                 doc.shipLines.push_back(BlockLine{line, reader.number()});
                 ++block->lineCount;
             }
@@ -207,28 +232,24 @@ std::string ParseScenario(std::string_view text, std::string_view name, Scenario
             const std::string fault = EnvironmentLine(line, reader.number(), doc, known);
             if (!fault.empty()) return reader.Where() + fault;
             if (!known)
-                warn(reader.Where() + "unknown environment line '" + Printable(line) + "' dropped");
+                warn(reader.Where() + "unknown environment line '" + Echo(line) + "' dropped");
         } else if (section == Section::Focus) {
             // The name is the rest of the line: it may hold blanks.
             const std::vector<std::string_view> words = Words(line);
             if (words.size() < 2 || !SameIgnoringCase(words[0], "Ship")) {
-                return reader.Where() + "focus wants 'Ship NAME', not '" + Printable(line) + "'";
+                return reader.Where() + "focus wants 'Ship NAME', not '" + Echo(line) + "'";
             }
             doc.focus = std::string(Trim(line.substr(words[0].size())));
         } else {
-            // Split at the first ':', as a vessel's name holds none.
-            const size_t colon = line.find(':');
-            const std::string_view vessel =
-                colon == std::string_view::npos ? line : Trim(line.substr(0, colon));
-            const std::string_view vesselClass =
-                colon == std::string_view::npos ? "" : Trim(line.substr(colon + 1));
-            if (vessel.empty() || vesselClass.empty()) {
+            std::string_view vessel, vesselClass;
+            if (!SplitHeader(line, vessel, vesselClass)) {
                 return reader.Where() + "a vessel block starts with NAME:CLASS, not '" +
-                       Printable(line) + "'";
+                       Echo(line) + "'";
             }
             doc.ships.push_back(
                 ShipBlock{vessel, vesselClass, reader.number(), doc.shipLines.size(), 0});
             block = &doc.ships.back();
+            blockIndent = Indent(raw);
         }
     }
     if (block != nullptr) return unclosed(*block);

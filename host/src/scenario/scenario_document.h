@@ -12,9 +12,10 @@
 //                                     camera, panel, HUD, MFD and VC ones):
 //                                     kept as it stands, to be written back
 //
-// Lines may be indented with blanks or tabs and end in CRLF; blank lines and
-// lines starting with ";" between sections are skipped. A line longer than
-// 255 characters is cut to 255 (with a warning).
+// Lines may be indented with blanks or tabs and end in CRLF (the carriage
+// returns before a line feed, any number, belong to the line end and are not
+// kept); blank lines and lines starting with ";" between sections are
+// skipped. A line longer than 255 characters is cut to 255 (with a warning).
 #pragma once
 
 #include <Orbitersdk.h>
@@ -36,6 +37,15 @@ constexpr size_t kMaxScenarioLine = 255;
 struct BlockLine {
     std::string_view text;
     int number = 0;
+};
+
+// A line of a vessel's block that has the form of a block's first line
+// (NAME:CLASS, at the indent of the block's own): the next block's, when
+// the block before it has no END. Its texts point into the text read.
+struct HeaderInBlock {
+    std::string_view text, name, className;
+    int number = 0;    // of the line in the file
+    size_t block = 0;  // its block, in ScenarioDocument::ships
 };
 
 // Its name and class point into the text read, as its lines do.
@@ -62,6 +72,7 @@ struct ScenarioDocument {
     std::string focus;
     std::vector<ShipBlock> ships;
     std::vector<BlockLine> shipLines;  // every block's, in the file's order
+    std::vector<HeaderInBlock> headersInBlocks;
     std::vector<KeptSection> sections;
 };
 

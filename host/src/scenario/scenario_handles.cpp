@@ -67,10 +67,13 @@ void VesselLoadState::Apply(VesselRecord& vessel) const {
 }
 
 ScenarioReader::ScenarioReader(VesselRecord& vessel, const ScenarioDocument& doc,
-                               const ShipBlock& block, const ObjectRecord& planet,
+                               const ShipBlock& block, std::string_view file,
+                               const ObjectRecord& planet,
                                std::vector<std::string_view> wordStorage)
     : OpenFile(Kind::Reader),
       vessel_(vessel),
+      file_(file),
+      headerLine_(block.line),
       lines_(doc.shipLines.data() + block.firstLine),
       lineCount_(block.lineCount),
       state_(vessel, planet, std::move(wordStorage)) {
@@ -101,6 +104,14 @@ void ScenarioReader::MarkBad() {
     badLine_ = lines_[next_ - 1].text;
 }
 
+std::string ScenarioReader::Where() const {
+    return ScenarioWhere(file_, next_ == 0 ? headerLine_ : lines_[next_ - 1].number);
+}
+
+std::string LineWhere(const VesselRecord& vessel) {
+    return vessel.reader != nullptr ? vessel.reader->Where() : std::string();
+}
+
 ScenarioWriter::ScenarioWriter(std::string& out) : OpenFile(Kind::Writer), out_(out) {}
 
 ScenarioWriter* ScenarioWriter::Find(const void* handle) {
@@ -119,6 +130,10 @@ std::string& ScenarioWriter::BeginItem(const char* item) {
     out_ += ' ';
     valueStart_ = out_.size();
     return out_;
+}
+
+void ScenarioWriter::Refuse(std::string why) {
+    if (refusal_.empty()) refusal_ = std::move(why);
 }
 
 void ScenarioWriter::EndItem(Empty empty) {

@@ -31,6 +31,10 @@ struct VesselLoadState {
     std::vector<std::string_view> words;
 };
 
+// "FILE:LINE: " of the scenario line the vessel's block is being read at, or
+// an empty text when no scenario is being loaded into it.
+std::string LineWhere(const VesselRecord& vessel);
+
 // A file the host has open for a plug-in; its address is the FILEHANDLE.
 class OpenFile {
 public:
@@ -50,9 +54,11 @@ private:
 class ScenarioReader final : public OpenFile {
 public:
     // The vessel's reader (VesselRecord::reader) while it lives, of the
-    // block's lines in `doc`; its state's words take `wordStorage`'s memory.
+    // block's lines in `doc`, read from the scenario `file`; its state's
+    // words take `wordStorage`'s memory.
     ScenarioReader(VesselRecord& vessel, const ScenarioDocument& doc, const ShipBlock& block,
-                   const ObjectRecord& planet, std::vector<std::string_view> wordStorage);
+                   std::string_view file, const ObjectRecord& planet,
+                   std::vector<std::string_view> wordStorage);
     ~ScenarioReader() override;
 
     static ScenarioReader* Find(const void* handle);
@@ -64,9 +70,14 @@ public:
     // The number in the file of the line marked bad, or 0 when none was.
     int badLineNumber() const { return badLineNumber_; }
     std::string_view badLine() const { return badLine_; }
+    // "FILE:LINE: ", where the line last read stands (before the first, the
+    // block's NAME:CLASS line).
+    std::string Where() const;
 
 private:
     VesselRecord& vessel_;
+    std::string_view file_;
+    int headerLine_;
     const BlockLine* lines_;
     size_t lineCount_;
     size_t next_ = 0;
@@ -91,9 +102,16 @@ public:
     std::string& BeginItem(const char* item);
     void EndItem(Empty empty);
 
+    // Notes a value that cannot be written so that it reads back, and why
+    // (the first is kept): the save is refused.
+    void Refuse(std::string why);
+    // Empty, or why the first value refused cannot be written.
+    const std::string& refusal() const { return refusal_; }
+
 private:
     std::string& out_;
     size_t itemStart_ = 0, valueStart_ = 0;
+    std::string refusal_;
 };
 
 }  // namespace kyr2host

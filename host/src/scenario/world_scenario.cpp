@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "world/flat_table.h"
+#include "world/state_range.h"
 #include "world/world.h"
 
 namespace kyr2host {
@@ -21,14 +22,23 @@ struct ShipName {
     uint64_t Hash() const { return hash; }
 };
 
-// Empty when every block can be created: names free and classes loadable;
-// `classes` receives each block's class, in the blocks' order.
+// Empty when every block can be created: each ended before the next starts
+// (no line of a block with the form of a first line, of a class the
+// installation has), names free and classes loadable; `classes` receives
+// each block's class, in the blocks' order.
 std::string CheckShips(World& world, const ScenarioDocument& doc, std::string_view name,
                        std::vector<ClassRecord*>& classes) {
     FlatTable<ShipName> names;
     names.Reserve(doc.ships.size());
     classes.reserve(doc.ships.size());
     const std::string_view planet = doc.hasPlanet ? doc.planetName : world.planet().name;
+    for (const HeaderInBlock& header : doc.headersInBlocks) {
+        if (VesselNameFault(header.name).empty() && world.modules().HasClass(header.className)) {
+            return ScenarioWhere(name, header.number) + "'" + Echo(header.text) +
+                   "' starts a vessel block, but vessel block " +
+                   Echo(doc.ships[header.block].name) + " before it has no END";
+        }
+    }
     for (const ShipBlock& ship : doc.ships) {
         const std::string fault = VesselNameFault(ship.name);
         if (!fault.empty()) return ScenarioWhere(name, ship.line) + fault;
@@ -83,6 +93,40 @@ void ApplyEnvironment(World& world, const ScenarioDocument& doc, std::string_vie
     }
 }
 
+// The range that `ranges` gives the values of the line, or null: that of the
+// first key the line starts with, without regard to case, as a module tells
+// its keys apart.
+const LineRange* RangeOf(std::string_view line, const std::vector<LineRange>& ranges) {
+    for (const LineRange& range : ranges) {
+        if (SameIgnoringCase(line.substr(0, range.key.size()), range.key)) return &range;
+    }
+    return nullptr;
+}
+
+// Logs, with its file and line, each value of the block's lines that lies
+// outside the range its class gives it. The values are read as the module
+// reads them, in order after the key, up to the first that is not a number.
+void LogValuesOutOfRange(const World& world, const VesselRecord& vessel, const ScenarioDocument& doc,
+                         const ShipBlock& ship, std::string_view name,
+                         const std::vector<LineRange>& ranges) {
+    if (ranges.empty()) return;
+    for (size_t i = 0; i < ship.lineCount; ++i) {
+        const BlockLine& line = doc.shipLines[ship.firstLine + i];
+        const LineRange* range = RangeOf(line.text, ranges);
+        if (range == nullptr) continue;
+        const std::vector<std::string_view> words = Words(line.text.substr(range->key.size()));
+        for (size_t v = 0; v < range->values.size() && v < words.size(); ++v) {
+            double value = 0;
+            if (!ParseNumber(words[v], value)) break;
+            const auto [least, greatest] = range->values[v];
+            if (value >= least && value <= greatest) continue;
+            world.Log(ScenarioWhere(name, line.number) + "vessel " + vessel.name + ": " +
+                      range->key + " value " + Echo(words[v]) + " is outside " +
+                      ShortestText(least) + ".." + ShortestText(greatest));
+        }
+    }
+}
+
 // As in the simulator, a vessel of a scenario starts with empty tanks, and its
 // PRPLEVEL line fills the ones it names. Empty when every host line of the
 // block was taken, else "NAME:LINE: " and the fault of the first that was not.
@@ -91,7 +135,7 @@ std::string LoadState(World& world, VesselRecord& vessel, const ScenarioDocument
                       const ShipBlock& ship, std::string_view name,
                       std::vector<std::string_view>& words) {
     for (PropellantRecord& tank : vessel.propellants) tank.mass = 0;
-    ScenarioReader reader(vessel, doc, ship, world.planet(), std::move(words));
+    ScenarioReader reader(vessel, doc, ship, name, world.planet(), std::move(words));
     if (vessel.callbacks != nullptr) {
         World::CallbackScope scope(world, vessel, "clbkLoadStateEx");
         vessel.callbacks->clbkLoadStateEx(reader.handle(), &reader.state());
@@ -153,6 +197,7 @@ std::string CreateShips(World& world, const ScenarioDocument& doc, std::string_v
             break;
         }
         created.push_back(vessel);
+        LogValuesOutOfRange(world, *vessel, doc, ship, name, classes[i]->lineRanges);
         fault = LoadState(world, *vessel, doc, ship, name, words);
         if (!fault.empty()) break;
     }
@@ -175,7 +220,7 @@ void StartShips(World& world, const ScenarioDocument& doc, std::string_view name
     }
     VesselRecord* focus = doc.focus.empty() ? nullptr : world.VesselByName(doc.focus);
     if (!doc.focus.empty() && focus == nullptr) {
-        world.Log(std::string(name) + ": focus vessel " + Printable(doc.focus) + " does not exist");
+        world.Log(std::string(name) + ": focus vessel " + Echo(doc.focus) + " does not exist");
     }
     if (focus == nullptr && world.focus() == nullptr && !world.vessels().empty()) {
         focus = world.vessels().front();
@@ -219,7 +264,10 @@ Result LoadScenario(World& world, std::string_view text, std::string_view name) 
     return error.empty() ? Result::Ok() : Result::Fail(error);
 }
 
-void SaveScenario(World& world, std::ostream& text) {
+Result SaveScenario(World& world, std::ostream& text) {
+    if (std::string beyond = DateOutOfRange(world.mjd()); !beyond.empty()) {
+        return Result::Fail(std::move(beyond));
+    }
     const Environment& environment = world.environment();
     std::string out;
     out.reserve(2 * kSavedPiece);
@@ -259,6 +307,7 @@ void SaveScenario(World& world, std::ostream& text) {
     }
     WriteKeptSections(environment, false, out);
     out += "BEGIN_SHIPS\n";
+    std::string refusal;
     {
         const World::DeletionsHeld held(world);
         for (VesselRecord* vessel : std::vector<VesselRecord*>(world.vessels())) {
@@ -273,14 +322,22 @@ void SaveScenario(World& world, std::ostream& text) {
             } else {
                 WriteDefaultState(world, *vessel, writer);
             }
+            if (refusal.empty() && !writer.refusal().empty()) {
+                refusal = "vessel " + vessel->name + ": " + writer.refusal();
+            }
             out += "END\n";
+            // Every vessel saves its state; once one is refused, nothing more
+            // is passed on.
+            if (!refusal.empty()) out.clear();
             if (out.size() >= kSavedPiece) PassOn(out, text);
         }
     }
     world.FlushDeletions();
+    if (!refusal.empty()) return Result::Fail(refusal);
     out += "END_SHIPS\n";
     WriteKeptSections(environment, true, out);
     PassOn(out, text);
+    return Result::Ok();
 }
 
 }  // namespace kyr2host

@@ -25,7 +25,10 @@ class World;
 // when the text cannot be used.
 Result LoadScenario(World& world, std::string_view text, std::string_view name);
 // Writes the scenario as it stands to `text`, piece by piece as it is built.
-void SaveScenario(World& world, std::ostream& text);
+// Fails, before the vessel block that holds it is passed on, at the first
+// value that would not read back: a state or a date beyond what a scenario
+// holds, or a module's number that is none.
+Result SaveScenario(World& world, std::ostream& text);
 
 // The host's lines of a vessel: STATUS, RPOS, RVEL, AROT, VROT (when turning),
 // PRPLEVEL (the tanks not empty, when there are any), DOCKINFO (when docked),

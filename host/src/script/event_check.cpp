@@ -1,9 +1,12 @@
 // The events checked against the loaded scenario.
 #include <kyr2host/event_script.h>
+#include <kyr2host/input_echo.h>
 #include <kyr2host/test_view.h>
 
 #include <algorithm>
 #include <optional>
+
+#include "world/group_names.h"
 
 namespace kyr2host {
 
@@ -37,7 +40,7 @@ Result CheckGroup(const VesselView& vessel, double type) {
                                    [&](const auto& group) { return group.type == type; });
     if (found) return Result::Ok();
     return Result::Fail("vessel " + vessel.name + " has no thruster group " +
-                        std::to_string(static_cast<long>(type)));
+                        GroupTypeText(static_cast<int>(type)));
 }
 
 void NoteLater(std::vector<LaterName>& later, const std::string& name, const Event& event) {
@@ -53,7 +56,7 @@ Result CheckEvent(Simulation& sim, const Event& event, const EventShape& shape, 
         const std::string& name = event.names[i];
         const std::optional<VesselView> vessel = ViewVessel(sim, name);
         if (!vessel) {
-            if (!keyBefore) return Result::Fail("no vessel " + name + " in the scenario");
+            if (!keyBefore) return Result::Fail("no vessel " + Echo(name) + " in the scenario");
             NoteLater(later, name, event);
             continue;
         }
@@ -65,7 +68,8 @@ Result CheckEvent(Simulation& sim, const Event& event, const EventShape& shape, 
     if (shape.reference) {
         const std::string& name = event.names[shape.vessels];
         if (oapiGetObjectByName(name.c_str()) == nullptr) {
-            if (!keyBefore) return Result::Fail("no vessel or body " + name + " in the scenario");
+            if (!keyBefore)
+                return Result::Fail("no vessel or body " + Echo(name) + " in the scenario");
             NoteLater(later, name, event);
         }
     }

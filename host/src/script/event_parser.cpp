@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "resources/whole_file.h"
+#include "text/text.h"
 
 namespace kyr2host {
 
@@ -81,7 +82,8 @@ bool ParseWhole(const std::string& text, double& value) {
 Result ParseKeyArguments(const std::vector<std::string>& words, Event& event) {
     if (words.size() < 3) return Result::Fail("key needs a KEY");
     const auto key = ParseKey(words[2]);
-    if (!key) return Result::Fail("unknown key '" + words[2] + "' (a letter, a digit or 0xNN)");
+    if (!key)
+        return Result::Fail("unknown key '" + Echo(words[2]) + "' (a letter, a digit or 0xNN)");
     event.key = *key;
     event.keyName = words[2];
     for (size_t i = 3; i < words.size(); ++i) {
@@ -97,7 +99,7 @@ Result ParseKeyArguments(const std::vector<std::string>& words, Event& event) {
         } else if (word == "up") {
             event.down = false;
         } else {
-            return Result::Fail("unknown key modifier '" + word +
+            return Result::Fail("unknown key modifier '" + Echo(word) +
                                 "' (lshift, rshift, lctrl, rctrl or up)");
         }
     }
@@ -120,14 +122,14 @@ Result ParseArguments(const VerbRow& row, const std::vector<std::string>& words,
         double value = 0;
         const bool ok = pattern[i] == 'i' ? ParseWhole(word, value) : ParseNumber(word, value);
         if (!ok) {
-            return Result::Fail("'" + word + "' is not " +
+            return Result::Fail("'" + Echo(word) + "' is not " +
                                 (pattern[i] == 'i' ? "a whole number" : "a number") +
                                 ", expected: " + row.usage);
         }
         event.numbers.push_back(value);
     }
     if (row.verb == Verb::Thrust && (event.numbers[1] < 0 || event.numbers[1] > 1)) {
-        return Result::Fail("thrust level " + words[4] + " is outside 0..1");
+        return Result::Fail("thrust level " + Echo(words[4]) + " is outside 0..1");
     }
     if (row.verb == Verb::Save && resolve) {
         std::filesystem::path file;
@@ -141,7 +143,7 @@ Result ParseArguments(const VerbRow& row, const std::vector<std::string>& words,
 Result ParseLine(const std::vector<std::string>& words, const FileNameResolver& resolve,
                  Event& event) {
     if (!ParseNumber(words[0], event.time) || event.time < 0) {
-        return Result::Fail("'" + words[0] + "' is not a time in seconds");
+        return Result::Fail("'" + Echo(words[0]) + "' is not a time in seconds");
     }
     if (words.size() < 2) return Result::Fail("a verb must follow the time");
     for (const VerbRow& row : kVerbs) {
@@ -150,7 +152,7 @@ Result ParseLine(const std::vector<std::string>& words, const FileNameResolver& 
             return ParseArguments(row, words, resolve, event);
         }
     }
-    return Result::Fail("unknown verb '" + words[1] +
+    return Result::Fail("unknown verb '" + Echo(words[1]) +
                         "' (key, focus, thrust, place, dock, undock or save)");
 }
 
@@ -158,10 +160,10 @@ Result ParseLine(const std::vector<std::string>& words, const FileNameResolver& 
 
 Result ParseEvents(const std::string& text, const std::string& file, std::vector<Event>& events,
                    const FileNameResolver& resolve) {
-    std::istringstream lines(text);
-    std::string line;
+    std::string_view rest = WithoutByteOrderMark(text), lineText;
     std::vector<Event> parsed;
-    for (int number = 1; std::getline(lines, line); ++number) {
+    for (int number = 1; NextLine(rest, lineText); ++number) {
+        const std::string line(lineText);
         std::vector<std::string> words;
         const std::string location = file + ":" + std::to_string(number);
         const auto stray = std::find_if(line.begin(), line.end(), IsStrayControl);
@@ -183,13 +185,16 @@ Result ParseEvents(const std::string& text, const std::string& file, std::vector
 Result ReadEvents(const std::filesystem::path& file, std::vector<Event>& events,
                   const FileNameResolver& resolve) {
     std::error_code ec;
-    std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file, ec)) {
-        return Result::Fail(file.string() + ": cannot read the events file");
+    std::string text, reason;
+    if (std::filesystem::is_directory(file, ec)) {
+        reason = std::make_error_code(std::errc::is_a_directory).message();
+    } else {
+        ReadWholeFile(file.string(), text, reason);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseEvents(text.str(), file.string(), events, resolve);
+    if (!reason.empty()) {
+        return Result::Fail(file.string() + ": cannot read the events file: " + reason);
+    }
+    return ParseEvents(text, file.string(), events, resolve);
 }
 
 }  // namespace kyr2host

@@ -47,6 +47,8 @@ Result RunEvent(Simulation& sim, const Event& event) {
 ScriptOutcome RunEventScript(Simulation& sim, const std::vector<Event>& events,
                              const ScriptSteps& run) {
     ScriptOutcome outcome;
+    outcome.result = CheckStepLength(run.dt);
+    if (!outcome.result) return outcome;
     size_t& next = outcome.eventsDone;
     for (uint64_t k = 0; !(run.stopRequested && run.stopRequested()); ++k) {
         for (; next < events.size() && Due(events[next], sim.SimTime(), run.dt); ++next) {
@@ -56,7 +58,8 @@ ScriptOutcome RunEventScript(Simulation& sim, const std::vector<Event>& events,
             if (!outcome.result) return outcome;
         }
         if (k == run.steps) break;
-        sim.Step(run.dt);
+        outcome.result = sim.Step(run.dt);
+        if (!outcome.result) return outcome;
         if (run.stepDone) run.stepDone(k);
     }
     return outcome;

@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "simulation/temporary_files.h"
+
 namespace kyr2host {
 
 namespace fs = std::filesystem;
@@ -28,6 +30,17 @@ mode_t CurrentUmask() {
     const mode_t mask = umask(0);
     umask(mask);
     return mask;
+}
+
+// Why the user may not replace `file`, of that status; empty when they may.
+std::string Refusal(const fs::path& file, const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) return Reason(EISDIR);
+    // Its mode bits first: what no one may write is read-only for every
+    // user, also where the system's own check refuses it first (a user not
+    // the superuser, or Windows).
+    if ((status.st_mode & kAnyWrite) == 0) return "the file is read-only";
+    if (::access(file.string().c_str(), W_OK) != 0) return Reason(errno);
+    return {};
 }
 
 }  // namespace
@@ -122,12 +135,9 @@ std::unique_ptr<OutputFile> OutputFile::Open(const fs::path& target, std::string
     const bool exists = device || ::stat(target.string().c_str(), &status) == 0;
     if (!exists && errno != ENOENT) return fail(Reason(errno));
     if (exists && !device) {
-        if (S_ISDIR(status.st_mode)) return fail(Reason(EISDIR));
-        // Its mode bits first: what no one may write is read-only for every
-        // user, also where the system's own check refuses it first (a user
-        // not the superuser, or Windows).
-        if ((status.st_mode & kAnyWrite) == 0) return fail("the file is read-only");
-        if (::access(target.string().c_str(), W_OK) != 0) return fail(Reason(errno));
+        if (const std::string refusal = Refusal(target, status); !refusal.empty()) {
+            return fail(refusal);
+        }
     }
     if (device || (exists && !S_ISREG(status.st_mode))) {
         const int fd = ::open(target.string().c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
@@ -141,18 +151,16 @@ std::unique_ptr<OutputFile> OutputFile::Open(const fs::path& target, std::string
         path = exists ? fs::canonical(target, ec) : fs::weakly_canonical(target, ec);
         if (ec) return fail(ec.message());
     }
-    std::string temporary =
-        (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    const std::vector<StaleTemporary> stale = RemoveStaleTemporaries(path);
+    fs::path temporary;
+    const int fd = MakeTemporary(path, temporary);
     if (fd < 0) return fail(Reason(errno));
-    const mode_t mode = exists ? status.st_mode & 07777 : kNewFileMode & ~CurrentUmask();
-    if (::fchmod(fd, mode) != 0) {
-        const int why = errno;
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return fail(Reason(why));
+    std::unique_ptr<OutputFile> file(new OutputFile(target.string(), path, temporary, fd));
+    for (const StaleTemporary& left : stale) {
+        file->removedStale_.push_back("removed " + left.file.string() + ", left by process " +
+                                      std::to_string(left.process) + ", which has ended");
     }
-    return std::unique_ptr<OutputFile>(new OutputFile(target.string(), path, temporary, fd));
+    return file;
 }
 
 OutputFile::OutputFile(std::string name, fs::path path, fs::path temporary, int fd)
@@ -164,7 +172,10 @@ OutputFile::OutputFile(std::string name, fs::path path, fs::path temporary, int 
 
 OutputFile::~OutputFile() {
     if (fd_ >= 0) ::close(fd_);
-    if (!temporary_.empty()) ::unlink(temporary_.string().c_str());
+    if (temporary_.empty()) return;
+    std::error_code ec;
+    fs::remove(temporary_, ec);
+    ReleaseTemporary(temporary_);
 }
 
 std::ostream& OutputFile::stream() {
@@ -190,12 +201,31 @@ std::string OutputFile::Finish() {
 std::string OutputFile::Commit() {
     if (const std::string failure = Finish(); !failure.empty()) return failure;
     if (temporary_.empty()) return {};
-    // A rename that replaces the target, on Windows as well.
+    // The target as it stands now, which may have changed since Open.
+    struct stat status {};
+    const bool exists = ::stat(path_.string().c_str(), &status) == 0;
+    if (!exists && errno != ENOENT) return Fail(Reason(errno));
+    if (exists) {
+        if (const std::string refusal = Refusal(path_, status); !refusal.empty()) {
+            return Fail(refusal);
+        }
+    }
+    const mode_t mode = exists ? status.st_mode & 07777 : kNewFileMode & ~CurrentUmask();
+    // Through the library, as the rename: on Windows its calls take paths
+    // longer than the C runtime's.
     std::error_code ec;
+    fs::permissions(temporary_, static_cast<fs::perms>(mode), ec);
+    if (ec) return Fail(ec.message());
+    // A rename that replaces the target, on Windows as well.
     fs::rename(temporary_, path_, ec);
     if (ec) return Fail(ec.message());
+    ReleaseTemporary(temporary_);
     temporary_.clear();
     return {};
+}
+
+const std::vector<std::string>& OutputFile::removedStale() const {
+    return removedStale_;
 }
 
 }  // namespace kyr2host

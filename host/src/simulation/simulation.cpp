@@ -5,12 +5,14 @@
 #include <kyr2host/simulation.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "resources/whole_file.h"
 #include "scenario/world_scenario.h"
+#include "world/group_names.h"
 #include "world/world.h"
 
 namespace kyr2host {
@@ -78,16 +80,16 @@ Result Simulation::LoadScenario(const fs::path& file) {
     fs::path path = FromStartFolder(file);
     std::error_code ec;
     if (file.is_relative() && !fs::exists(path, ec)) path = file;
-    std::ifstream in(path, std::ios::binary);
-    if (!in || fs::is_directory(path, ec)) return Result::Fail(file.string() + ": cannot be read");
-    std::string text;
-    // Room for the whole text at once, so that reading it copies it once.
-    const uintmax_t size = fs::file_size(path, ec);
-    if (!ec) text.reserve(static_cast<size_t>(size));
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        text.append(chunk, static_cast<size_t>(in.gcount()));
+    std::string text, reason;
+    if (fs::is_directory(path, ec)) {
+        reason = std::make_error_code(std::errc::is_a_directory).message();
+    } else {
+        // Room for the whole text at once, so that reading it copies it once.
+        const uintmax_t size = fs::file_size(path, ec);
+        if (!ec) text.reserve(static_cast<size_t>(size));
+        ReadWholeFile(path.string(), text, reason);
     }
+    if (!reason.empty()) return Result::Fail(file.string() + ": cannot be read: " + reason);
     return LoadScenarioText(text, file.string());
 }
 
@@ -95,8 +97,18 @@ Result Simulation::LoadScenarioText(std::string_view text, std::string_view name
     return kyr2host::LoadScenario(*world_, text, name);
 }
 
-void Simulation::Step(double dt) {
-    world_->Step(dt);
+Result CheckStepLength(double dt) {
+    if (dt > 0 && std::isfinite(dt)) return Result::Ok();
+    return Result::Fail("a step of " + ShortestText(dt) +
+                        " s cannot be taken: a step's length is a finite number of seconds "
+                        "above 0");
+}
+
+Result Simulation::Step(double dt) {
+    if (Result length = CheckStepLength(dt); !length) return length;
+    if (world_->stateFault().empty()) world_->Step(dt);
+    const std::string& fault = world_->stateFault();
+    return fault.empty() ? Result::Ok() : Result::Fail(fault);
 }
 
 double Simulation::SimTime() const {
@@ -136,14 +148,14 @@ int Simulation::Key(DWORD key, KeyMods mods, bool down, std::string_view written
 
 Result Simulation::SetFocus(const std::string& vessel) {
     VesselRecord* record = world_->VesselByName(vessel);
-    if (record == nullptr) return Result::Fail("no vessel " + vessel);
+    if (record == nullptr) return Result::Fail("no vessel " + Echo(vessel));
     world_->SetFocus(record);
     return Result::Ok();
 }
 
 Result Simulation::Thrust(const std::string& vessel, int groupType, double level) {
     VesselRecord* record = world_->VesselByName(vessel);
-    if (record == nullptr) return Result::Fail("no vessel " + vessel);
+    if (record == nullptr) return Result::Fail("no vessel " + Echo(vessel));
     ThrusterGroupRecord* group = nullptr;
     for (ThrusterGroupRecord& candidate : record->groups) {
         if (candidate.type == groupType) {
@@ -153,11 +165,11 @@ Result Simulation::Thrust(const std::string& vessel, int groupType, double level
     }
     if (group == nullptr) {
         return Result::Fail("vessel " + vessel + " has no thruster group " +
-                            std::to_string(groupType));
+                            GroupTypeText(groupType));
     }
     const double clamped = std::clamp(level, 0.0, 1.0);
     group->SetLevel(clamped);
-    world_->Log("thrust " + vessel + " group " + std::to_string(groupType) + " level " +
+    world_->Log("thrust " + vessel + " group " + GroupTypeText(groupType) + " level " +
                 ShortestText(clamped));
     return Result::Ok();
 }
@@ -165,9 +177,9 @@ Result Simulation::Thrust(const std::string& vessel, int groupType, double level
 Result Simulation::Place(const std::string& vessel, const std::string& reference,
                          const VECTOR3& offset) {
     VesselRecord* record = world_->VesselByName(vessel);
-    if (record == nullptr) return Result::Fail("no vessel " + vessel);
+    if (record == nullptr) return Result::Fail("no vessel " + Echo(vessel));
     const ObjectRecord* object = world_->ObjectByName(reference);
-    if (object == nullptr) return Result::Fail("no object " + reference);
+    if (object == nullptr) return Result::Fail("no object " + Echo(reference));
     if (object == record) return Result::Fail(vessel + " cannot be placed relative to itself");
     const std::string error = world_->Place(*record, *object, offset);
     if (!error.empty()) return Result::Fail(error);
@@ -179,28 +191,28 @@ Result Simulation::Place(const std::string& vessel, const std::string& reference
 Result Simulation::Dock(const std::string& vessel, int port, const std::string& other,
                         int otherPort) {
     VesselRecord* record = world_->VesselByName(vessel);
-    if (record == nullptr) return Result::Fail("no vessel " + vessel);
+    if (record == nullptr) return Result::Fail("no vessel " + Echo(vessel));
     VesselRecord* mate = world_->VesselByName(other);
-    if (mate == nullptr) return Result::Fail("no vessel " + other);
+    if (mate == nullptr) return Result::Fail("no vessel " + Echo(other));
     const std::string error = world_->Dock(*record, port, *mate, otherPort);
     return error.empty() ? Result::Ok() : Result::Fail(error);
 }
 
 Result Simulation::Undock(const std::string& vessel, int port) {
     VesselRecord* record = world_->VesselByName(vessel);
-    if (record == nullptr) return Result::Fail("no vessel " + vessel);
+    if (record == nullptr) return Result::Fail("no vessel " + Echo(vessel));
     const std::string error = world_->Undock(*record, port);
     return error.empty() ? Result::Ok() : Result::Fail(error);
 }
 
 std::string Simulation::SaveText() {
     std::ostringstream text;
-    SaveTo(text);
+    if (!SaveTo(text)) return {};
     return text.str();
 }
 
-void Simulation::SaveTo(std::ostream& text) {
-    SaveScenario(*world_, text);
+Result Simulation::SaveTo(std::ostream& text) {
+    return SaveScenario(*world_, text);
 }
 
 Result Simulation::Save(const fs::path& file) {
@@ -214,8 +226,11 @@ Result Simulation::Save(const fs::path& file) {
     const std::unique_ptr<OutputFile> output = OutputFile::Open(path, error);
     // The vessels save their state also when the file cannot be written.
     std::ostream discarded(nullptr);
-    SaveTo(output != nullptr ? output->stream() : discarded);
-    if (output != nullptr) error = output->Commit();
+    const Result saved = SaveTo(output != nullptr ? output->stream() : discarded);
+    if (output == nullptr) return Result::Fail(error);
+    if (!saved) return Result::Fail(path.string() + ": not saved: " + saved.message);
+    for (const std::string& removed : output->removedStale()) world_->Log(removed);
+    error = output->Commit();
     if (!error.empty()) return Result::Fail(error);
     world_->Log("scenario saved in " + path.string());
     return Result::Ok();

@@ -57,6 +57,32 @@ std::string Printable(std::string_view text) {
     return shown;
 }
 
+std::string Echo(std::string_view input) {
+    // Characters are counted as UTF-8 spells them: a byte 10xxxxxx continues
+    // the one before it, up to the longest, of 4 bytes; any other starts one.
+    constexpr size_t kLongestCharacter = 4;
+    size_t characters = 0, bytesOfCharacter = 0;
+    for (size_t i = 0; i < input.size(); ++i) {
+        const bool continues = (static_cast<unsigned char>(input[i]) & 0xC0) == 0x80 &&
+                               bytesOfCharacter > 0 && bytesOfCharacter < kLongestCharacter;
+        if (continues) {
+            ++bytesOfCharacter;
+            continue;
+        }
+        bytesOfCharacter = 1;
+        if (++characters > kMaxEchoed) return Printable(input.substr(0, i)) + "...";
+    }
+    return Printable(input);
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    return text;
+}
+
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
     AssignWords(line, words);

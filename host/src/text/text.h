@@ -4,6 +4,7 @@
 #pragma once
 
 #include <ignoring_case.h>
+#include <kyr2host/input_echo.h>
 #include <kyr2host/number_text.h>
 #include <write_number.h>
 
@@ -38,8 +39,12 @@ struct CaseBlindEqual {
 };
 
 // The text with each control character (a tab, a line break, ...) written as
-// \xNN, for showing a name or a line of a file in a one-line message.
+// \xNN, for showing a path in a one-line message (Echo shows input).
 std::string Printable(std::string_view text);
+
+// The text after the byte-order mark that editors may put before UTF-8 text,
+// if it starts with one.
+std::string_view WithoutByteOrderMark(std::string_view text);
 
 // The words of a line, split at blanks and tabs.
 std::vector<std::string_view> Words(std::string_view line);

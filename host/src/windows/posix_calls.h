@@ -36,12 +36,6 @@ inline int mkostemp(char* pattern, int flags) {
     return -1;
 }
 
-// The only permission a Windows file has is whether it may be written, and
-// the host writes only into files that may be: nothing to change.
-inline int fchmod(int, int) {
-    return 0;
-}
-
 inline int fsync(int fd) {
     return _commit(fd);
 }

@@ -1,6 +1,7 @@
 #include "world/physics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "world/rotation.h"
 
@@ -82,27 +83,40 @@ VECTOR3 SpunVelocity(const VECTOR3& w, const VECTOR3& inertia, const VECTOR3& to
     return w + (k1 + k2 * 2 + k3 * 2 + k4) * (dt / 6);
 }
 
-// The turn of a vessel that spins or takes a torque.
-void Spin(VesselRecord& vessel, const VECTOR3& torque, double mass, double dt) {
+// The magnitude of a spin in deg/s, as a VROT line writes it, and of an
+// orientation's trace (not a number when any of its elements is not: a turn
+// through an angle that is not makes every element so).
+double SpinReach(const VesselRecord& vessel) {
+    const VECTOR3& w = vessel.angularVel;
+    const MATRIX3& r = vessel.rotation;
+    return (std::fabs(w.x) + std::fabs(w.y) + std::fabs(w.z)) * DEG +
+           std::fabs(r.m11 + r.m22 + r.m33);
+}
+
+// The turn of a vessel that spins or takes a torque; returns its SpinReach.
+double Spin(VesselRecord& vessel, const VECTOR3& torque, double mass, double dt) {
     const VECTOR3 inertia = vessel.pmi * mass;
     const VECTOR3 before = vessel.angularVel;
     vessel.angularVel = SpunVelocity(before, inertia, torque, dt);
     // The turn of the step about the mean of the rates at its ends.
     const VECTOR3 mean = (before + vessel.angularVel) * 0.5;
     const double rate = length(mean);
-    if (rate == 0) return;
-    const MATRIX3 turn = AxisRotation(mean / rate, -rate * dt);
-    vessel.rotation = Orthonormalize(mul(vessel.rotation, turn));
+    if (rate != 0) {
+        const MATRIX3 turn = AxisRotation(mean / rate, -rate * dt);
+        vessel.rotation = Orthonormalize(mul(vessel.rotation, turn));
+    }
+    return SpinReach(vessel);
 }
 
-inline void Turn(VesselRecord& vessel, const VECTOR3& torque, double mass, double dt) {
+// Returns the SpinReach of a vessel that turned, else 0.
+inline double Turn(VesselRecord& vessel, const VECTOR3& torque, double mass, double dt) {
     // At rest and without torque it stays at rest over a step forward: the
     // rates of a spin come out +0, and there is no turn.
     if (IsZero(vessel.angularVel) && IsZero(torque) && dt > 0) {
         vessel.angularVel = VECTOR3{0, 0, 0};
-        return;
+        return 0;
     }
-    Spin(vessel, torque, mass, dt);
+    return Spin(vessel, torque, mass, dt);
 }
 
 // A vessel's share of the sums but its burn's; `mass` is its mass at the
@@ -167,15 +181,17 @@ inline void Shift(VesselRecord& vessel, const MotionStep::Drift& drift, double d
     vessel.vel = drift.end;
 }
 
-// A vessel on its own moves and turns by its own thrust.
-inline void MoveAlone(VesselRecord& vessel, double mass, const MotionStep::Thrust& thrust,
-                      const BodyRecord& planet, double dt) {
+// A vessel on its own moves and turns by its own thrust; returns the
+// reach of its new state (MotionStep::reach).
+inline double MoveAlone(VesselRecord& vessel, double mass, const MotionStep::Thrust& thrust,
+                        const BodyRecord& planet, double dt) {
     MotionStep::Sums sums;
     Add(sums, vessel, mass);
     AddImpulse(sums, vessel, thrust.force, dt);
     const MotionStep::Drift drift = Verlet(sums, vessel, &vessel.pull, planet, dt);
-    Turn(vessel, thrust.torque, mass, dt);
+    const double spin = Turn(vessel, thrust.torque, mass, dt);
     Shift(vessel, drift, dt);
+    return spin + Reach(vessel.pos, vessel.vel);
 }
 
 // A lone vessel without thrust, as MoveAlone would move it: with mass and in
@@ -183,20 +199,20 @@ inline void MoveAlone(VesselRecord& vessel, double mass, const MotionStep::Thrus
 // through the mass, as summed), and Fall's steps take no push but the first
 // of +0. Its momentum is not summed from +0: where that would turn a -0 into
 // +0, that push does the same to the start. Its mass-position still is, as
-// the pull's kept key is made of it.
-inline void Coast(VesselRecord& vessel, const BodyRecord& planet, double dt) {
+// the pull's kept key is made of it. Returns the reach of its new state.
+inline double Coast(VesselRecord& vessel, const BodyRecord& planet, double dt) {
     const double mass = VesselMass(vessel);
     if (vessel.landed || !(mass > 0)) {
-        MoveAlone(vessel, mass, MotionStep::Thrust{}, planet, dt);
-        return;
+        return MoveAlone(vessel, mass, MotionStep::Thrust{}, planet, dt);
     }
     const VECTOR3 kicked = vessel.vel * mass / mass + VECTOR3{0, 0, 0};
     const VECTOR3 centre = (VECTOR3{0, 0, 0} + vessel.pos * mass) / mass;
     const VECTOR3 middle = kicked + PlanetGravity(planet, centre, vessel.pull) * (dt / 2);
     const VECTOR3 second = centre + middle * dt;
-    Turn(vessel, VECTOR3{0, 0, 0}, mass, dt);
+    const double spin = Turn(vessel, VECTOR3{0, 0, 0}, mass, dt);
     vessel.pos = vessel.pos + middle * dt;
     vessel.vel = middle + KeepPlanetGravity(planet, second, vessel.pull) * (dt / 2);
+    return spin + Reach(vessel.pos, vessel.vel);
 }
 
 }  // namespace
@@ -204,15 +220,18 @@ inline void Coast(VesselRecord& vessel, const BodyRecord& planet, double dt) {
 // Each vessel on its own moves by itself.
 void MotionStep::MoveLone(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet,
                           double dt) {
+    // Summed here, not in reach_, which the vessels' stores might overwrite.
+    double reach = 0;
     for (VesselRecord* vessel : vessels) {
         if (vessel->dockedPorts > 0) continue;
         if (vessel->litThrusters == 0) {
-            Coast(*vessel, planet, dt);
+            reach += Coast(*vessel, planet, dt);
             continue;
         }
         const double mass = VesselMass(*vessel);
-        MoveAlone(*vessel, mass, Burn(*vessel, dt), planet, dt);
+        reach += MoveAlone(*vessel, mass, Burn(*vessel, dt), planet, dt);
     }
+    reach_ += reach;
 }
 
 int MotionStep::Root(int slot) {
@@ -284,7 +303,9 @@ void MotionStep::MoveAssemblies(const BodyRecord& planet, double dt) {
         }
         const Drift drift = Verlet(sums, *assembly.root, nullptr, planet, dt);
         for (size_t at = assembly.first; at < assembly.last; ++at) {
-            Shift(*order_[at], drift, dt);
+            VesselRecord& vessel = *order_[at];
+            Shift(vessel, drift, dt);
+            reach_ += Reach(vessel.pos, vessel.vel);
         }
     }
 }

@@ -33,6 +33,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -51,6 +52,7 @@ namespace kyr2host {
 class MotionStep {
 public:
     void Integrate(const std::vector<VesselRecord*>& vessels, const BodyRecord& planet, double dt) {
+        reach_ = 0;
         if (!joined_) JoinDocked(vessels);
         // The docked vessels are members_: the others, if any, are lone.
         if (vessels.size() > members_.size()) MoveLone(vessels, planet, dt);
@@ -58,6 +60,13 @@ public:
     }
     // A port docked or undocked: the assemblies are joined again.
     void DocksChanged() { joined_ = false; }
+    // What the last Integrate left, summed: the magnitudes of every vessel's
+    // place and velocity (global frame), and of a turning vessel's spin
+    // (deg/s) and of its orientation's trace. No less than any one of them,
+    // and not a number once one is not: where the sum and the planet's place
+    // and velocity stay within what a scenario holds, so does every vessel's
+    // state, told by one compare a step.
+    double reach() const { return reach_; }
 
     // What an assembly (or a lone vessel) sums over its members.
     struct Sums {
@@ -99,7 +108,14 @@ private:
     std::vector<VesselRecord*> order_;  // members by assembly, each's in index order
     std::vector<int> slotOf_;           // while joining: a docked vessel's slot by its index
     bool joined_ = false;               // members_ and assemblies_ stand for the docks as they are
+    double reach_ = 0;
 };
+
+// The sum of the magnitudes of a place's and a velocity's components.
+inline double Reach(const VECTOR3& pos, const VECTOR3& vel) {
+    return (std::fabs(pos.x) + std::fabs(vel.x)) + (std::fabs(pos.y) + std::fabs(vel.y)) +
+           (std::fabs(pos.z) + std::fabs(vel.z));
+}
 
 // The pull at `offset` from the centre of a planet of that GM and radius
 // (m/s^2): -gm offset / |offset|^3 outside its radius; inside, that of a

@@ -142,6 +142,7 @@ struct AttachmentRecord {
 struct PendingDock {
     int port = 0, matePort = 0;
     std::string mate;
+    std::string where;  // "FILE:LINE: " of its DOCKINFO line, when it has one
 };
 
 // The planet's pull (m/s^2) that a vessel's motion last took, with what it

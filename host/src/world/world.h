@@ -103,7 +103,12 @@ public:
     void GiveInitialFocus(VesselRecord* vessel);
 
     // --- time and step
+    // One step; afterwards stateFault() tells whether its state can be saved.
     void Step(double dt);
+    // Empty while every step left a state that a scenario holds; else, from
+    // the first step that did not, which step and what of its state is
+    // beyond (StateOutOfRange, or the date).
+    const std::string& stateFault() const { return stateFault_; }
     double simTime() const { return simTime_; }
     double simStep() const { return simStep_; }
     double mjd() const { return environment_.mjd0 + simTime_ / 86400.0; }
@@ -214,6 +219,9 @@ private:
     // losing it: none had it, or it was deleted.
     void FocusGainedFromNone(VesselRecord& vessel);
     void CheckComponents(VesselRecord& vessel);
+    // Sets stateFault_ when the step's state, whose date is `date`, is
+    // beyond what a scenario holds.
+    void CheckState(double date);
 
     SimulationOptions options_;
     WorldLog log_;
@@ -236,6 +244,7 @@ private:
 
     uint64_t stepCount_ = 0;
     double simTime_ = 0, simStep_ = 0;
+    std::string stateFault_;
     std::mt19937_64 random_;
 };
 

@@ -2,10 +2,10 @@
 // docked to it) so that its port meets the other's, the approach directions
 // opposite and the rotation vectors parallel, and it takes the other's
 // velocity; undocking moves it 0.1 m back along its port's direction.
-#include <cmath>
 #include <vector>
 
 #include "world/rotation.h"
+#include "world/state_range.h"
 #include "world/world.h"
 
 namespace kyr2host {
@@ -180,8 +180,8 @@ void World::LinkPendingDocks(const std::vector<VesselRecord*>& vessels) {
         for (const PendingDock& item : vessel->pendingDocks) {
             VesselRecord* mate = VesselByName(item.mate);
             if (mate == nullptr) {
-                Log("vessel " + vessel->name + ": DOCKINFO names no vessel " +
-                    Printable(item.mate));
+                Log(item.where + "vessel " + vessel->name + ": DOCKINFO names no vessel " +
+                    Echo(item.mate));
                 continue;
             }
             const DockRecord* own = HasPort(*vessel, item.port)
@@ -189,7 +189,11 @@ void World::LinkPendingDocks(const std::vector<VesselRecord*>& vessels) {
                                         : nullptr;
             if (own != nullptr && own->mate == mate && own->matePort == item.matePort) continue;
             const std::string error = Link(*vessel, item.port, *mate, item.matePort);
-            if (!error.empty()) Log("vessel " + vessel->name + ": DOCKINFO not linked: " + error);
+            if (!error.empty()) {
+                Log(item.where + "vessel " + vessel->name + ": DOCKINFO not linked: " + error);
+            } else {
+                Log(PortName(*vessel, item.port) + " docked to " + PortName(*mate, item.matePort));
+            }
         }
         vessel->pendingDocks.clear();
     }
@@ -204,7 +208,7 @@ std::string World::Place(VesselRecord& vessel, const ObjectRecord& reference,
     const VECTOR3 pos = reference.pos + mul(rotation, offset);
     const VECTOR3 rpos = pos - planet_.pos;
     for (const double value : {rpos.x, rpos.y, rpos.z}) {
-        if (!(std::fabs(value) <= kMaxStateValue)) {
+        if (!InStateRange(value)) {
             return vessel.name + " would be placed farther than " + ShortestText(kMaxStateValue) +
                    " m from " + planet_.name + ", where no scenario can hold it";
         }

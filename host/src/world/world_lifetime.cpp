@@ -32,7 +32,7 @@ std::string VesselNameFault(std::string_view name) {
         fault = "it holds a tab, a line break or another control character";
     }
     if (fault == nullptr) return {};
-    return "vessel name '" + Printable(name) + "' is not usable: " + fault;
+    return "vessel name '" + Echo(name) + "' is not usable: " + fault;
 }
 
 World::~World() {
@@ -97,7 +97,7 @@ VesselRecord* World::CreateFromStatus(const std::string& name, const std::string
     std::string error = VesselNameFault(name);
     VesselRecord* vessel = error.empty() ? CreateRecord(name, className, nullptr, error) : nullptr;
     if (vessel == nullptr) {
-        Log("cannot create " + Printable(name) + " (" + Printable(className) + "): " + error);
+        Log("cannot create " + Echo(name) + " (" + Echo(className) + "): " + error);
         return nullptr;
     }
     if (vessel->deleted) return nullptr;

@@ -2,11 +2,15 @@
 // Sun moves to where it stands at that time, then clbkPreStep for every
 // vessel in index order, thrust and motion,
 // clbkPostStep for every vessel, then the deletions asked for during the step,
-// then the animations' motion lines and the debug line. Both callbacks get the
+// then the animations' motion lines and the debug line, and last the check
+// that a scenario can hold the state it leaves. Both callbacks get the
 // new time and the step length, and oapiGetSimTime gives it during the whole
 // step. Vessels created during the step join from the next step; deleted ones
 // get no further callback.
+#include <cmath>
+
 #include "world/physics.h"
+#include "world/state_range.h"
 #include "world/world.h"
 
 namespace kyr2host {
@@ -56,6 +60,24 @@ void World::Step(double dt) {
     if (!pendingExit_.empty()) FlushDeletions();
     log_.WriteMotion(simTime_, vessels());
     log_.WriteDebugChange(simTime_);
+    CheckState(mjd());
+}
+
+// The motion's reach bounds every place, velocity and spin it left, and the
+// planet's bounds its own; only where the two together pass the range is each
+// vessel looked at. A date that is not a number cannot be written either.
+void World::CheckState(double date) {
+    const double planetReach = Reach(planet_.pos, planet_.vel);
+    if (motion_.reach() + planetReach <= kMaxStateValue && std::isfinite(date)) return;
+    std::string fault = DateOutOfRange(date);
+    const std::vector<VesselRecord*>& all = vessels();
+    for (size_t i = 0; fault.empty() && i < all.size(); ++i) {
+        const std::string beyond = StateOutOfRange(planet_, *all[i]);
+        if (!beyond.empty()) fault = "vessel " + all[i]->name + ": " + beyond;
+    }
+    if (fault.empty()) return;
+    stateFault_ = "step " + std::to_string(stepCount_) + " (" + ShortestText(simTime_) +
+                  " s): " + fault + "; the run stops here, as no scenario could hold this state";
 }
 
 }  // namespace kyr2host
