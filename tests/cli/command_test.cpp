@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host_test_class.h"
 #include "run_command.h"
@@ -347,6 +348,30 @@ TEST_F(Command, ARunSavesTheScenarioItRan) {
         << outcome.output;
     EXPECT_NE(root.Read("middle.scn").find("BEGIN_SHIPS"), std::string::npos);
     EXPECT_NE(root.Read("end.scn").find("BEGIN_SHIPS"), std::string::npos);
+}
+
+// The plot's time axis: a tick every 1, 2 or 5 times a power of ten, about
+// ten of them.
+TEST_F(Command, ThePlotsTimeAxisHasATickEveryRoundStep) {
+    root.Write("Scenarios/empty.scn", kEmptyScenario);
+    const struct {
+        const char* length;
+        std::vector<const char*> ticks;  // labels drawn
+        std::vector<const char*> none;   // labels not drawn
+    } cases[] = {
+        {"--until 240", {">0<", ">50<", ">100<", ">200<"}, {">20<", ">250<"}},
+        {"--until 3", {">0<", ">0.5<", ">3<"}, {">0.2<", ">3.5<"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        const kyr2test::CommandOutcome outcome =
+            kyr2test::RunKyr2sim("run " + Quoted("Scenarios/empty.scn") + RootOption() + " " +
+                                 c.length + " --quiet --plot " + Quoted("axis.svg"));
+        ASSERT_EQ(outcome.status, 0) << outcome.output;
+        const std::string plot = root.Read("axis.svg");
+        for (const char* tick : c.ticks) EXPECT_NE(plot.find(tick), std::string::npos) << tick;
+        for (const char* tick : c.none) EXPECT_EQ(plot.find(tick), std::string::npos) << tick;
+    }
 }
 
 TEST_F(Command, RunsKeysSavesAndReloadsAPlugIn) {

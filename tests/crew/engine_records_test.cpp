@@ -1,8 +1,12 @@
 // Every airlock module keeps an airlock of its own, however many there are
-// and however many came and went before.
+// and however many came and went before; and the table of records they hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "airlock_world.h"
+#include "crew_engine.h"
 
 namespace kyr2test {
 namespace {
@@ -35,6 +39,32 @@ TEST(EngineRecords, EveryLiveModuleHasItsOwnAirlock) {
     }
     for (int i = 50; i < 100; ++i) EXPECT_EQ(world.PublishedAirlock(Module("S", i)).x, 0) << i;
     EXPECT_EQ(world.PublishedAirlock("S100").x, 1);
+}
+
+// The table itself, as the crew managers of this process use it: a record
+// given back is the next one taken, before the table grows, and growing
+// moves no record.
+TEST(EngineRecords, ARecordGivenBackIsTakenAgainBeforeTheTableGrows) {
+    std::vector<int> held;
+    for (int i = 0; i < 5; ++i) {
+        held.push_back(kyr2::FreeEngineSlot());
+        kyr2::ClaimEngineSlot(held.back());
+    }
+    const kyr2::CrewEngine* second = &kyr2::EngineAt(held[1]);
+    kyr2::ReleaseEngineSlot(held[1]);
+    kyr2::ReleaseEngineSlot(held[3]);
+    for (const int expected : {held[1], held[3]}) {
+        EXPECT_EQ(kyr2::FreeEngineSlot(), expected);
+        kyr2::ClaimEngineSlot(expected);
+    }
+    for (int i = 0; i < 1000; ++i) {
+        const int slot = kyr2::FreeEngineSlot();
+        EXPECT_EQ(std::count(held.begin(), held.end(), slot), 0) << slot;
+        kyr2::ClaimEngineSlot(slot);
+        held.push_back(slot);
+    }
+    EXPECT_EQ(&kyr2::EngineAt(held[1]), second);
+    for (const int slot : held) kyr2::ReleaseEngineSlot(slot);
 }
 
 }  // namespace

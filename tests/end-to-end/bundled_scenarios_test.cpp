@@ -19,8 +19,13 @@ std::string Quoted(const fs::path& path) {
 }
 
 // Log lines in which the host reports something wrong with a plug-in or file.
-const char* const kComplaints[] = {"unknown scenario line", "animation component", "not found",
-                                   "warning", "error"};
+const char* const kComplaints[] = {"unknown scenario line",
+                                   "animation component",
+                                   "not found",
+                                   "not linked",
+                                   "names no",
+                                   "warning",
+                                   "error"};
 
 TEST(BundledScenarios, RunCleanlyAndSurviveASaveAndReload) {
     kyr2test::TempRoot root;

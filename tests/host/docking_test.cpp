@@ -61,6 +61,78 @@ TEST_F(DockingTest, DockedVesselsMoveTogetherAndUndockingParts) {
     EXPECT_NE(std::find(events.begin(), events.end(), "A clbkDockEvent 0 free"), events.end());
 }
 
+// Undocking from either side frees both ports: neither names a mate any more,
+// and each can dock again.
+TEST_F(DockingTest, UndockingFreesBothPorts) {
+    const struct {
+        const char* vessel;
+        int port;
+    } undockings[] = {{"A", 0}, {"B", 1}};
+    for (const auto& u : undockings) {
+        SCOPED_TRACE(u.vessel);
+        End();
+        ASSERT_TRUE(
+            LoadShipsInFreeSpace("A:HostTest\nEND\nB:HostTest\n  RPOS 0 0 50\nEND\n"
+                                 "C:HostTest\n  RPOS 0 50 0\nEND\n"));
+        ASSERT_TRUE(sim().Dock("B", 1, "A", 0));
+        ASSERT_TRUE(sim().Undock(u.vessel, u.port));
+        const auto a = View("A");
+        const auto b = View("B");
+        for (const auto& [view, port] : {std::pair{a, 0}, {b, 1}}) {
+            SCOPED_TRACE(view.name);
+            const kyr2host::DockView& dock = view.docks[static_cast<size_t>(port)];
+            EXPECT_EQ(dock.mate, "");
+            EXPECT_EQ(dock.matePort, -1);
+            EXPECT_EQ(view.iface->GetDockStatus(view.iface->GetDockHandle(port)), nullptr);
+        }
+        EXPECT_EQ(sim().SaveText().find("DOCKINFO"), std::string::npos);
+        EXPECT_TRUE(sim().Dock("C", 0, "B", 1));
+        EXPECT_TRUE(sim().Dock("A", 0, "C", 1));
+    }
+}
+
+// DOCKINFO lines of both vessels that agree make one docking; one that names
+// a port the other's line has linked already is logged as not linked.
+TEST_F(DockingTest, DockinfoLinesOfBothMatesLinkThemOnce) {
+    const struct {
+        const char* a;       // A's DOCKINFO items
+        const char* b;       // B's
+        const char* logged;  // the line logged, or empty
+        int bPort;           // B's port docked to A's port 0
+    } cases[] = {
+        {"0:1,B", "1:0,A", "", 1},
+        {"0:1,B", "0:0,A", "test.scn:7: vessel B: DOCKINFO not linked: A port 0 is taken", 1},
+        {"0:1,B", "1:1,A", "test.scn:7: vessel B: DOCKINFO not linked: B port 1 is taken", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        End();
+        log_.clear();
+        ASSERT_TRUE(LoadShips("A:HostTest\n  DOCKINFO " + std::string(c.a) +
+                              "\nEND\nB:HostTest\n  RPOS 0 0 4\n  DOCKINFO " + c.b + "\nEND\n"));
+        const auto notLinked = LogLines("not linked");
+        if (*c.logged == '\0') {
+            EXPECT_TRUE(notLinked.empty()) << notLinked.front();
+        } else {
+            EXPECT_EQ(notLinked, std::vector<std::string>{c.logged});
+        }
+        const auto a = View("A");
+        const auto b = View("B");
+        EXPECT_EQ(a.docks[0].mate, "B");
+        EXPECT_EQ(a.docks[0].matePort, c.bPort);
+        EXPECT_EQ(a.docks[1].mate, "");
+        EXPECT_EQ(a.docks[1].matePort, -1);
+        const size_t bPort = static_cast<size_t>(c.bPort);
+        EXPECT_EQ(b.docks[bPort].mate, "A");
+        EXPECT_EQ(b.docks[bPort].matePort, 0);
+        EXPECT_EQ(b.docks[1 - bPort].mate, "");
+        const std::string saved = sim().SaveText();
+        End();
+        ASSERT_TRUE(sim().LoadScenarioText(saved, "saved.scn"));
+        EXPECT_EQ(sim().SaveText(), saved);
+    }
+}
+
 // Partners changed between two steps: each vessel moves with its new one.
 TEST_F(DockingTest, VesselsThatChangePartnersBetweenStepsMoveWithTheNewOnes) {
     ASSERT_TRUE(LoadShipsInFreeSpace(

@@ -62,6 +62,14 @@ TEST_F(EvaluatorTest, SignConventionAndParentChains) {
          "SETANIM 0 1\nSETANIM 1 1\n",
          {0, 0, 0},
          {0, 1, 0}},
+        // The same when the later animation's component is made first: the order they were
+        // made in, not the animations' order.
+        {"ANIMATION 0\nANIMATION 0\nROTATE 1 0 1 -1 0 0 0 0 0 1 90 1\nTRANSLATE 0 0 1 -1 1 0 0 1\n"
+         "SETANIM 0 1\nSETANIM 1 1\n",
+         {0, 0, 0},
+         {1, 0, 0}},
+        // A rotation about no axis moves nothing.
+        {"ANIMATION 0\nROTATE 0 0 1 -1 1 1 0 0 0 0 90 1\nSETANIM 0 1\n", {2, 1, 0}, {2, 1, 0}},
         // A component that moves other groups only leaves group 1 alone.
         {"ANIMATION 0\nROTATE 0 0 1 -1 0 0 0 0 0 1 90 0 2 3\nSETANIM 0 1\n", {1, 0, 0}, {1, 0, 0}},
     };
@@ -73,29 +81,54 @@ TEST_F(EvaluatorTest, SignConventionAndParentChains) {
 }
 
 TEST_F(EvaluatorTest, AComponentOnAGroupOrMeshTheVesselLacksIsRefused) {
-    ASSERT_TRUE(LoadShips("A:HostTest\nANIMATION 0\nROTATE 0 0 1 -1 0 0 0 0 0 1 90 1 4\nEND\n"));
-    EXPECT_EQ(
-        LogLines("vessel A: animation component on group 4 of mesh 0, which has 4 groups").size(),
-        1u);
-    EXPECT_TRUE(View("A").animations[0].components.empty());
-    const auto& calls = View("A").calls;
-    auto add = std::find_if(calls.begin(), calls.end(),
-                            [](const auto& call) { return call.name == "AddAnimationComponent"; });
-    ASSERT_NE(add, calls.end());
-    EXPECT_EQ(add->numbers.back(), -1);
+    const struct {
+        const char* lines;   // the vessel's animation lines
+        const char* logged;  // after "vessel A: animation component on "
+    } cases[] = {
+        {"ROTATE 0 0 1 -1 0 0 0 0 0 1 90 1 4", "group 4 of mesh 0, which has 4 groups"},
+        {"MESH 1\nROTATE 0 0 1 -1 0 0 0 0 0 1 90 0", "mesh 1, which it does not have"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        End();
+        log_.clear();
+        ASSERT_TRUE(LoadShips("A:HostTest\nANIMATION 0\n" + std::string(c.lines) + "\nEND\n"));
+        EXPECT_EQ(LogLines("vessel A: animation component on " + std::string(c.logged)).size(), 1u);
+        EXPECT_TRUE(View("A").animations[0].components.empty());
+        const auto& calls = View("A").calls;
+        auto add = std::find_if(calls.begin(), calls.end(), [](const auto& call) {
+            return call.name == "AddAnimationComponent";
+        });
+        ASSERT_NE(add, calls.end());
+        EXPECT_EQ(add->numbers.back(), -1);
+    }
 }
 
 TEST_F(EvaluatorTest, AComponentMadeBeforeItsMeshIsCheckedOnceTheClassCapsAreSet) {
-    // "Early" adds components on groups 1 and 4 before its mesh of four groups.
+    // "Early" adds components on groups 1 and 4 of mesh 0 and on group 0 of mesh 1 before its
+    // one mesh, of four groups.
     ASSERT_TRUE(LoadShips("Early:HostTest\nEND\n"));
     EXPECT_EQ(LogLines("vessel Early: animation component on group 4 of mesh 0, which has 4 groups")
                   .size(),
               1u);
+    EXPECT_EQ(
+        LogLines("vessel Early: animation component on mesh 1, which it does not have").size(), 1u);
     const kyr2host::VesselView view = View("Early");
     const auto& components = view.animations.at(0).components;
-    ASSERT_EQ(components.size(), 2u);
+    ASSERT_EQ(components.size(), 3u);
     EXPECT_FALSE(components[0].refused);
     EXPECT_TRUE(components[1].refused);
+    EXPECT_TRUE(components[2].refused);
+}
+
+TEST_F(EvaluatorTest, GetAnimationGivesTheStateSetAndZeroForAnAnimationTheVesselLacks) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nANIMATION 0.25\nANIMATION 0.5\nSETANIM 1 0.75\nEND\n"));
+    const struct {
+        UINT anim;
+        double state;
+    } cases[] = {{0, 0.25}, {1, 0.75}, {2, 0}, {1000, 0}};
+    VESSEL* a = View("A").iface;
+    for (const auto& c : cases) EXPECT_EQ(a->GetAnimation(c.anim), c.state) << c.anim;
 }
 
 TEST_F(EvaluatorTest, SetAnimationWritesATraceRow) {

@@ -73,6 +73,8 @@ TEST(ParseEvents, AMalformedLineIsOneMessageWithFileAndLine) {
         {"1 thrust Dravek 0 1.5", "outside 0..1"},
         {"1 place A B 1 2", "wrong number of arguments"},
         {"1 dock A 0.5 B 1", "not a whole number"},
+        {"1 dock A 1000000000 B 1", "'1000000000' is not a whole number"},
+        {"1 undock A -1e9", "'-1e9' is not a whole number"},
         {"1 focus \"Sulm 2", "a quote is not closed"},
         {std::string("1\0junk key D", 12), "a control character (0x00)"},
         {std::string("1 key 0x2\0x", 11), "a control character (0x00)"},

@@ -1,6 +1,7 @@
 // A vessel plug-in for the host's own tests. Its set-up is fixed (a mass, a
 // tank, a main engine, two ports, one mesh; a vessel named "Early..." also
-// adds an animation with two components before the mesh, on groups 1 and 4);
+// adds an animation with three components before the mesh, on groups 1 and 4
+// of mesh 0 and on group 0 of a mesh 1 it never gets);
 // its scenario block can add animation components, ask it to create or
 // delete vessels during a step, and give the number its SAVED_F line saves.
 // Every callback is noted, one line each, in host_test_events.txt in the
@@ -32,11 +33,16 @@ const VECTOR3 kDocks[][3] = {
 };
 const char* const kMesh = "HostTest";
 // Of a vessel whose components come before its mesh: their name's start, and
-// the groups they turn (the mesh has four).
+// the mesh and group each turns (mesh 0 has four groups; there is no mesh 1).
 const char* const kEarlyName = "Early";
-UINT kEarlyGroups[] = {1, 4};
+struct EarlyComponent {
+    UINT mesh;
+    UINT group;
+};
+EarlyComponent kEarlyComponents[] = {{0, 1}, {0, 4}, {1, 0}};
 
 const char* const kEventFile = "host_test_events.txt";
+const DWORD kKeyStateSize = 256;  // bytes of the key-state array the host gives
 
 // A request from the scenario block, done once in the first step at or after
 // `time`: create or delete the vessel `name`, set animation `anim` to `state`,
@@ -133,13 +139,14 @@ public:
 
     // Consumes every key but 0x01 (Escape). The result tells what the
     // key-state array held: 1, plus 2 key, 4 lshift, 8 rshift, 16 lctrl, 32 rctrl.
+    // A key code past the array's 256 bytes has no byte of its own.
     int clbkConsumeBufferedKey(DWORD key, bool, char* keystate) override {
         if (key == 0x01) return 0;
         int result = 1;
         const DWORD probes[] = {key, OAPI_KEY_LSHIFT, OAPI_KEY_RSHIFT, OAPI_KEY_LCONTROL,
                                 OAPI_KEY_RCONTROL};
         for (int i = 0; i < 5; ++i) {
-            if (KEYDOWN(keystate, probes[i])) result |= 2 << i;
+            if (probes[i] < kKeyStateSize && KEYDOWN(keystate, probes[i])) result |= 2 << i;
         }
         return result;
     }
@@ -153,7 +160,8 @@ private:
         }
     }
 
-    // ANIMATION s | ROTATE anim s0 s1 parent rx ry rz ax ay az degrees groups... |
+    // ANIMATION s | MESH m (the mesh of the components that follow; 0 until then) |
+    // ROTATE anim s0 s1 parent rx ry rz ax ay az degrees groups... |
     // TRANSLATE anim s0 s1 parent sx sy sz groups... | SETANIM anim state |
     // SETANIM_AT t anim state | RAISE_AT t signal |
     // CREATE_AT t NAME | DELETE_AT t NAME (NAME: the rest of the line, blanks
@@ -169,6 +177,7 @@ private:
             quiet_ = true;
             return true;
         }
+        if (std::sscanf(line, "MESH %u", &componentMesh_) == 1) return true;
         if (std::sscanf(line, "ANIMATION %lf", &a) == 1) {
             CreateAnimation(a);
         } else if (std::sscanf(line, "SETANIM %d %lf", &anim, &a) == 2) {
@@ -194,8 +203,9 @@ private:
             }
             groups_.push_back(ReadGroups(line + used));
             auto& g = groups_.back();
-            rotations_.emplace_back(0, g.data(), static_cast<UINT>(g.size()), _V(v[0], v[1], v[2]),
-                                    _V(v[3], v[4], v[5]), static_cast<float>(c * RAD));
+            rotations_.emplace_back(componentMesh_, g.data(), static_cast<UINT>(g.size()),
+                                    _V(v[0], v[1], v[2]), _V(v[3], v[4], v[5]),
+                                    static_cast<float>(c * RAD));
             AddComponent(anim, a, b, parent, &rotations_.back());
         } else if (std::strncmp(line, "TRANSLATE", 9) == 0) {
             double v[3];
@@ -205,7 +215,7 @@ private:
             }
             groups_.push_back(ReadGroups(line + used));
             auto& g = groups_.back();
-            translations_.emplace_back(0, g.data(), static_cast<UINT>(g.size()),
+            translations_.emplace_back(componentMesh_, g.data(), static_cast<UINT>(g.size()),
                                        _V(v[0], v[1], v[2]));
             AddComponent(anim, a, b, parent, &translations_.back());
         } else {
@@ -225,11 +235,11 @@ private:
         return groups;
     }
 
-    // One rotation a group of kEarlyGroups, all on a new animation.
+    // One rotation a row of kEarlyComponents, all on a new animation.
     void AddEarlyComponents() {
         const UINT anim = CreateAnimation(0);
-        for (UINT& group : kEarlyGroups) {
-            rotations_.emplace_back(0, &group, 1, _V(0, 0, 0), _V(0, 0, 1),
+        for (EarlyComponent& early : kEarlyComponents) {
+            rotations_.emplace_back(early.mesh, &early.group, 1, _V(0, 0, 0), _V(0, 0, 1),
                                     static_cast<float>(90 * RAD));
             AddComponent(static_cast<int>(anim), 0, 1, -1, &rotations_.back());
         }
@@ -257,6 +267,7 @@ private:
     std::deque<MGROUP_TRANSLATE> translations_;
     std::vector<ANIMATIONCOMPONENT_HANDLE> components_;
     std::vector<TimedRequest> requests_;
+    UINT componentMesh_ = 0;
     bool quiet_ = false;
     double savedFloat_ = 0.1;
 };

@@ -31,6 +31,16 @@ TEST_F(KeysTest, TheKeyStateHoldsTheModifiersAndThePressedKey) {
     EXPECT_EQ(LogLines("key 0x01 to A: not consumed").size(), 1u);
 }
 
+// A code past the 256 bytes of the key-state array (the sanitizers' build
+// sees a write past it) leaves the array to the modifiers.
+TEST_F(KeysTest, AKeyCodePastTheKeyStateTouchesNoByteOfIt) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    for (const DWORD key : {0xFFu, 0x100u, 0x101u, 0xFFFFFFFFu}) {
+        const int pressed = key < 0x100 ? 2 : 0;
+        EXPECT_EQ(sim().Key(key, {true, false, false, false}), 1 + pressed + 4) << key;
+    }
+}
+
 TEST_F(KeysTest, TheLogShowsTheKeyAsWrittenWithItsCode) {
     ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
     const struct {

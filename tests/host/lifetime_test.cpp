@@ -72,6 +72,26 @@ TEST_F(LifetimeTest, AModuleWithoutItsExportsIsAnErrorNamingTheFile) {
     EXPECT_TRUE(Events().empty());
 }
 
+// A plug-in's vessel without the callbacks (a plain VESSEL): the host reads
+// the vessel's lines itself, takes its own, stops at one it cannot take, and
+// saves them back.
+TEST_F(LifetimeTest, APlainVesselsLinesAreTheHostsToReadAndSave) {
+    root_.AddModule(HOST_TEST_PLAIN_MODULE, "Plain");
+    root_.Write("Config/Vessels/Plain.cfg", "Module = Plain\n");
+    const std::string block = "P:Plain\n  RPOS 7000000 1 2\n  RVEL 0 7500 0\n";
+    ASSERT_TRUE(LoadShips(block + "END\n"));
+    EXPECT_EQ(View("P").globalPos.y, 1);
+    EXPECT_EQ(View("P").globalVel.y, 7500);
+    const std::string saved = sim().SaveText();
+    EXPECT_NE(saved.find("P:Plain\n  STATUS Orbiting Earth\n  RPOS 7000000.000 1.000 2.000\n"
+                         "  RVEL 0.0000 7500.0000 0.0000\n"),
+              std::string::npos)
+        << saved;
+    End();
+    const kyr2host::Result bad = LoadShips(block + "  RPOS 1e300 0 0\nEND\n");
+    EXPECT_EQ(bad.message, "test.scn:5: vessel P: bad scenario line 'RPOS 1e300 0 0'");
+}
+
 TEST_F(LifetimeTest, AClassNameWithAFolderFindsItsClassFileWithoutRegardToCase) {
     root_.Write("Config/Vessels/Station/Probe.cfg", "MODULE = HostTestVessel ; comment\n");
     ASSERT_TRUE(LoadShips("A:station/PROBE\nEND\n"));
@@ -152,10 +172,46 @@ TEST_F(LifetimeTest, ManyVesselsMadeAndDeletedAreFoundExactlyWhileTheyLive) {
 }
 
 TEST_F(LifetimeTest, DateCodes) {
-    EXPECT_EQ(Date2Int("Apr 25 2006"), 60425);
-    EXPECT_EQ(Date2Int("Jan  5 2010"), 100105);
-    EXPECT_EQ(Date2Int("Foo 25 2006"), 0);
-    EXPECT_EQ(Date2Int(nullptr), 0);
+    const struct {
+        const char* date;
+        int code;
+    } cases[] = {
+        {"Apr 25 2006", 60425},
+        {"Jan  5 2010", 100105},
+        {"Dec 31 1999", 991231},
+        {"Foo 25 2006", 0},
+        {"Apr 25", 0},
+        {"Apr", 0},
+        {"", 0},
+        {"Apr 25 2006 x", 0},
+        {"Apr 0 2006", 0},
+        {"Apr 32 2006", 0},
+        {"Apr 25 -1", 0},
+        {nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Date2Int(c.date), c.code) << (c.date != nullptr ? c.date : "(none)");
+    }
+}
+
+// Whatever folder a simulation works in, the program is back in its own
+// once the simulation ends.
+TEST_F(LifetimeTest, TheProgramsFolderIsItsOwnAgainOnceTheSimulationEnds) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    End();
+    EXPECT_EQ(std::filesystem::current_path(), before);
+}
+
+// The host works in its installation folder; one it cannot enter is said.
+TEST_F(LifetimeTest, ARootThatIsNotAFolderIsLogged) {
+    const std::filesystem::path file = root_.Write("not-a-folder", "a file\n");
+    kyr2host::SimulationOptions options;
+    options.root = file;
+    options.log = [this](double, const std::string& text) { log_.push_back(text); };
+    { kyr2host::Simulation sim(options); }
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_EQ(log_[0].rfind("root " + file.string() + " cannot be entered: ", 0), 0u) << log_[0];
 }
 
 }  // namespace

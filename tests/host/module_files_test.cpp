@@ -1,5 +1,6 @@
-// Class files and plug-in files that cannot be used: each is refused with its
-// path and the fault, and nothing outside Config/Vessels is taken for a class.
+// The names plug-in files go by; class files and plug-in files that cannot be
+// used: each is refused with its path and the fault, and nothing outside
+// Config/Vessels is taken for a class.
 #include <sim_path.h>
 
 #include <filesystem>
@@ -14,36 +15,52 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file name the host looks for first.
-std::string File(const std::string& module) {
-    return kyr2::ModuleFileNames(module).front();
-}
-
 class ModuleFilesTest : public HostFixture {
 protected:
     std::string Library() const {
-        std::ifstream in(root_.path() / "Modules" / File("HostTestVessel"), std::ios::binary);
+        std::ifstream in(root_.path() / "Modules" / ModuleFileName("HostTestVessel"),
+                         std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
         return bytes.str();
     }
 };
 
+// In the order the host looks for them: the headless host's own name, then the
+// Linux port's, whose prefix goes on the file's name in a subfolder; on
+// Windows the one name.
+TEST(ModuleFileNames, AreTheNamesEachSimulatorGivesItsPlugIns) {
+    const struct {
+        const char* module;
+        std::vector<std::string> files;
+    } cases[] = {
+#if defined(_WIN32)
+        {"Dravek", {"Dravek.dll"}},
+        {"Kit/Part", {"Kit/Part.dll"}},
+#else
+        {"Dravek", {"Dravek.so", "libDravek.so"}},
+        {"Kit/Part", {"Kit/Part.so", "Kit/libPart.so"}},
+        {"Kit\\Part", {"Kit\\Part.so", "Kit\\libPart.so"}},
+#endif
+    };
+    for (const auto& c : cases) EXPECT_EQ(kyr2::ModuleFileNames(c.module), c.files) << c.module;
+}
+
 TEST_F(ModuleFilesTest, APlugInFileThatIsNotAWholeSharedObjectIsRefusedWithItsPath) {
     const std::string library = Library();
     ASSERT_GT(library.size(), 20000u);
     const std::vector<PluginFileCase> cases = BrokenPluginFiles(library);
     root_.Write("Config/Vessels/Cut.cfg", "Module = Cut\n");
-    const std::string path = (root_.path() / "Modules" / File("Cut")).string();
+    const std::string path = (root_.path() / "Modules" / ModuleFileName("Cut")).string();
     for (const auto& c : cases) {
-        root_.Write("Modules/" + File("Cut"), c.bytes);
+        root_.Write("Modules/" + ModuleFileName("Cut"), c.bytes);
         const auto result = LoadShips("A:Cut\nEND\n");
         EXPECT_FALSE(result) << c.says;
         EXPECT_NE(result.message.find("vessel A: module " + path + " cannot be loaded: " + c.says),
                   std::string::npos)
             << result.message;
     }
-    root_.Write("Modules/" + File("Cut"), library);
+    root_.Write("Modules/" + ModuleFileName("Cut"), library);
     EXPECT_TRUE(LoadShips("A:Cut\nEND\n"));
 }
 
@@ -70,7 +87,7 @@ TEST_F(ModuleFilesTest, AMissingClassOrPlugInNamesThePathLookedForInOneSpelling)
         fs::path lookedFor;
     } cases[] = {
         {"Kit\\Nothing", fs::path("Config") / "Vessels" / "Kit" / "Nothing.cfg"},
-        {"Kit\\Part", fs::path("Modules") / "Kit" / File("Gone")},
+        {"Kit\\Part", fs::path("Modules") / "Kit" / ModuleFileName("Gone")},
     };
     for (const auto& c : cases) {
         const auto result = LoadShips("A:" + std::string(c.className) + "\nEND\n");

@@ -2,10 +2,12 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "host_fixture.h"
 #include "rocket_burn.h"
+#include "view_checks.h"
 
 namespace kyr2test {
 namespace {
@@ -67,6 +69,35 @@ TEST_F(ThrustTest, AnEmptyTankGivesNoThrustAndALastDropOnlyItsShare) {
     EXPECT_FALSE(sim().Thrust("Z", THGROUP_MAIN, 1));
 }
 
+// A thruster of its own on a tank of its own, 1 s at full level: the
+// propellant it uses is thrust / (isp * efficiency), and a tank of no
+// efficiency feeds nothing.
+TEST_F(ThrustTest, ThrustAndUseFollowTheIspAndTheTanksEfficiency) {
+    const struct {
+        double isp;         // m/s
+        double efficiency;  // of the tank
+        double used;        // kg of the tank's 10
+    } cases[] = {
+        {1, 1, 1},
+        {2, 0.25, 2},
+        {4, 1, 0.25},
+        {3000, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.isp);
+        SCOPED_TRACE(c.efficiency);
+        End();
+        ASSERT_TRUE(LoadShipsInFreeSpace("A:HostTest\nEND\n"));
+        VESSEL* a = View("A").iface;
+        PROPELLANT_HANDLE tank = a->CreatePropellantResource(10, 10, c.efficiency);
+        THRUSTER_HANDLE thruster = a->CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 1, tank, c.isp);
+        a->SetThrusterLevel(thruster, 1);
+        sim().Step(1);
+        EXPECT_NEAR(a->GetPropellantMass(tank), 10 - c.used, 1e-12);
+        EXPECT_EQ(View("A").globalVel.z > 0, c.used > 0);
+    }
+}
+
 TEST_F(ThrustTest, AnOffCentreThrustTurnsTheVessel) {
     ASSERT_TRUE(LoadShips("A:HostTest\n  VROT 0 0 10\nEND\n"));
     sim().Step(0.5);
@@ -77,17 +108,52 @@ TEST_F(ThrustTest, AnOffCentreThrustTurnsTheVessel) {
     EXPECT_NEAR(a.rotation.m11, std::cos(5 * RAD), 1e-12);
 }
 
-TEST_F(ThrustTest, GroundContactAndTheHorizonAirspeedAreTakenAgainstThePlanet) {
+TEST_F(ThrustTest, GroundContactIsTakenAgainstThePlanet) {
     ASSERT_TRUE(
-        LoadShips("High:HostTest\n  RPOS 0 6371000.5 0\n  RVEL 3 -3.5 0\nEND\n"
+        LoadShips("High:HostTest\n  RPOS 0 6371000.5 0\nEND\n"
                   "Low:HostTest\n  RPOS 0 0 6370999\nEND\n"));
-    VESSEL* high = View("High").iface;
-    EXPECT_FALSE(high->GroundContact());
+    EXPECT_FALSE(View("High").iface->GroundContact());
     EXPECT_TRUE(View("Low").iface->GroundContact());
-    VECTOR3 air;
-    ASSERT_TRUE(high->GetHorizonAirspeedVector(air));
-    EXPECT_DOUBLE_EQ(air.y, -3.5);
-    EXPECT_DOUBLE_EQ(std::abs(air.x) + std::abs(air.z), 3);
+}
+
+// The horizon frame of the simulator: x east, y up, z north. At longitude
+// 0 (global +x) east is global +z, at longitude 90 degrees (global +z) it is
+// global -x, and at a pole x is global +x.
+TEST_F(ThrustTest, TheHorizonAirspeedIsEastUpAndNorthOfThePlanet) {
+    const double r = 7000000, d = std::sqrt(0.5);  // m; the sine of 45 degrees
+    const struct {
+        const char* where;
+        VECTOR3 pos, vel;  // relative to the planet
+        VECTOR3 air;       // east, up, north
+    } cases[] = {
+        {"equator, longitude 0, eastward", {r, 0, 0}, {0, 0, 10}, {10, 0, 0}},
+        {"equator, longitude 0, westward", {r, 0, 0}, {0, 0, -10}, {-10, 0, 0}},
+        {"equator, longitude 0, northward and climbing", {r, 0, 0}, {3, 5, 0}, {0, 3, 5}},
+        {"equator, longitude 90, eastward", {0, 0, r}, {-10, 0, 0}, {10, 0, 0}},
+        {"latitude 45, longitude 0, northward", {r * d, r * d, 0}, {-d * 4, d * 4, 0}, {0, 0, 4}},
+        {"north pole", {0, r, 0}, {4, -3.5, 0}, {4, -3.5, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        End();
+        std::ostringstream block;
+        block.precision(17);
+        block << "A:HostTest\n  RPOS " << c.pos.x << " " << c.pos.y << " " << c.pos.z << "\n  RVEL "
+              << c.vel.x << " " << c.vel.y << " " << c.vel.z << "\nEND\n";
+        ASSERT_TRUE(LoadShips(block.str()));
+        VECTOR3 air{};
+        ASSERT_TRUE(View("A").iface->GetHorizonAirspeedVector(air));
+        ExpectVectorNear(air, c.air, 1e-9);
+    }
+}
+
+// At the planet's centre there is no up: the call says it gives nothing,
+// and the vector holds no airspeed.
+TEST_F(ThrustTest, NoHorizonAirspeedAtThePlanetsCentre) {
+    ASSERT_TRUE(LoadShips("A:HostTest\n  RPOS 0 0 0\n  RVEL 1 2 3\nEND\n"));
+    VECTOR3 air{};
+    EXPECT_FALSE(View("A").iface->GetHorizonAirspeedVector(air));
+    EXPECT_TRUE(std::isnan(air.x) && std::isnan(air.y) && std::isnan(air.z));
 }
 
 // At or below the surface to the last bit: each height of a vessel without

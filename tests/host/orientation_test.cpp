@@ -97,5 +97,25 @@ TEST_F(OrientationTest, UnequalMomentsCoupleTheRatesByEulersEquations) {
     EXPECT_NEAR(w.z, wz, 1e-15);
 }
 
+// A tumbling vessel's matrix stays a rotation over a long run: its columns of
+// length 1 and at right angles to the last bits, and its save the same to the
+// byte on every run.
+TEST_F(OrientationTest, ATumblingVesselStaysARotationOverALongRun) {
+    ASSERT_TRUE(LoadShipsInFreeSpace("A:HostTest\n  VROT 3 7 40\n  QUIET\nEND\n"));
+    for (int step = 0; step < 20000; ++step) sim().Step(0.05);
+    const MATRIX3 r = View("A").rotation;
+    const VECTOR3 columns[] = {{r.m11, r.m21, r.m31}, {r.m12, r.m22, r.m32}, {r.m13, r.m23, r.m33}};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_NEAR(dotp(columns[i], columns[j]), i == j ? 1 : 0, 1e-15) << i << " " << j;
+        }
+    }
+    EXPECT_NEAR(dotp(crossp(columns[0], columns[1]), columns[2]), 1, 1e-15);
+    const std::string saved = sim().SaveText();
+    EXPECT_NE(saved.find("  AROT 40.350414 -8.460472 -3.633860\n  VROT -0.4249 -7.6039 40.0000\n"),
+              std::string::npos)
+        << saved;
+}
+
 }  // namespace
 }  // namespace kyr2test

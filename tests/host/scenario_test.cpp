@@ -1,5 +1,6 @@
 // Scenario files: the round trip, the host's lines, and faults with file and line.
 #include <cmath>
+#include <iterator>
 #include <system_error>
 
 #include "host_fixture.h"
@@ -142,6 +143,12 @@ TEST_F(ScenarioTest, AHostLineThatCannotBeTakenStopsTheLoadWithFileAndLine) {
         "NAVFREQ 1.5 0",
         "XPDR 1 2",
         "DOCKINFO -1:0,B 99999999:0,B",
+        "DOCKINFO 0:1B",
+        "DOCKINFO 0,B:1",
+        "DOCKINFO 0:1,",
+        "DOCKINFO 0:x,B",
+        "DOCKINFO :1,B",
+        "DOCKINFO B",
     };
     for (const char* line : cases) {
         End();
@@ -161,6 +168,18 @@ TEST_F(ScenarioTest, AHostLineThatCannotBeTakenAfterTheLoadIsLogged) {
     char line[] = "RPOS 1e300 0 0";
     View("A").iface->ParseScenarioLineEx(line, nullptr);
     EXPECT_EQ(LogLines("vessel A: bad scenario line 'RPOS 1e300 0 0'").size(), 1u);
+    EXPECT_EQ(View("A").globalPos.x, 1);
+}
+
+// A blank line has nothing for the host to take, and nothing wrong with it.
+TEST_F(ScenarioTest, ABlankLineHandedToTheHostIsNoBadLine) {
+    ASSERT_TRUE(LoadShips("A:HostTest\n  RPOS 1 2 3\nEND\n"));
+    log_.clear();
+    for (const char* blank : {"", "  ", "\t \t"}) {
+        std::string line = blank;
+        View("A").iface->ParseScenarioLineEx(line.data(), nullptr);
+    }
+    EXPECT_TRUE(log_.empty()) << log_.front();
     EXPECT_EQ(View("A").globalPos.x, 1);
 }
 
@@ -367,6 +386,30 @@ TEST_F(ScenarioTest, TanksStartEmptyUnlessPrplevelFillsThemAndEmptyOnesAreNotSav
     const std::string text = sim().SaveText();
     EXPECT_EQ(text.find("PRPLEVEL"), text.rfind("PRPLEVEL")) << text;
     EXPECT_NE(text.find("  PRPLEVEL 0:0.500000\n"), std::string::npos) << text;
+}
+
+TEST_F(ScenarioTest, TheModulesWritesAreRecordedWithTheirKeysAndValues) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    sim().SaveText();
+    std::vector<kyr2host::RecordedCall> writes;
+    for (const auto& call : View("A").calls) {
+        if (call.name.rfind("oapiWriteScenario_", 0) == 0) writes.push_back(call);
+    }
+    const struct {
+        const char* name;
+        std::vector<double> numbers;
+        std::vector<std::string> texts;
+    } expected[] = {
+        {"oapiWriteScenario_float", {0.1}, {"SAVED_F"}},
+        {"oapiWriteScenario_int", {-7}, {"SAVED_I"}},
+        {"oapiWriteScenario_string", {}, {"SAVED_S", "a b"}},
+    };
+    ASSERT_EQ(writes.size(), std::size(expected));
+    for (size_t i = 0; i < writes.size(); ++i) {
+        EXPECT_EQ(writes[i].name, expected[i].name);
+        EXPECT_EQ(writes[i].numbers, expected[i].numbers) << expected[i].name;
+        EXPECT_EQ(writes[i].texts, expected[i].texts) << expected[i].name;
+    }
 }
 
 TEST_F(ScenarioTest, ModuleLinesFollowTheHostsLines) {

@@ -37,6 +37,12 @@ std::vector<PluginFileCase> BrokenPluginFiles(const std::string& library) {
         {"", "it is not a PE file (0 bytes)"},
         {library.substr(0, 16), "it is not a PE file (16 bytes)"},
         {std::string(200, 'x'), "it is not a PE file"},
+        {library.substr(0, header + 10),
+         "the file is cut short: its PE header ends past the file's end at byte " +
+             std::to_string(header + 10)},
+        {library.substr(0, header + 30),
+         "the file is cut short: its optional header ends past the file's end at byte " +
+             std::to_string(header + 30)},
         {library.substr(0, sections),
          "the file is cut short: its section headers end past the file's end at byte " +
              std::to_string(sections)},

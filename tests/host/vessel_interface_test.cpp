@@ -63,6 +63,59 @@ TEST_F(VesselInterfaceTest, GetDockParamsGivesAGoodPortsParametersAndLeavesTheRe
     }
 }
 
+TEST_F(VesselInterfaceTest, TheViewShowsTheShapeTheVesselWasGiven) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    VESSEL* a = View("A").iface;
+    a->SetSize(3.5);
+    a->SetCameraOffset(_V(0.5, 1, 1.5));
+    a->SetPMI(_V(4, 5, 6));
+    a->SetCrossSections(_V(7, 8, 9));
+    a->SetRotDrag(_V(0.1, 0.2, 0.3));
+    const auto view = View("A");
+    EXPECT_EQ(view.size, 3.5);
+    ExpectVectorNear(view.cameraOffset, _V(0.5, 1, 1.5), 0, "camera offset");
+    ExpectVectorNear(view.pmi, _V(4, 5, 6), 0, "moments");
+    ExpectVectorNear(view.crossSections, _V(7, 8, 9), 0, "cross sections");
+    ExpectVectorNear(view.rotDrag, _V(0.1, 0.2, 0.3), 0, "rotation drag");
+}
+
+// A port or mesh index past the vessel's last names nothing and changes
+// nothing; nor does any index of a vessel that is gone.
+TEST_F(VesselInterfaceTest, AnIndexPastTheLastPortOrMeshNamesNothing) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    VESSEL* a = View("A").iface;
+    EXPECT_NE(a->GetDockHandle(1), nullptr);
+    EXPECT_EQ(a->GetDockHandle(2), nullptr);
+    a->SetMeshVisibilityMode(0, MESHVIS_ALWAYS);
+    a->SetMeshVisibilityMode(1, MESHVIS_COCKPIT);
+    ASSERT_EQ(View("A").meshes.size(), 1u);
+    EXPECT_EQ(View("A").meshes[0].visibility, MESHVIS_ALWAYS);
+    int foreign = 0;
+    const VESSEL gone(&foreign);
+    EXPECT_EQ(gone.GetDockHandle(0), nullptr);
+    gone.SetMeshVisibilityMode(0, MESHVIS_COCKPIT);
+    EXPECT_EQ(View("A").meshes[0].visibility, MESHVIS_ALWAYS);
+}
+
+// What a module that calls the base class's callbacks gets: nothing is taken
+// or handled.
+TEST_F(VesselInterfaceTest, TheBaseClassesCallbacksTakeNothing) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    VESSEL2 base(View("A").handle, 1);
+    char keystate[256] = {};
+    VECTOR3 point{};
+    EXPECT_FALSE(base.clbkPlaybackEvent(1, 1, "KEY", "D"));
+    EXPECT_EQ(base.clbkConsumeDirectKey(keystate), 0);
+    EXPECT_EQ(base.clbkConsumeBufferedKey(OAPI_KEY_D, true, keystate), 0);
+    EXPECT_FALSE(base.clbkLoadGenericCockpit());
+    EXPECT_FALSE(base.clbkLoadPanel(0));
+    EXPECT_FALSE(base.clbkPanelMouseEvent(0, 0, 0, 0));
+    EXPECT_FALSE(base.clbkPanelRedrawEvent(0, 0, nullptr));
+    EXPECT_FALSE(base.clbkLoadVC(0));
+    EXPECT_FALSE(base.clbkVCMouseEvent(0, 0, point));
+    EXPECT_FALSE(base.clbkVCRedrawEvent(0, 0, nullptr));
+}
+
 TEST_F(VesselInterfaceTest, GetGlobalPosAgreesWithOapiGetGlobalPos) {
     ASSERT_TRUE(sim().LoadScenarioText(
         "BEGIN_ENVIRONMENT\n  Planet Earth 10 20 30 6371000\nEND_ENVIRONMENT\n" +

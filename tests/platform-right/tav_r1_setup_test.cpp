@@ -60,7 +60,7 @@ TEST_F(TavR1SetUp, DocksAtBothEndsOfXAndNoPropulsion) {
     EXPECT_TRUE(view.thrusters.empty());
     ASSERT_EQ(view.meshes.size(), 1u);
     EXPECT_EQ(view.meshes[0].name, "Kyr2_93\\TAV-R1");
-    EXPECT_GE(view.meshes[0].groupCount, 165);
+    EXPECT_EQ(view.meshes[0].groupCount, 165);
     EXPECT_DOUBLE_EQ(view.mass, 4147);
 }
 

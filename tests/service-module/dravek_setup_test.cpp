@@ -106,7 +106,7 @@ TEST_F(DravekSetUp, BodyTankAndMesh) {
     EXPECT_DOUBLE_EQ(view.propellants[0].efficiency, 1.0);
     ASSERT_EQ(view.meshes.size(), 1u);
     EXPECT_EQ(view.meshes[0].name, "Kyr2_93\\Dravek");
-    EXPECT_GE(view.meshes[0].groupCount, 162);
+    EXPECT_EQ(view.meshes[0].groupCount, 162);
 }
 
 TEST_F(DravekSetUp, Docks) {

@@ -1,7 +1,6 @@
 #include "temp_root.h"
 
 #include <gtest/gtest.h>
-#include <sim_path.h>
 
 #include <fstream>
 #include <sstream>
@@ -24,16 +23,22 @@ void CopyFolderInto(const fs::path& from, const fs::path& to) {
     }
 }
 
+// Written out, not taken from the code under test, so that a name the host
+// looks for under another spelling shows.
 std::string ModuleFileName(const std::string& module) {
-    return kyr2::ModuleFileNames(module).front();
+#if defined(_WIN32)
+    return module + ".dll";
+#else
+    return module + ".so";
+#endif
 }
 
 std::vector<std::string> ModuleNamesFound(const std::string& module) {
-    std::vector<std::string> names;
-    for (const std::string& file : kyr2::ModuleFileNames(module)) {
-        names.push_back(fs::path(file).stem().string());
-    }
-    return names;
+#if defined(_WIN32)
+    return {module};
+#else
+    return {module, "lib" + module};
+#endif
 }
 
 fs::path StagedRoot() {

@@ -134,10 +134,11 @@ OBJHANDLE VESSEL::GetGravityRef() const {
     return self ? &self.world->planet() : nullptr;
 }
 
-// The local horizon frame: y up (radial from the planet's centre), z towards
-// the planet's north pole (global +y), x east; at a pole x is global +x. At
-// the centre there is no horizon: false, and the vector holds NaN, as what
-// it holds then is no airspeed (a module that reads it anyway shows it).
+// The local horizon frame, left-handed as the global one: y up (radial from
+// the planet's centre), z towards the planet's north pole (global +y), x east
+// (global +z at longitude 0, on global +x); at a pole x is global +x. At the
+// centre there is no horizon: false, and the vector holds NaN, as what it
+// holds then is no airspeed (a module that reads it anyway shows it).
 bool VESSEL::GetHorizonAirspeedVector(VECTOR3& v) const {
     auto self = LookUpVessel(vessel_);
     bool ok = false;
@@ -149,9 +150,9 @@ bool VESSEL::GetHorizonAirspeedVector(VECTOR3& v) const {
         const double r = length(radial);
         if (r > 0) {
             const VECTOR3 up = radial / r;
-            VECTOR3 east = crossp(VECTOR3{0, 1, 0}, up);
+            VECTOR3 east = crossp(up, VECTOR3{0, 1, 0});
             east = length(east) > 1e-12 ? east / length(east) : VECTOR3{1, 0, 0};
-            const VECTOR3 north = crossp(up, east);
+            const VECTOR3 north = crossp(east, up);
             const VECTOR3 air = self.vessel->vel - planet.vel;
             v = VECTOR3{dotp(air, east), dotp(air, up), dotp(air, north)};
             ok = true;
