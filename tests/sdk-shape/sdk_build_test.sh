@@ -12,13 +12,15 @@ source_dir=$1
 cxx=$2
 source "$(dirname "$0")/../support/script_test.sh"
 
-# An SDK folder without the piece named by $2 stops the configuration with $3.
+# An SDK folder without the piece named by $2 stops the configuration with $3
+# (looked for with the lines joined: cmake wraps a message that names a long
+# path).
 expect_refused() {
     local sdk=$1 missing=$2 message=$3 log
     if log=$(cmake -S "$source_dir" -B "$work/refused" -DORBITER_SDK_DIR="$sdk" 2>&1); then
         fail "a folder without $missing was taken as an SDK"
     fi
-    grep -qF "$message" <<<"$log" || fail "without $missing the message was: $log"
+    tr -s ' \n' ' ' <<<"$log" | grep -qF "$message" || fail "without $missing the message was: $log"
     rm -rf "$work/refused"
 }
 sdk=$work/sdk
