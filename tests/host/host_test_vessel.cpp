@@ -99,7 +99,11 @@ public:
     }
 
     void clbkPostCreation() override { Note("clbkPostCreation"); }
-    void clbkVisualCreated(VISHANDLE, int) override { Note("clbkVisualCreated"); }
+    void clbkVisualCreated(VISHANDLE, int refcount) override {
+        char text[48];
+        std::snprintf(text, sizeof text, "clbkVisualCreated %d", refcount);
+        Note(text);
+    }
     void clbkVisualDestroyed(VISHANDLE, int) override {
         Note("clbkVisualDestroyed");
         if (endCreate_.empty()) return;

@@ -22,7 +22,7 @@ TEST_F(LifetimeTest, ScenarioVesselsAreAllCreatedBeforeAnyPostCreationAndExitAft
     EXPECT_THAT(Events(),
                 ElementsAre("A ovcInit", "A clbkSetClassCaps", "A clbkLoadStateEx", "B ovcInit",
                             "B clbkSetClassCaps", "B clbkLoadStateEx", "A clbkPostCreation",
-                            "B clbkPostCreation", "A clbkVisualCreated", "B clbkVisualCreated",
+                            "B clbkPostCreation", "A clbkVisualCreated 1", "B clbkVisualCreated 1",
                             "A clbkFocusChanged gained", "A clbkPreStep", "B clbkPreStep",
                             "A clbkPostStep", "B clbkPostStep", "A clbkVisualDestroyed",
                             "B clbkVisualDestroyed", "A ovcExit", "B ovcExit"));
