@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <new>
 #include <string>
 
 namespace {
@@ -28,6 +29,11 @@ TEST(ArenaArray, KeepsItsElementsAlignedAndInOrderAsItGrows) {
         double expected = 0;
         for (const Item& item : list) EXPECT_EQ(item.value, expected++);
     }
+}
+
+TEST(ArenaArray, MemoryThatCannotBeHadIsRefused) {
+    kyr2host::ChunkArena arena;
+    EXPECT_THROW(arena.Allocate(size_t{1} << 62), std::bad_alloc);
 }
 
 TEST(ArenaArray, MovesElementsThatOwnMemoryAndEndsThem) {

@@ -38,6 +38,13 @@ TEST_F(DockingTest, DockingMovesTheVesselSoThatThePortsMeetAndLinksBothSides) {
     EXPECT_FALSE(sim().Dock("A", 7, "B", 1));
 }
 
+TEST_F(DockingTest, AModuleDocksItsVesselToAnother) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\nB:HostTest\n  RPOS 10 0 0\nEND\n"));
+    EXPECT_EQ(View("A").iface->Dock(View("B").handle, 0, 0), 1);
+    EXPECT_EQ(View("A").docks[0].mate, "B");
+    EXPECT_EQ(View("B").docks[0].mate, "A");
+}
+
 TEST_F(DockingTest, DockedVesselsMoveTogetherAndUndockingParts) {
     ASSERT_TRUE(LoadShips("A:HostTest\n  PRPLEVEL 0:1\nEND\nB:HostTest\n  RPOS 0 0 50\nEND\n"));
     ASSERT_TRUE(sim().Dock("B", 1, "A", 0));

@@ -3,7 +3,8 @@
 // adds an animation with three components before the mesh, on groups 1 and 4
 // of mesh 0 and on group 0 of a mesh 1 it never gets);
 // its scenario block can add animation components, ask it to create or
-// delete vessels during a step, and give the number its SAVED_F line saves.
+// delete vessels during a step or when the run ends, and give the number
+// its SAVED_F line saves.
 // Every callback is noted, one line each, in host_test_events.txt in the
 // working directory, so that a test can read the order after the run ends.
 #include <Orbitersdk.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "module_framework.h"
@@ -97,8 +99,20 @@ public:
     }
 
     void clbkPostCreation() override { Note("clbkPostCreation"); }
-    void clbkVisualCreated(VISHANDLE, int) override { Note("clbkVisualCreated"); }
-    void clbkVisualDestroyed(VISHANDLE, int) override { Note("clbkVisualDestroyed"); }
+    void clbkVisualCreated(VISHANDLE, int refcount) override {
+        char text[48];
+        std::snprintf(text, sizeof text, "clbkVisualCreated %d", refcount);
+        Note(text);
+    }
+    void clbkVisualDestroyed(VISHANDLE, int) override {
+        Note("clbkVisualDestroyed");
+        if (endCreate_.empty()) return;
+        VESSELSTATUS status;
+        GetStatus(status);
+        Note(oapiCreateVessel(endCreate_.c_str(), GetClassName(), status) != nullptr
+                 ? "created at the end"
+                 : "not created at the end");
+    }
     void clbkFocusChanged(bool getfocus, OBJHANDLE, OBJHANDLE) override {
         Note(getfocus ? "clbkFocusChanged gained" : "clbkFocusChanged lost");
     }
@@ -190,6 +204,8 @@ private:
         } else if (std::sscanf(line, "RAISE_AT %lf %d", &a, &anim) == 2) {
             requests_.push_back(
                 TimedRequest{a, TimedRequest::Kind::Raise, {}, static_cast<UINT>(anim), 0, false});
+        } else if (std::sscanf(line, "CREATE_AT_END %63[^\n]", name) == 1) {
+            endCreate_ = name;
         } else if (std::sscanf(line, "CREATE_AT %lf %63[^\n]", &a, name) == 2) {
             AddRequest(a, name, TimedRequest::Kind::Create);
         } else if (std::sscanf(line, "DELETE_AT %lf %63[^\n]", &a, name) == 2) {
@@ -270,6 +286,7 @@ private:
     UINT componentMesh_ = 0;
     bool quiet_ = false;
     double savedFloat_ = 0.1;
+    std::string endCreate_;  // the vessel to create as the run ends
 };
 
 KYR2_VESSEL_MODULE(HostTestVessel)

@@ -8,7 +8,10 @@
 namespace kyr2test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 class LifetimeTest : public HostFixture {};
 
@@ -19,10 +22,17 @@ TEST_F(LifetimeTest, ScenarioVesselsAreAllCreatedBeforeAnyPostCreationAndExitAft
     EXPECT_THAT(Events(),
                 ElementsAre("A ovcInit", "A clbkSetClassCaps", "A clbkLoadStateEx", "B ovcInit",
                             "B clbkSetClassCaps", "B clbkLoadStateEx", "A clbkPostCreation",
-                            "B clbkPostCreation", "A clbkVisualCreated", "B clbkVisualCreated",
+                            "B clbkPostCreation", "A clbkVisualCreated 1", "B clbkVisualCreated 1",
                             "A clbkFocusChanged gained", "A clbkPreStep", "B clbkPreStep",
                             "A clbkPostStep", "B clbkPostStep", "A clbkVisualDestroyed",
                             "B clbkVisualDestroyed", "A ovcExit", "B ovcExit"));
+}
+
+TEST_F(LifetimeTest, NoVesselIsCreatedOnceTheRunEnds) {
+    ASSERT_TRUE(LoadShips("A:HostTest\n  CREATE_AT_END Late\nEND\n"));
+    End();
+    EXPECT_THAT(Events(), Contains("A not created at the end"));
+    EXPECT_THAT(Events(), Not(Contains(StartsWith("Late "))));
 }
 
 TEST_F(LifetimeTest, RecordedCallsShowTheCallbacksAndWhatTheyAsked) {

@@ -61,6 +61,17 @@ TEST_F(OrientationTest, ArotGivesTheSimulatorsMatrixAndSavesBackAsItDoes) {
     }
 }
 
+// Just short of the pole the roll is still told apart from the yaw.
+TEST_F(OrientationTest, AnglesNextToThePoleKeepTheRoll) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    VESSEL* a = View("A").iface;
+    const double cb = 1e-12, ca = std::cos(30 * RAD), sa = std::sin(30 * RAD);
+    a->SetRotationMatrix(_M(cb, 0, -1, sa, ca, sa * cb, ca, -sa, ca * cb));
+    VESSELSTATUS status{};
+    a->GetStatus(status);
+    ExpectVectorNear(status.arot, _V(30 * RAD, PI / 2, 0), 1e-9, "angles");
+}
+
 // VROT held for 10 s, as the simulator ran it: each spin about one axis
 // turns the vessel by 20 degrees about that axis and keeps its rate.
 TEST_F(OrientationTest, VrotTurnsTheVesselAsInTheSimulator) {

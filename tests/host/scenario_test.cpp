@@ -221,6 +221,10 @@ TEST_F(ScenarioTest, APlanetLineRenamesThePlanetAndTheOldNameNoLongerResolves) {
     EXPECT_NE(sim().SaveText().find("A:HostTest\n  STATUS Orbiting Mars\n"), std::string::npos);
 }
 
+TEST_F(ScenarioTest, ASimulationWithoutAScenarioSavesNoDescription) {
+    EXPECT_EQ(sim().SaveText().find("BEGIN_DESC"), std::string::npos);
+}
+
 TEST_F(ScenarioTest, AnEmptyFileIsAnEmptyScenario) {
     for (const char* text : {"", "\n\r\n  \n", "; nothing but a comment\n"}) {
         EXPECT_TRUE(sim().LoadScenarioText(text, "empty.scn"));

@@ -26,7 +26,7 @@ TEST_F(StepTest, CreationAndDeletionDuringAStepLeaveTheRoundIntact) {
     EXPECT_THAT(StepEvents(),
                 ElementsAre("A clbkPreStep", "B clbkPreStep", "C clbkPreStep", "A clbkPostStep",
                             "A count 2", "D ovcInit", "D clbkSetClassCaps", "D clbkPostCreation",
-                            "D clbkVisualCreated", "A count 3", "C clbkPostStep",
+                            "D clbkVisualCreated 1", "A count 3", "C clbkPostStep",
                             "B clbkVisualDestroyed", "B ovcExit"));
     EXPECT_THAT(kyr2host::VesselNames(sim()), ElementsAre("A", "C", "D"));
     EXPECT_EQ(oapiGetVesselByName("B"), nullptr);

@@ -97,6 +97,52 @@ TEST_F(VesselInterfaceTest, AnIndexPastTheLastPortOrMeshNamesNothing) {
     EXPECT_EQ(View("A").meshes[0].visibility, MESHVIS_ALWAYS);
 }
 
+// Calls on a vessel the host does not know, or with no file or line, are
+// harmless and give what a failed call gives.
+TEST_F(VesselInterfaceTest, CallsWithoutAVesselFileOrLineDoNothing) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    VESSEL* a = View("A").iface;
+    const VECTOR3 pos = View("A").globalPos;
+    int foreign = 0;
+    const VESSEL gone(&foreign);
+    EXPECT_FALSE(gone.InitNavRadios(4));
+    EXPECT_EQ(gone.AddAnimationComponent(0, 0, 1, nullptr, nullptr), nullptr);
+    char line[] = "RPOS 1 2 3";
+    gone.ParseScenarioLineEx(line, nullptr);
+    a->ParseScenarioLineEx(nullptr, nullptr);
+    a->SaveDefaultState(nullptr);
+    ExpectVectorNear(View("A").globalPos, pos, 0, "position");
+}
+
+// The status gives the main engine's level less the retro engine's.
+TEST_F(VesselInterfaceTest, TheStatusGivesMainLessRetroAsTheMainEngineLevel) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    VESSEL* a = View("A").iface;
+    THRUSTER_HANDLE retro =
+        a->CreateThruster(_V(0, 0, 0), _V(0, 0, -1), 10, a->GetPropellantHandleByIndex(0), 1000);
+    ASSERT_NE(a->CreateThrusterGroup(&retro, 1, THGROUP_RETRO), nullptr);
+    const struct {
+        double main, retro, status;
+    } cases[] = {{1, 0, 1}, {0, 1, -1}, {0.5, 0.25, 0.25}};
+    for (const auto& c : cases) {
+        a->SetThrusterGroupLevel(THGROUP_MAIN, c.main);
+        a->SetThrusterGroupLevel(THGROUP_RETRO, c.retro);
+        VESSELSTATUS status{};
+        a->GetStatus(status);
+        EXPECT_EQ(status.eng_main, c.status) << c.main << " " << c.retro;
+    }
+}
+
+TEST_F(VesselInterfaceTest, AThrusterWithoutADirectionPushesNothing) {
+    ASSERT_TRUE(LoadShipsInFreeSpace("A:HostTest\n  PRPLEVEL 0:1\nEND\n"));
+    VESSEL* a = View("A").iface;
+    THRUSTER_HANDLE none =
+        a->CreateThruster(_V(0, 0, 0), _V(0, 0, 0), 10, a->GetPropellantHandleByIndex(0), 1000);
+    a->SetThrusterLevel(none, 1);
+    sim().Step(1);
+    ExpectVectorNear(View("A").globalVel, _V(0, 0, 0), 0, "velocity");
+}
+
 // What a module that calls the base class's callbacks gets: nothing is taken
 // or handled.
 TEST_F(VesselInterfaceTest, TheBaseClassesCallbacksTakeNothing) {
