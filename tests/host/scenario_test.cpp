@@ -138,6 +138,8 @@ TEST_F(ScenarioTest, AHostLineThatCannotBeTakenStopsTheLoadWithFileAndLine) {
         "VROT 1e300 0 0",
         "AROT 0 nan 0",
         "STATUS Flying",
+        "STATUS",
+        "STATUS Orbiting Earth now",
         "PRPLEVEL 0:nan",
         "PRPLEVEL -1:1 1e9:1",
         "NAVFREQ 1.5 0",
@@ -237,6 +239,12 @@ TEST_F(ScenarioTest, LongLinesAreCutWithAWarning) {
     ASSERT_EQ(unknown.size(), 1u);
     EXPECT_NE(unknown[0].find("'X" + std::string(79, 'y') + "...'"), std::string::npos)
         << unknown[0];
+}
+
+TEST_F(ScenarioTest, ALineOfTheLongestLengthIsTakenWhole) {
+    ASSERT_TRUE(LoadShips("A:HostTest\n  X" + std::string(252, 'y') + "\nEND\n"));
+    EXPECT_TRUE(LogLines("line longer than").empty());
+    EXPECT_EQ(LogLines("unknown scenario line").size(), 1u);
 }
 
 TEST_F(ScenarioTest, ABadFileGivesOneMessageWithFileAndLineAndCreatesNothing) {
