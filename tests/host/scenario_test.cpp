@@ -342,6 +342,16 @@ TEST_F(ScenarioTest, AScenarioThatCannotBeReadIsRefusedWithTheSystemsReason) {
     }
 }
 
+// A relative name that is not found from the folder the program started in
+// is looked up in the installation folder.
+TEST_F(ScenarioTest, ARelativeNameNotFoundHereIsTakenFromTheInstallationFolder) {
+    const std::filesystem::path file = "Scenarios/only-installed.scn";
+    ASSERT_FALSE(std::filesystem::exists(file));
+    root_.Write(file.string(), ShipsScenario("A:HostTest\nEND\n"));
+    EXPECT_TRUE(sim().LoadScenario(file));
+    EXPECT_EQ(kyr2host::VesselNames(sim()), std::vector<std::string>{"A"});
+}
+
 // Vessels docked in the scenario are logged as they are linked, once a
 // docking, in the words of a docking during the run.
 TEST_F(ScenarioTest, DockingsOfTheScenarioAreLoggedAsRunTimeDockingsAre) {
