@@ -45,6 +45,8 @@ TEST_F(Command, HelpAndUsageErrors) {
         {"run " + scenario + " --until 5 --steps 3", 2, "not both"},
         {"run " + scenario + " --dt 0", 2, "--dt needs a positive number"},
         {"run " + scenario + " --steps", 2, "--steps needs a value"},
+        {"run " + scenario + " --steps 3x", 2, "--steps needs a whole number"},
+        {"run " + scenario + " --seed 1.5", 2, "--seed needs a whole number"},
         {"run " + scenario + " --wobble 1", 2, "unknown option '--wobble'"},
         {"run " + scenario + " --root /nonexistent/kyr2", 2, "does not exist"},
         {"run " + scenario + " --until 1e30", 2, "more steps than can be counted"},

@@ -43,6 +43,9 @@ TEST_P(LeavingTest, AstronautLeavesThroughTheSelectedExit) {
     EXPECT_NEAR(astronaut.globalPos.x, module.globalPos.x + c.exit.x, 1e-6);
     EXPECT_NEAR(astronaut.globalPos.y, module.globalPos.y + c.exit.y, 1e-6);
     EXPECT_NEAR(astronaut.globalPos.z, module.globalPos.z + c.exit.z, 1e-6);
+    // Out in the suit's mesh, which the member record names.
+    ASSERT_EQ(astronaut.meshes.size(), 1u);
+    EXPECT_EQ(astronaut.meshes[0].name, "orlan");
     const MATRIX3& r = astronaut.rotation;
     EXPECT_NEAR(r.m11, std::cos(c.angle), 1e-9);
     EXPECT_NEAR(r.m12, std::sin(c.angle), 1e-9);

@@ -104,6 +104,15 @@ TEST_F(EvaluatorTest, AComponentOnAGroupOrMeshTheVesselLacksIsRefused) {
     }
 }
 
+// A vessel that is not there moves nothing: its groups stand where the mesh
+// puts them.
+TEST_F(EvaluatorTest, AGroupOfAVesselThatIsNotThereIsNotMoved) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    const auto t = kyr2host::EvaluateGroup(sim(), "Nobody", 0, 1);
+    const VECTOR3 p{1, 2, 3};
+    ExpectVectorNear(mul(t.rotation, p) + t.offset, p, 1e-12, "Nobody");
+}
+
 TEST_F(EvaluatorTest, AComponentMadeBeforeItsMeshIsCheckedOnceTheClassCapsAreSet) {
     // "Early" adds components on groups 1 and 4 of mesh 0 and on group 0 of mesh 1 before its
     // one mesh, of four groups.

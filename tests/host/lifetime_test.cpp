@@ -1,9 +1,13 @@
 // The simulator's lifetime order, plug-in loading and its faults.
+#include <Orbitersdk.h>
+
 #include <algorithm>
 #include <cctype>
 #include <string>
 
 #include "host_fixture.h"
+
+extern "C" OAPIFUNC void kyr2host_NoteModuleExit(HINSTANCE hModule, const char* exitName);
 
 namespace kyr2test {
 namespace {
@@ -66,6 +70,16 @@ TEST_F(LifetimeTest, ModulesAreLoadedOnceWithTheirGlue) {
     EXPECT_TRUE(modules[0].initLibCalled);
     EXPECT_EQ(modules[0].exitFunction, "ExitModule");
     EXPECT_EQ(LogLines("module HostTestVessel: version 060425").size(), 1u);
+}
+
+// A library naming an exit function once it is loaded (from a callback, say)
+// is ignored: the one found while it loaded is the one called.
+TEST_F(LifetimeTest, AnExitFunctionNamedAfterTheLoadIsIgnored) {
+    ASSERT_TRUE(LoadShips("A:HostTest\nEND\n"));
+    kyr2host_NoteModuleExit(nullptr, "LateExit");
+    const auto modules = kyr2host::LoadedModules(sim());
+    ASSERT_EQ(modules.size(), 1u);
+    EXPECT_EQ(modules[0].exitFunction, "ExitModule");
 }
 
 TEST_F(LifetimeTest, AModuleWithoutItsExportsIsAnErrorNamingTheFile) {

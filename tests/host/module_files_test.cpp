@@ -64,6 +64,23 @@ TEST_F(ModuleFilesTest, APlugInFileThatIsNotAWholeSharedObjectIsRefusedWithItsPa
     EXPECT_TRUE(LoadShips("A:Cut\nEND\n"));
 }
 
+#if !defined(_WIN32)
+// A plug-in file that opens but gives an error on reading, as /proc/self/mem
+// does at its start, is refused with the system's reason.
+TEST_F(ModuleFilesTest, APlugInFileThatCannotBeReadIsRefusedWithTheSystemsReason) {
+    root_.Write("Config/Vessels/Memory.cfg", "Module = Memory\n");
+    const fs::path file = root_.path() / "Modules" / ModuleFileName("Memory");
+    fs::create_symlink("/proc/self/mem", file);
+    const auto result = LoadShips("A:Memory\nEND\n");
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.message.find("vessel A: module " + file.string() +
+                                  " cannot be loaded: it cannot be read: " +
+                                  std::make_error_code(std::errc::io_error).message()),
+              std::string::npos)
+        << result.message;
+}
+#endif
+
 TEST_F(ModuleFilesTest, AClassFileThatCannotBeReadIsReportedWithTheSystemsReason) {
     const fs::path folder = root_.path() / "Config" / "Vessels";
     const UnreadableClassFiles files = MakeUnreadableClassFiles(folder);

@@ -126,6 +126,8 @@ TEST_F(OapiTest, EachMalformedMeshIsLoggedOnceWithItsPathAndFault) {
         {"Bad/NoGeom", "MSHX1\nGROUPS 2\nGEOM 3 1\n0 0 0\n1 0 0\n0 1 0\n0 1 2\n",
          "group 1 has no GEOM line"},
         {"Bad/Short", "MSHX1\nGROUPS 1\nGEOM 3 1\n0 0 0\n1 0 0\n", "line 5: group 0 ends early"},
+        {"Bad/OneShort", "MSHX1\nGROUPS 1\nGEOM 3 1\n0 0 0\n1 0 0\n0 1 0\n",
+         "line 6: group 0 ends early"},
     };
     sim();
     for (const auto& c : cases) {

@@ -138,6 +138,8 @@ TEST_F(ScenarioTest, AHostLineThatCannotBeTakenStopsTheLoadWithFileAndLine) {
         "VROT 1e300 0 0",
         "AROT 0 nan 0",
         "STATUS Flying",
+        "STATUS",
+        "STATUS Orbiting Earth now",
         "PRPLEVEL 0:nan",
         "PRPLEVEL -1:1 1e9:1",
         "NAVFREQ 1.5 0",
@@ -243,6 +245,12 @@ TEST_F(ScenarioTest, LongLinesAreCutWithAWarning) {
         << unknown[0];
 }
 
+TEST_F(ScenarioTest, ALineOfTheLongestLengthIsTakenWhole) {
+    ASSERT_TRUE(LoadShips("A:HostTest\n  X" + std::string(252, 'y') + "\nEND\n"));
+    EXPECT_TRUE(LogLines("line longer than").empty());
+    EXPECT_EQ(LogLines("unknown scenario line").size(), 1u);
+}
+
 TEST_F(ScenarioTest, ABadFileGivesOneMessageWithFileAndLineAndCreatesNothing) {
     const struct {
         std::string text;
@@ -336,6 +344,16 @@ TEST_F(ScenarioTest, AScenarioThatCannotBeReadIsRefusedWithTheSystemsReason) {
         EXPECT_EQ(result.message, c.file.string() + ": cannot be read: " +
                                       std::make_error_code(c.reason).message());
     }
+}
+
+// A relative name that is not found from the folder the program started in
+// is looked up in the installation folder.
+TEST_F(ScenarioTest, ARelativeNameNotFoundHereIsTakenFromTheInstallationFolder) {
+    const std::filesystem::path file = "Scenarios/only-installed.scn";
+    ASSERT_FALSE(std::filesystem::exists(file));
+    root_.Write(file.string(), ShipsScenario("A:HostTest\nEND\n"));
+    EXPECT_TRUE(sim().LoadScenario(file));
+    EXPECT_EQ(kyr2host::VesselNames(sim()), std::vector<std::string>{"A"});
 }
 
 // Vessels docked in the scenario are logged as they are linked, once a

@@ -1,7 +1,9 @@
 #include <elf.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -18,6 +20,19 @@ std::string WithByte(std::string bytes, size_t offset, unsigned char value) {
     return bytes;
 }
 
+// Where the part of `library` that reaches furthest into the file ends.
+size_t EndOfLoadedParts(const std::string& library) {
+    Elf64_Ehdr header{};
+    std::memcpy(&header, library.data(), sizeof header);
+    size_t end = 0;
+    for (size_t i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment{};
+        std::memcpy(&segment, library.data() + header.e_phoff + i * sizeof segment, sizeof segment);
+        end = std::max<size_t>(end, segment.p_offset + segment.p_filesz);
+    }
+    return end;
+}
+
 }  // namespace
 
 std::vector<PluginFileCase> BrokenPluginFiles(const std::string& library) {
@@ -30,6 +45,7 @@ std::vector<PluginFileCase> BrokenPluginFiles(const std::string& library) {
                      std::to_string(header.size())},
         // As `truncate -s 20000` leaves it: dlopen would fault on a missing page.
         {library.substr(0, 20000), "the file is cut short: loaded part "},
+        {library.substr(0, EndOfLoadedParts(library) - 1), "the file is cut short: loaded part "},
         {WithByte(library, EI_CLASS, ELFCLASS32), "it is not a 64-bit ELF file"},
         {WithByte(library, offsetof(Elf64_Ehdr, e_type), ET_EXEC), "it is not a shared object"},
     };
