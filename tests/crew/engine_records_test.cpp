@@ -67,5 +67,12 @@ TEST(EngineRecords, ARecordGivenBackIsTakenAgainBeforeTheTableGrows) {
     for (const int slot : held) kyr2::ReleaseEngineSlot(slot);
 }
 
+// A record looked up but never claimed (a manager whose set-up failed) is
+// offered again in place of a new one.
+TEST(EngineRecords, ARecordNeverClaimedIsOfferedAgain) {
+    const int first = kyr2::FreeEngineSlot();
+    EXPECT_EQ(kyr2::FreeEngineSlot(), first);
+}
+
 }  // namespace
 }  // namespace kyr2test

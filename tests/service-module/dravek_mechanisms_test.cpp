@@ -50,6 +50,20 @@ TEST(DravekArrays, FoldOnlyOnceTheRotationIsBackAtExactlyZero) {
     }
 }
 
+TEST(DravekArrays, ArraysFollowingTheSunTurnBackToRestBeforeFolding) {
+    Station station(Alone("SM", "Kyr2_93/Dravek", {"DEPLOY 1 1.0000"}, {0, 0, 1}));
+    const VesselMechanisms sm(station, "SM", kDt, kStepLimit);
+    station.Run(20, kDt);
+    ASSERT_GT(sm.State(kRotationAnim), 0.0);
+    ASSERT_EQ(station.sim.Key(OAPI_KEY_K), 1);
+    sm.StepsUntilAt(kRotationAnim, 0.0);
+    EXPECT_EQ(sm.State(kRotationAnim), 0.0);
+    sm.StepsUntilAt(kArrayAnim, 0.0);
+    station.sim.Step(kDt);
+    EXPECT_EQ(sm.Status("DEPLOY"), kClosed);
+    EXPECT_EQ(sm.State(kRotationAnim), 0.0);
+}
+
 TEST(DravekArrays, FoldedArraysTurnBackToRestAndIgnoreTheSun) {
     Station station(Alone("SM", "Kyr2_93/Dravek", {"SPROTATE 0.25", "DEPLOY 0 0.0000"}, {0, 0, 1}));
     const VesselMechanisms sm(station, "SM", kDt, kStepLimit);
