@@ -40,7 +40,8 @@ TEST(Burn, VelocityAndPropellantFollowTheRocketEquation) {
                              kyr2test::QuotedPath(at + "burn.events") + " --save " +
                              kyr2test::QuotedPath(at + "after.scn"));
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("thrust Dravek group main (0) level 1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("thrust Dravek group main (0) level 1"), std::string::npos)
+        << run.output;
 
     const std::string saved = root.Read("after.scn");
     double vx = 0, vy = 0, vz = 0;

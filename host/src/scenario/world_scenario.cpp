@@ -106,8 +106,8 @@ const LineRange* RangeOf(std::string_view line, const std::vector<LineRange>& ra
 // Logs, with its file and line, each value of the block's lines that lies
 // outside the range its class gives it. The values are read as the module
 // reads them, in order after the key, up to the first that is not a number.
-void LogValuesOutOfRange(const World& world, const VesselRecord& vessel, const ScenarioDocument& doc,
-                         const ShipBlock& ship, std::string_view name,
+void LogValuesOutOfRange(const World& world, const VesselRecord& vessel,
+                         const ScenarioDocument& doc, const ShipBlock& ship, std::string_view name,
                          const std::vector<LineRange>& ranges) {
     if (ranges.empty()) return;
     for (size_t i = 0; i < ship.lineCount; ++i) {
